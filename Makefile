@@ -1,0 +1,27 @@
+# The two commands of a fresh machine: `make play` builds and starts the game, `make test`
+# builds and runs every test. Both install what the machine lacks first.
+.PHONY: play test deps build debug bench clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release
+
+play: build
+	@scripts/play
+
+test: build
+	@ctest --preset release
+
+debug: deps
+	@cmake --preset debug >/dev/null
+	@cmake --build --preset debug
+	@ctest --preset debug
+
+bench: build
+	@scripts/run-benchmarks
+
+clean:
+	rm -rf build

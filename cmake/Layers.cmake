@@ -1,0 +1,25 @@
+# Each layer is an OBJECT library made of every source file under its folders, so that a new
+# component file joins the build without touching CMake, and so that the static registrations
+# of component classes are never dropped by the linker.
+#
+# railhead_layer(NAME FOLDERS dir... [EXCLUDE regex...] [DEPENDS target...])
+function(railhead_layer name)
+  cmake_parse_arguments(L "" "" "FOLDERS;EXCLUDE;DEPENDS" ${ARGN})
+  set(sources "")
+  foreach(folder IN LISTS L_FOLDERS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  foreach(pattern IN LISTS L_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${pattern}")
+  endforeach()
+  if(NOT sources)
+    # An empty layer still has to exist for the targets that link it.
+    set(stub "${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp")
+    file(WRITE "${stub}" "")
+    set(sources "${stub}")
+  endif()
+  add_library(${name} OBJECT ${sources})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC ${L_DEPENDS})
+endfunction()

@@ -1,0 +1,2 @@
+// railhead-sim: placeholder until the simulator lands.
+int main() { return 0; }

@@ -1,0 +1,98 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <future>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/EngineSystem.h"
+#include "platform/scene/Random.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneLoad.h"
+#include "platform/scene/Time.h"
+
+namespace railhead {
+
+class KeyValueStore;
+
+// Builds the objects of one scene into an empty, not yet live scene; false with a message
+// when the data is wrong (nothing of it is kept then).
+using SceneBuilder = std::function<bool(Scene& scene, std::string& error)>;
+
+struct EngineOptions {
+  uint64_t seed = 1;
+  // Build scenes on a worker thread (the window); the simulator and tests build in the frame
+  // that asks, so that runs are reproducible.
+  bool backgroundLoading = false;
+};
+
+// The engine as the game sees it: the clock, the store, random draws, the current scene and
+// its loading, and the frame that runs everything in order. One engine is current at a time;
+// the game's static hooks (ad flags, analytics) reach it through current().
+class Engine {
+ public:
+  explicit Engine(KeyValueStore& store, EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& current();
+  static Engine* currentOrNull();
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  KeyValueStore& store() { return store_; }
+  Random& random() { return random_; }
+  // The scene that is live; null before the first switch-in.
+  Scene* scene() { return scene_.get(); }
+
+  void setSceneBuilder(int buildIndex, SceneBuilder builder);
+  bool hasScene(int buildIndex) const { return builders_.count(buildIndex) != 0; }
+  // Loads at once: the new scene switches in at the start of the next frame.
+  void loadScene(int buildIndex);
+  // Loads in the background; the scene switches in at the start of the first frame after its
+  // data is ready. A later request replaces an earlier one that has not switched in yet.
+  std::shared_ptr<SceneLoad> loadSceneAsync(int buildIndex);
+  // Switches in a pending load now instead of at the next frame (tools and tests).
+  void switchInPending();
+
+  void addSystem(EngineSystem& system);
+  void removeSystem(EngineSystem& system);
+  template <class T>
+  T* system() const {
+    for (auto* s : systems_)
+      if (auto* t = dynamic_cast<T*>(s)) return t;
+    return nullptr;
+  }
+
+  // One whole frame, given the real seconds since the last one:
+  //  1 clocks; 2 physics steps; 3 input; 4 on start; 5 every frame; 6 routines;
+  //  7 after update, then tweens; 8 the store commits.
+  void frame(double realDelta);
+
+  void quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  void requestLoad(int buildIndex);
+  void buildInto(SceneLoad& load);
+  void pollBackgroundLoad();
+
+  KeyValueStore& store_;
+  EngineOptions options_;
+  Time time_;
+  Random random_;
+  double physicsAccumulator_ = 0.0;
+  std::unique_ptr<Scene> scene_;
+  std::map<int, SceneBuilder> builders_;
+  std::vector<EngineSystem*> systems_;
+  std::shared_ptr<SceneLoad> pending_;
+  std::future<void> backgroundBuild_;
+  bool pendingReady_ = false;
+  bool quitRequested_ = false;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace railhead

@@ -1,0 +1,213 @@
+#pragma once
+// How a field's value is read from a scene file and reported back (the simulator's probe).
+// Each field type has a FieldCodec; layers add their own (materials, enums, splines) by
+// specialising it next to the type.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Math.h"
+#include "platform/scene/Scene.h"
+
+namespace railhead {
+
+using Json = nlohmann::json;
+
+// What a codec knows while it reads one field.
+struct LoadContext {
+  Scene& scene;
+  const Json* document = nullptr;  // the whole scene file, for shared sections (materials)
+  GameObject* self = nullptr;      // the object whose component is being filled
+  std::string error;               // what is wrong with the value, set by the codec that refuses it
+
+  bool fail(std::string message) {
+    error = std::move(message);
+    return false;
+  }
+  // A reference to an object: "Canvas/Pause" from a root, "./Child" or "../Sibling" from the
+  // object being filled, "#id" by id. null reads as no object.
+  bool resolveObject(const Json& ref, GameObject*& out);
+};
+
+std::string describeJson(const Json& value);
+
+template <class T, class Enable = void>
+struct FieldCodec;  // read(const Json&, T&, LoadContext&) -> bool; write(const T&) -> Json
+
+template <>
+struct FieldCodec<bool> {
+  static bool read(const Json& j, bool& out, LoadContext& ctx) {
+    if (!j.is_boolean()) return ctx.fail("expected true or false, got " + describeJson(j));
+    out = j.get<bool>();
+    return true;
+  }
+  static Json write(bool v) { return v; }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+  static bool read(const Json& j, T& out, LoadContext& ctx) {
+    if (!j.is_number_integer()) return ctx.fail("expected a whole number, got " + describeJson(j));
+    out = j.get<T>();
+    return true;
+  }
+  static Json write(T v) { return v; }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+  static bool read(const Json& j, T& out, LoadContext& ctx) {
+    if (!j.is_number()) return ctx.fail("expected a number, got " + describeJson(j));
+    out = j.get<T>();
+    return true;
+  }
+  static Json write(T v) { return v; }
+};
+
+template <>
+struct FieldCodec<std::string> {
+  static bool read(const Json& j, std::string& out, LoadContext& ctx) {
+    if (!j.is_string()) return ctx.fail("expected a text, got " + describeJson(j));
+    out = j.get<std::string>();
+    return true;
+  }
+  static Json write(const std::string& v) { return v; }
+};
+
+// Vectors are arrays of numbers: [x, y], [x, y, z]; colours also "#rrggbb" or "#rrggbbaa".
+template <glm::length_t N>
+struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
+  using V = glm::vec<N, float, glm::defaultp>;
+  static bool read(const Json& j, V& out, LoadContext& ctx) {
+    if constexpr (N == 4) {
+      if (j.is_string()) return readHex(j.get<std::string>(), out, ctx);
+    }
+    bool alphaOptional = N == 4 && j.is_array() && j.size() == 3;
+    if (!j.is_array() || (j.size() != N && !alphaOptional))
+      return ctx.fail("expected an array of " + std::to_string(N) + " numbers, got " + describeJson(j));
+    V v(1.0f);
+    for (size_t i = 0; i < j.size(); ++i) {
+      if (!j[i].is_number()) return ctx.fail("expected numbers, got " + describeJson(j[i]));
+      v[static_cast<glm::length_t>(i)] = j[i].get<float>();
+    }
+    out = v;
+    return true;
+  }
+  static Json write(const V& v) {
+    Json a = Json::array();
+    for (glm::length_t i = 0; i < N; ++i) a.push_back(v[i]);
+    return a;
+  }
+  static bool readHex(const std::string& s, V& out, LoadContext& ctx) {
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#')
+      return ctx.fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\", got \"" + s + "\"");
+    float c[4] = {0, 0, 0, 1};
+    for (size_t i = 0; i + 1 < s.size(); i += 2) {
+      int hi = hexDigit(s[i + 1]), lo = hexDigit(s[i + 2]);
+      if (hi < 0 || lo < 0) return ctx.fail("bad colour \"" + s + "\"");
+      c[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
+    }
+    if constexpr (N == 4) out = V(c[0], c[1], c[2], c[3]);
+    return true;
+  }
+  static int hexDigit(char ch) {
+    if (ch >= '0' && ch <= '9') return ch - '0';
+    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+    return -1;
+  }
+};
+
+template <>
+struct FieldCodec<GameObject*> {
+  static bool read(const Json& j, GameObject*& out, LoadContext& ctx) { return ctx.resolveObject(j, out); }
+  // A probe reports whether the object is active in the scene.
+  static Json write(GameObject* o) { return o ? Json(o->activeInHierarchy()) : Json(nullptr); }
+};
+
+template <>
+struct FieldCodec<Transform*> {
+  static bool read(const Json& j, Transform*& out, LoadContext& ctx) {
+    GameObject* o = nullptr;
+    if (!ctx.resolveObject(j, o)) return false;
+    out = o ? &o->transform() : nullptr;
+    return true;
+  }
+  static Json write(Transform* t) {
+    if (!t) return nullptr;
+    Vec3 p = t->position();
+    return Json::array({p.x, p.y, p.z});
+  }
+};
+
+// A component reference names the object that carries the component.
+template <class T>
+struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+  static bool read(const Json& j, T*& out, LoadContext& ctx) {
+    GameObject* o = nullptr;
+    if (!ctx.resolveObject(j, o)) return false;
+    if (!o) {
+      out = nullptr;
+      return true;
+    }
+    out = o->get<T>();
+    if (!out) return ctx.fail("object '" + o->path() + "' has no component of the required kind");
+    return true;
+  }
+  static Json write(T* c) {
+    if (!c) return nullptr;
+    return static_cast<Component*>(c)->isActiveAndEnabled();
+  }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+  static bool read(const Json& j, std::vector<T>& out, LoadContext& ctx) {
+    if (!j.is_array()) return ctx.fail("expected a list, got " + describeJson(j));
+    std::vector<T> items(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+      if (!FieldCodec<T>::read(j[i], items[i], ctx)) {
+        ctx.error = "entry " + std::to_string(i) + ": " + ctx.error;
+        return false;
+      }
+    }
+    out = std::move(items);
+    return true;
+  }
+  static Json write(const std::vector<T>& v) {
+    Json a = Json::array();
+    for (auto& item : v) a.push_back(FieldCodec<T>::write(item));
+    return a;
+  }
+};
+
+// Enumerations name their values in scene files: specialise EnumNames<E> with a
+// `static constexpr std::pair<E, const char*> values[]`.
+template <class E>
+struct EnumNames;
+
+template <class E>
+struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static bool read(const Json& j, E& out, LoadContext& ctx) {
+    if (j.is_string()) {
+      for (auto& [value, name] : EnumNames<E>::values)
+        if (j.get<std::string>() == name) {
+          out = value;
+          return true;
+        }
+    }
+    std::string names;
+    for (auto& [value, name] : EnumNames<E>::values) names += std::string(names.empty() ? "" : ", ") + name;
+    return ctx.fail("expected one of " + names + ", got " + describeJson(j));
+  }
+  static Json write(E v) {
+    for (auto& [value, name] : EnumNames<E>::values)
+      if (value == v) return name;
+    return static_cast<int>(v);
+  }
+};
+
+}  // namespace railhead

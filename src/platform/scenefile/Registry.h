@@ -1,0 +1,164 @@
+#pragma once
+// The registry of component classes: for each class, by the name the game gives it, how to
+// make one, its fields and its bindable operations. It serves the scene loader, button
+// bindings, the simulator's call and probe steps, and debugging.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scenefile/FieldCodec.h"
+
+namespace railhead {
+
+struct FieldInfo {
+  std::string name;
+  bool required = false;
+  std::function<bool(Component&, const Json&, LoadContext&)> read;
+  std::function<Json(const Component&)> write;
+};
+
+struct OpInfo {
+  std::string name;
+  size_t arity = 0;
+  // Checks and decodes the arguments once; the returned call runs the operation.
+  std::function<std::function<void()>(Component&, const Json& args, LoadContext&)> bind;
+};
+
+struct ClassInfo {
+  std::string name;
+  uint32_t hooks = 0;
+  std::function<std::unique_ptr<Component>()> create;
+  std::function<Component*(const GameObject&)> findOn;
+  std::vector<FieldInfo> fields;
+  std::vector<OpInfo> ops;
+
+  const FieldInfo* field(std::string_view n) const;
+  const OpInfo* op(std::string_view n) const;
+};
+
+template <class T>
+class ClassBuilder;
+
+class Registry {
+ public:
+  static Registry& instance();
+
+  template <class T>
+  bool add(std::string name, void (*describe)(ClassBuilder<T>&));
+
+  const ClassInfo* find(std::string_view name) const;
+  const ClassInfo* of(const Component& c) const;
+  std::vector<std::string> names() const;
+
+ private:
+  std::map<std::string, ClassInfo, std::less<>> classes_;
+  std::map<std::type_index, const ClassInfo*> byType_;
+};
+
+template <class T>
+class ClassBuilder {
+ public:
+  explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+  // A field by its member; B may be a base class of T.
+  template <class M, class B>
+  ClassBuilder& field(std::string name, M B::*member) {
+    static_assert(std::is_base_of_v<B, T>);
+    FieldInfo f;
+    f.name = std::move(name);
+    f.read = [member](Component& c, const Json& j, LoadContext& ctx) {
+      return FieldCodec<M>::read(j, static_cast<T&>(c).*member, ctx);
+    };
+    f.write = [member](const Component& c) { return FieldCodec<M>::write(static_cast<const T&>(c).*member); };
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
+  // A field that a scene file must set to a non-null reference.
+  template <class M, class B>
+  ClassBuilder& required(std::string name, M B::*member) {
+    field(std::move(name), member);
+    info_.fields.back().required = true;
+    return *this;
+  }
+  // A field read and written through functions (a widget's text, a collider's size).
+  template <class V>
+  ClassBuilder& property(std::string name, std::function<V(const T&)> get, std::function<void(T&, V)> set) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.read = [set](Component& c, const Json& j, LoadContext& ctx) {
+      V v{};
+      if (!FieldCodec<V>::read(j, v, ctx)) return false;
+      set(static_cast<T&>(c), std::move(v));
+      return true;
+    };
+    f.write = [get](const Component& c) { return FieldCodec<V>::write(get(static_cast<const T&>(c))); };
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
+  // A bindable operation with no result; each argument is decoded like a field of its type.
+  template <class B, class... A>
+  ClassBuilder& op(std::string name, void (B::*fn)(A...)) {
+    static_assert(std::is_base_of_v<B, T>);
+    OpInfo o;
+    o.name = name;
+    o.arity = sizeof...(A);
+    o.bind = [fn, name](Component& c, const Json& args, LoadContext& ctx) -> std::function<void()> {
+      return bindCall<B, A...>(static_cast<T&>(c), fn, name, args, ctx, std::index_sequence_for<A...>{});
+    };
+    info_.ops.push_back(std::move(o));
+    return *this;
+  }
+
+ private:
+  template <class B, class... A, size_t... I>
+  static std::function<void()> bindCall(T& target, void (B::*fn)(A...), const std::string& name, const Json& args,
+                                        LoadContext& ctx, std::index_sequence<I...>) {
+    Json list = args.is_null() ? Json::array() : args;
+    if (!list.is_array()) list = Json::array({args});
+    if (list.size() != sizeof...(A)) {
+      ctx.error = name + " takes " + std::to_string(sizeof...(A)) + " argument(s), got " + std::to_string(list.size());
+      return nullptr;
+    }
+    std::tuple<std::decay_t<A>...> values;
+    bool ok = true;
+    ((ok = ok && FieldCodec<std::decay_t<A>>::read(list[I], std::get<I>(values), ctx)), ...);
+    if (!ok) {
+      ctx.error = name + ": " + ctx.error;
+      return nullptr;
+    }
+    return [&target, fn, values]() { (target.*fn)(std::get<I>(values)...); };
+  }
+  ClassInfo& info_;
+};
+
+template <class T>
+bool Registry::add(std::string name, void (*describe)(ClassBuilder<T>&)) {
+  auto [it, inserted] = classes_.try_emplace(name);
+  ClassInfo& info = it->second;
+  info = ClassInfo{};
+  info.name = name;
+  info.hooks = hookMaskOf<T>();
+  info.create = [] { return std::make_unique<T>(); };
+  info.findOn = [](const GameObject& o) -> Component* { return o.get<T>(); };
+  ClassBuilder<T> builder(info);
+  describe(builder);
+  byType_[std::type_index(typeid(T))] = &info;
+  return inserted;
+}
+
+}  // namespace railhead
+
+// Registers a component class under its game name, with its fields and operations:
+//   RAILHEAD_COMPONENT(UIManager) { c.field("pausePanel", &UIManager::pausePanel); ... }
+#define RAILHEAD_COMPONENT(Class) RAILHEAD_COMPONENT_NAMED(Class, #Class)
+#define RAILHEAD_COMPONENT_NAMED(Class, Name)                                                          \
+  static void railheadDescribe_##Class(::railhead::ClassBuilder<Class>& c);                           \
+  [[maybe_unused]] static const bool railheadRegistered_##Class =                                     \
+      ::railhead::Registry::instance().add<Class>(Name, &railheadDescribe_##Class);                   \
+  static void railheadDescribe_##Class([[maybe_unused]] ::railhead::ClassBuilder<Class>& c)

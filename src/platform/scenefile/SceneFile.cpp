@@ -1,0 +1,282 @@
+#include "platform/scenefile/SceneFile.h"
+
+#include <deque>
+#include <fstream>
+#include <sstream>
+
+#include "platform/scenefile/Registry.h"
+
+namespace railhead {
+
+std::string describeJson(const Json& value) {
+  std::string text = value.dump();
+  if (text.size() > 60) text = text.substr(0, 57) + "...";
+  return text;
+}
+
+bool LoadContext::resolveObject(const Json& ref, GameObject*& out) {
+  out = nullptr;
+  if (ref.is_null()) return true;
+  if (!ref.is_string()) return fail("expected an object reference (a path or \"#id\"), got " + describeJson(ref));
+  std::string text = ref.get<std::string>();
+  if (text.empty()) return fail("empty object reference");
+  if (text[0] == '#')
+    out = scene.findById(std::string_view(text).substr(1));
+  else if (text.rfind("./", 0) == 0 || text.rfind("../", 0) == 0 || text == "." || text == "..")
+    out = self ? self->findChild(text) : nullptr;
+  else
+    out = scene.find(text);
+  if (!out) return fail("reference to no object: \"" + text + "\"");
+  return true;
+}
+
+namespace {
+
+// Finds why nlohmann refused a text, with its byte position (no exceptions on the web build).
+struct ErrorFinder : nlohmann::json_sax<Json> {
+  size_t position = 0;
+  std::string message;
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t pos, const std::string&, const nlohmann::detail::exception& ex) override {
+    position = pos;
+    message = ex.what();
+    return false;
+  }
+};
+
+bool isComment(const std::string& key) { return key.rfind("//", 0) == 0; }
+
+struct PendingComponent {
+  Component* component;
+  const ClassInfo* info;
+  const Json* json;
+  GameObject* object;
+};
+
+class Loader {
+ public:
+  Loader(Scene& scene, const Json& doc, std::string file) : scene_(scene), doc_(doc), file_(std::move(file)) {}
+
+  bool run(std::string& error) {
+    if (!doc_.is_object()) return refuse(error, file_ + ": the top level must be an object");
+    for (auto& [key, value] : doc_.items()) {
+      if (isComment(key) || key == "templates" || key == "objects" || key == "materials" || key == "name")
+        continue;
+      return refuse(error, file_ + ": unknown top-level key '" + key + "'");
+    }
+    if (doc_.contains("templates")) {
+      if (!doc_["templates"].is_object()) return refuse(error, file_ + ": 'templates' must be an object");
+      templates_ = &doc_["templates"];
+    }
+    const Json& objects = doc_.contains("objects") ? doc_["objects"] : Json::array();
+    if (!objects.is_array()) return refuse(error, file_ + ": 'objects' must be a list");
+    for (auto& o : objects)
+      if (!createObject(o, nullptr, error)) return false;
+    for (auto& p : pending_)
+      if (!fillComponent(p, error)) return false;
+    return true;
+  }
+
+ private:
+  bool refuse(std::string& error, std::string message) {
+    error = std::move(message);
+    return false;
+  }
+  std::string where(const std::string& path) const { return file_ + ": object '" + path + "'"; }
+
+  // A template instance: the template's object, then the instance's own keys over it.
+  bool expand(const Json& in, Json& out, const std::string& path, std::string& error, int depth = 0) {
+    if (!in.is_object()) return refuse(error, where(path) + ": an object must be a JSON object");
+    if (!in.contains("template")) {
+      out = in;
+      return true;
+    }
+    if (depth > 16) return refuse(error, where(path) + ": templates nest too deep");
+    const Json& name = in["template"];
+    if (!name.is_string() || !templates_ || !templates_->contains(name.get<std::string>()))
+      return refuse(error, where(path) + ": unknown template " + describeJson(name));
+    Json base;
+    if (!expand((*templates_)[name.get<std::string>()], base, path, error, depth + 1)) return false;
+    merge(base, in);
+    base.erase("template");
+    out = std::move(base);
+    return true;
+  }
+
+  // Components merge by type and children by name; every other key replaces.
+  static void merge(Json& base, const Json& over) {
+    for (auto& [key, value] : over.items()) {
+      if (key == "template") continue;
+      if (key == "components" && base.contains("components") && value.is_array() && base[key].is_array()) {
+        for (auto& comp : value) {
+          Json* match = nullptr;
+          for (auto& existing : base[key])
+            if (existing.is_object() && comp.is_object() && existing.value("type", "") == comp.value("type", ""))
+              match = &existing;
+          if (match)
+            for (auto& [f, v] : comp.items()) (*match)[f] = v;
+          else
+            base[key].push_back(comp);
+        }
+      } else if (key == "children" && base.contains("children") && value.is_array() && base[key].is_array()) {
+        for (auto& child : value) {
+          Json* match = nullptr;
+          for (auto& existing : base[key])
+            if (existing.is_object() && child.is_object() && child.contains("name") &&
+                existing.value("name", "") == child.value("name", ""))
+              match = &existing;
+          if (match)
+            merge(*match, child);
+          else
+            base[key].push_back(child);
+        }
+      } else {
+        base[key] = value;
+      }
+    }
+  }
+
+  bool readVec3(const Json& j, Vec3& out, const std::string& path, const char* key, std::string& error) {
+    if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
+      return refuse(error, where(path) + ": '" + key + "' must be [x, y, z], got " + describeJson(j));
+    out = Vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
+    return true;
+  }
+
+  bool createObject(const Json& raw, GameObject* parent, std::string& error) {
+    std::string guessName = raw.is_object() ? raw.value("name", std::string("?")) : std::string("?");
+    std::string path = parent ? parent->path() + "/" + guessName : guessName;
+    expanded_.emplace_back();
+    Json& o = expanded_.back();
+    if (!expand(raw, o, path, error)) return false;
+    if (!o.contains("name") || !o["name"].is_string() || o["name"].get<std::string>().empty())
+      return refuse(error, where(path) + ": every object needs a \"name\"");
+    std::string name = o["name"].get<std::string>();
+    if (name.find('/') != std::string::npos) return refuse(error, where(path) + ": a name cannot hold '/'");
+    GameObject& obj = scene_.createObject(name, parent);
+    path = obj.path();
+    for (auto& [key, value] : o.items()) {
+      if (isComment(key)) continue;
+      if (key == "name" || key == "components" || key == "children") continue;
+      if (key == "id") {
+        if (!value.is_string()) return refuse(error, where(path) + ": 'id' must be a text");
+        if (scene_.findById(value.get<std::string>()))
+          return refuse(error, where(path) + ": id \"" + value.get<std::string>() + "\" is used twice");
+        obj.setId(value.get<std::string>());
+      } else if (key == "tag") {
+        if (!value.is_string()) return refuse(error, where(path) + ": 'tag' must be a text");
+        obj.setTag(value.get<std::string>());
+      } else if (key == "active") {
+        if (!value.is_boolean()) return refuse(error, where(path) + ": 'active' must be true or false");
+        obj.setActive(value.get<bool>());
+      } else if (key == "position") {
+        if (!readVec3(value, obj.transform().localPosition, path, "position", error)) return false;
+      } else if (key == "rotation") {
+        Vec3 euler;
+        if (!readVec3(value, euler, path, "rotation", error)) return false;
+        obj.transform().setLocalEulerAngles(euler);
+      } else if (key == "scale") {
+        if (value.is_number()) {
+          obj.transform().localScale = Vec3(value.get<float>());
+        } else if (!readVec3(value, obj.transform().localScale, path, "scale", error)) {
+          return false;
+        }
+      } else {
+        return refuse(error, where(path) + ": unknown key '" + key + "'");
+      }
+    }
+    if (o.contains("components")) {
+      if (!o["components"].is_array()) return refuse(error, where(path) + ": 'components' must be a list");
+      for (auto& c : o["components"]) {
+        if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+          return refuse(error, where(path) + ": every component needs a \"type\"");
+        std::string type = c["type"].get<std::string>();
+        const ClassInfo* info = Registry::instance().find(type);
+        if (!info) return refuse(error, where(path) + ", component '" + type + "': unknown component");
+        Component& comp = obj.addComponent(info->create(), info->hooks);
+        pending_.push_back({&comp, info, &c, &obj});
+      }
+    }
+    if (o.contains("children")) {
+      if (!o["children"].is_array()) return refuse(error, where(path) + ": 'children' must be a list");
+      for (auto& child : o["children"])
+        if (!createObject(child, &obj, error)) return false;
+    }
+    return true;
+  }
+
+  bool fillComponent(const PendingComponent& p, std::string& error) {
+    std::string prefix = where(p.object->path()) + ", component '" + p.info->name + "'";
+    LoadContext ctx{scene_, &doc_, p.object, {}};
+    for (auto& [key, value] : p.json->items()) {
+      if (key == "type" || isComment(key)) continue;
+      if (key == "enabled") {
+        if (!value.is_boolean()) return refuse(error, prefix + ", field 'enabled': expected true or false");
+        p.component->setEnabled(value.get<bool>());
+        continue;
+      }
+      const FieldInfo* field = p.info->field(key);
+      if (!field) return refuse(error, prefix + ", field '" + key + "': unknown field");
+      if (field->required && value.is_null())
+        return refuse(error, prefix + ", field '" + key + "': a reference is required");
+      if (!field->read(*p.component, value, ctx)) return refuse(error, prefix + ", field '" + key + "': " + ctx.error);
+    }
+    for (auto& field : p.info->fields)
+      if (field.required && !p.json->contains(field.name))
+        return refuse(error, prefix + ", field '" + field.name + "': a reference is required");
+    return true;
+  }
+
+  Scene& scene_;
+  const Json& doc_;
+  std::string file_;
+  const Json* templates_ = nullptr;
+  std::deque<Json> expanded_;
+  std::vector<PendingComponent> pending_;
+};
+
+}  // namespace
+
+bool SceneFile::buildFromText(Scene& scene, std::string_view text, const std::string& fileName, std::string& error) {
+  Json doc = Json::parse(text.begin(), text.end(), nullptr, false);
+  if (doc.is_discarded()) {
+    ErrorFinder finder;
+    Json::sax_parse(text.begin(), text.end(), &finder);
+    size_t line = 1;
+    for (size_t i = 0; i < finder.position && i < text.size(); ++i)
+      if (text[i] == '\n') ++line;
+    error = fileName + ": bad JSON at line " + std::to_string(line) + " (byte " + std::to_string(finder.position) +
+            "): " + finder.message;
+    return false;
+  }
+  Loader loader(scene, doc, fileName);
+  return loader.run(error);
+}
+
+bool SceneFile::build(Scene& scene, const std::string& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = path + ": cannot read the scene file";
+    return false;
+  }
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return buildFromText(scene, buffer.str(), path, error);
+}
+
+SceneBuilder SceneFile::builder(std::string path) {
+  return [path](Scene& scene, std::string& error) { return build(scene, path, error); };
+}
+
+}  // namespace railhead

@@ -1,0 +1,20 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace railhead {
+
+// The analytics service: named custom events go to every sink (a JSON-lines file on the
+// desktop, the browser console, the simulator trace). A sink that cannot deliver returns the
+// reason; send() reports the first such reason and still offers the event to the others.
+class Analytics {
+ public:
+  using Sink = std::function<std::optional<std::string>(std::string_view eventName)>;
+  static std::optional<std::string> send(std::string_view eventName);
+  static int addSink(Sink sink);
+  static void removeSink(int token);
+};
+
+}  // namespace railhead

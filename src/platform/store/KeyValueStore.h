@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace railhead {
+
+// A stored value: a key holds either a 32-bit integer or a string, never both.
+using StoreValue = std::variant<int32_t, std::string>;
+
+// Where a store keeps its values between runs. load() is called once; apply() receives every
+// change of one frame (or one save()) and must make it durable before it returns, all or none.
+class StoreBackend {
+ public:
+  virtual ~StoreBackend() = default;
+  virtual std::map<std::string, StoreValue, std::less<>> load() = 0;
+  // nullopt-like removal is a missing value: an entry with no value deletes the key.
+  struct Change {
+    std::string key;
+    std::optional<StoreValue> value;
+  };
+  virtual void apply(const std::vector<Change>& changes) = 0;
+};
+
+// The persistent key-value store of saved progress and settings. Reads and writes are served
+// from memory at once; the writes of a frame reach the backend together at the end of that
+// frame (commitFrame), or at once on save(). An absent integer reads 0 (or the given default),
+// an absent string "".
+class KeyValueStore {
+ public:
+  // With no backend the store lives in memory only (tests, the simulator's default).
+  explicit KeyValueStore(std::unique_ptr<StoreBackend> backend = nullptr);
+  ~KeyValueStore();
+  KeyValueStore(const KeyValueStore&) = delete;
+  KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+  bool hasKey(std::string_view key) const;
+  int32_t getInt(std::string_view key, int32_t fallback = 0) const;
+  void setInt(std::string_view key, int32_t value);
+  std::string getString(std::string_view key, std::string_view fallback = "") const;
+  void setString(std::string_view key, std::string_view value);
+  void deleteKey(std::string_view key);
+
+  // Makes every write so far durable now.
+  void save();
+  // End of frame: the frame's writes become durable as one transaction.
+  void commitFrame();
+
+  const std::map<std::string, StoreValue, std::less<>>& entries() const { return values_; }
+
+  // Told of every write as it happens (the simulator traces them).
+  using WriteObserver = std::function<void(const std::string& key, const StoreValue& value)>;
+  void setWriteObserver(WriteObserver observer) { observer_ = std::move(observer); }
+
+ private:
+  void write(std::string_view key, StoreValue value);
+  std::unique_ptr<StoreBackend> backend_;
+  std::map<std::string, StoreValue, std::less<>> values_;
+  std::map<std::string, std::optional<StoreValue>, std::less<>> pending_;
+  WriteObserver observer_;
+};
+
+}  // namespace railhead

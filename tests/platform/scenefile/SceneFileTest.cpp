@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "platform/scenefile/Action.h"
+#include "platform/scenefile/Registry.h"
+#include "platform/scenefile/SceneFile.h"
+#include "support/EngineFixture.h"
+
+namespace railhead {
+namespace {
+
+struct Lamp final : Component {
+  int level = 0;
+  float brightness = 1.0f;
+  bool on = false;
+  std::string caption;
+  Vec3 offset{0.0f};
+  Vec4 colour{1.0f};
+  GameObject* panel = nullptr;
+  Transform* anchor = nullptr;
+  std::vector<GameObject*> bulbs;
+  Lamp* partner = nullptr;
+  GameObject* owner = nullptr;
+  std::vector<Action> onClick;
+  int switched = 0;
+  void Switch(int by) { switched += by; }
+  void Toggle() { on = !on; }
+};
+
+RAILHEAD_COMPONENT(Lamp) {
+  c.field("level", &Lamp::level)
+      .field("brightness", &Lamp::brightness)
+      .field("on", &Lamp::on)
+      .field("caption", &Lamp::caption)
+      .field("offset", &Lamp::offset)
+      .field("colour", &Lamp::colour)
+      .field("panel", &Lamp::panel)
+      .field("anchor", &Lamp::anchor)
+      .field("bulbs", &Lamp::bulbs)
+      .field("partner", &Lamp::partner)
+      .required("owner", &Lamp::owner)
+      .field("onClick", &Lamp::onClick)
+      .op("Switch", &Lamp::Switch)
+      .op("Toggle", &Lamp::Toggle);
+}
+
+class SceneFiles : public ::testing::Test, public testing::EngineFixture {
+ protected:
+  bool build(const std::string& text, std::string& error) {
+    scene_ = std::make_unique<Scene>(engine, 0, "t");
+    return SceneFile::buildFromText(*scene_, text, "t.json", error);
+  }
+  std::unique_ptr<Scene> scene_;
+};
+
+TEST_F(SceneFiles, ReadsFieldsReferencesTemplatesAndBindings) {
+  std::string error;
+  ASSERT_TRUE(build(R"({
+    "templates": { "LampPost": { "name": "Post", "tag": "Light",
+       "components": [ { "type": "Lamp", "level": 2, "owner": "." } ],
+       "children": [ { "name": "Bulb", "active": false } ] } },
+    "objects": [
+      { "name": "Panel", "id": "panel", "position": [1, 2, 3], "rotation": [0, 90, 0] },
+      { "template": "LampPost", "name": "A",
+        "components": [ { "type": "Lamp", "brightness": 0.5, "caption": "hi", "offset": [1, 2, 3],
+            "colour": "#ff000080", "panel": "#panel", "anchor": "Panel", "bulbs": ["./Bulb"],
+            "partner": "B", "onClick": [ { "object": "B", "component": "Lamp", "method": "Switch", "args": [3] } ] } ],
+        "children": [ { "name": "Bulb", "active": true } ] },
+      { "template": "LampPost", "name": "B" }
+    ] })",
+                    error))
+      << error;
+  GameObject* a = scene_->find("A");
+  ASSERT_NE(a, nullptr);
+  Lamp* lamp = a->get<Lamp>();
+  EXPECT_EQ(lamp->level, 2);
+  EXPECT_FLOAT_EQ(lamp->brightness, 0.5f);
+  EXPECT_EQ(lamp->caption, "hi");
+  EXPECT_EQ(lamp->offset, Vec3(1, 2, 3));
+  EXPECT_NEAR(lamp->colour.a, 128.0f / 255.0f, 1e-6);
+  EXPECT_EQ(lamp->panel, scene_->find("Panel"));
+  EXPECT_EQ(lamp->anchor, &scene_->find("Panel")->transform());
+  ASSERT_EQ(lamp->bulbs.size(), 1u);
+  EXPECT_TRUE(lamp->bulbs[0]->activeSelf());  // the instance's child override merged by name
+  EXPECT_EQ(lamp->partner, scene_->find("B")->get<Lamp>());
+  EXPECT_EQ(a->tag(), "Light");
+  ASSERT_EQ(lamp->onClick.size(), 1u);
+  lamp->onClick[0]();
+  EXPECT_EQ(scene_->find("B")->get<Lamp>()->switched, 3);
+  EXPECT_NEAR(scene_->find("Panel")->transform().forward().x, 1.0f, 1e-5);
+}
+
+TEST_F(SceneFiles, RefusesWrongFilesWithOneMessageNamingWhere) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"objects": [ {"name": "A",, } ]})", "t.json: bad JSON at line 1"},
+      {R"({"objects": [ {"name": "A", "components": [ {"type": "Nope"} ]} ]})",
+       "t.json: object 'A', component 'Nope': unknown component"},
+      {R"({"objects": [ {"name": "A", "components": [ {"type": "Lamp", "owner": ".", "colr": 1} ]} ]})",
+       "t.json: object 'A', component 'Lamp', field 'colr': unknown field"},
+      {R"({"objects": [ {"name": "A", "children": [ {"name": "B", "components": [ {"type": "Lamp", "owner": ".", "level": "x"} ]} ]} ]})",
+       "t.json: object 'A/B', component 'Lamp', field 'level': expected a whole number, got \"x\""},
+      {R"({"objects": [ {"name": "A", "components": [ {"type": "Lamp", "owner": ".", "panel": "Nowhere"} ]} ]})",
+       "t.json: object 'A', component 'Lamp', field 'panel': reference to no object: \"Nowhere\""},
+      {R"({"objects": [ {"name": "A", "components": [ {"type": "Lamp"} ]} ]})",
+       "t.json: object 'A', component 'Lamp', field 'owner': a reference is required"},
+      {R"({"objects": [ {"name": "A", "components": [ {"type": "Lamp", "owner": ".", "onClick": [ {"component": "Lamp", "method": "Fly"} ]} ]} ]})",
+       "t.json: object 'A', component 'Lamp', field 'onClick': entry 0: Lamp has no operation 'Fly'"},
+      {R"({"objects": [ {"name": "A", "position": [1, 2]} ]})", "t.json: object 'A': 'position' must be [x, y, z]"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(build(c.text, error)) << c.text;
+    EXPECT_EQ(error.rfind(c.message, 0), 0u) << "got: " << error;
+  }
+}
+
+TEST_F(SceneFiles, ABadFileLeavesTheRunningSceneInPlace) {
+  load([](Scene& s) { s.createObject("Old"); });
+  engine.setSceneBuilder(1, [](Scene& s, std::string& error) {
+    return SceneFile::buildFromText(s, R"({"objects": [ {"name": "X", "bogus": 1} ]})", "bad.json", error);
+  });
+  engine.loadScene(1);
+  frames(2);
+  EXPECT_NE(scene().find("Old"), nullptr);
+  EXPECT_EQ(scene().buildIndex(), 0);
+}
+
+}  // namespace
+}  // namespace railhead

@@ -1,0 +1,42 @@
+#pragma once
+// A live engine over a memory store with one scene built in code, for unit tests.
+#include <functional>
+#include <string>
+
+#include "platform/scene/Engine.h"
+#include "platform/scene/Log.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace railhead::testing {
+
+class EngineFixture {
+ public:
+  static constexpr double kFrame = 1.0 / 60.0;
+
+  EngineFixture() : engine(store) { Log::setConsoleEcho(false); }
+  virtual ~EngineFixture() = default;
+
+  // Builds scene 0 with the given function, switches it in and runs its first frame.
+  void load(std::function<void(Scene&)> build, bool runFirstFrame = true) {
+    engine.setSceneBuilder(0, [build](Scene& s, std::string&) {
+      build(s);
+      return true;
+    });
+    engine.loadScene(0);
+    if (runFirstFrame)
+      frames(1);
+    else
+      engine.switchInPending();
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) engine.frame(kFrame);
+  }
+  // Runs frames until `seconds` of real time have passed.
+  void run(double seconds) { frames(static_cast<int>(seconds / kFrame + 0.5)); }
+  Scene& scene() { return *engine.scene(); }
+
+  KeyValueStore store;
+  Engine engine;
+};
+
+}  // namespace railhead::testing
