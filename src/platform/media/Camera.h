@@ -3,7 +3,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
-#include "platform/scene/Ray.h"
+#include "platform/physics/Ray.h"
 
 namespace railhead {
 
@@ -37,7 +37,8 @@ class Camera final : public Component {
 
   // The world point under screen (x, y) at distance z in front of the camera.
   Vec3 screenToWorldPoint(Vec3 screen) const;
-  // The view ray through a screen point: from the near plane, away from the camera.
+  // The view ray through a screen point: from the near plane, away from the camera, with a
+  // unit direction.
   Ray screenPointToRay(Vec2 screen) const;
   // Screen pixels of a world point; z is its distance in front of the camera (negative behind).
   Vec3 worldToScreenPoint(Vec3 world) const;
