@@ -189,6 +189,14 @@ struct FieldCodec<std::vector<T>> {
 template <class E>
 struct EnumNames;
 
+// The name of an enumeration value ("" for a value without one).
+template <class E>
+const char* enumName(E v) {
+  for (auto& [value, name] : EnumNames<E>::values)
+    if (value == v) return name;
+  return "";
+}
+
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   static bool read(const Json& j, E& out, LoadContext& ctx) {
@@ -204,9 +212,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     return ctx.fail("expected one of " + names + ", got " + describeJson(j));
   }
   static Json write(E v) {
-    for (auto& [value, name] : EnumNames<E>::values)
-      if (value == v) return name;
-    return static_cast<int>(v);
+    const char* name = enumName(v);
+    return *name ? Json(name) : Json(static_cast<int>(v));
   }
 };
 
