@@ -99,11 +99,17 @@ Spline::Location Spline::locate(float d) const {
   size_t hi = static_cast<size_t>(it - distances_.begin());
   if (hi >= distances_.size()) return {static_cast<int>(segments_.size()) - 1, 1.0f};
   size_t lo = hi - 1;
+  const Segment& s = segments_[lo / kSamples];
+  float tLo = static_cast<float>(lo % kSamples) / kSamples, tHi = tLo + 1.0f / kSamples;
   float span = distances_[hi] - distances_[lo];
-  float within = span > 0.0f ? (d - distances_[lo]) / span : 0.0f;
-  int segment = static_cast<int>(lo / kSamples);
-  float t = (static_cast<float>(lo % kSamples) + within) / kSamples;
-  return {segment, t};
+  float into = d - distances_[lo];
+  float t = span > 0.0f ? tLo + (tHi - tLo) * into / span : tLo;
+  // The curve's speed varies within one sample, so the straight interpolation above can be a few
+  // percent off where a long piece meets a short one; one Newton step on the distance from the
+  // sample point makes equal distances equal arcs.
+  float speed = glm::length(s.slope(t));
+  if (speed > 1e-6f) t = std::clamp(t + (into - glm::length(s.at(t) - s.at(tLo))) / speed, tLo, tHi);
+  return {static_cast<int>(lo / kSamples), t};
 }
 
 Vec3 Spline::pointAtDistance(float d) const {
