@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/media/AudioSource.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Log.h"
 #include "platform/scenefile/Registry.h"
@@ -14,6 +15,7 @@ RAILHEAD_COMPONENT(DoorsController) {
       .field("leftPassengerDoorsOpen", &DoorsController::leftPassengerDoorsOpen)
       .field("rightPassengerDoorsOpen", &DoorsController::rightPassengerDoorsOpen)
       .field("stationDoorSide", &DoorsController::stationDoorSide)
+      .field("doorSound", &DoorsController::doorSound)
       .op("openPassengerDoors", &DoorsController::openPassengerDoors)
       .op("closeLeftPassengerDoors", &DoorsController::closeLeftPassengerDoors)
       .op("closeRightPassengerDoors", &DoorsController::closeRightPassengerDoors);
@@ -22,6 +24,7 @@ RAILHEAD_COMPONENT(DoorsController) {
 bool DoorsController::swing(bool& open, bool toOpen) {
   if (open == toOpen) return false;
   open = toOpen;
+  if (doorSound) doorSound->play();
   return true;
 }
 

@@ -9,6 +9,8 @@
 
 namespace railhead {
 
+class AudioSource;
+
 enum class DoorSide { Both = 0, Left = 1, Right = 2 };
 
 class DoorsController final : public Component {
@@ -18,6 +20,7 @@ class DoorsController final : public Component {
   bool leftPassengerDoorsOpen = false;
   bool rightPassengerDoorsOpen = false;
   int stationDoorSide = 0;
+  AudioSource* doorSound = nullptr;
 
   // Open or close the cab door on one side (Both: on each side); true when a door moved.
   bool openCabDoor(DoorSide side);

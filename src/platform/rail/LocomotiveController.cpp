@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/media/AudioSource.h"
 #include "platform/rail/RailConsist.h"
 #include "platform/rail/RailWagon.h"
 #include "platform/scene/Log.h"
@@ -22,6 +23,8 @@ RAILHEAD_COMPONENT(LocomotiveController) {
       .field("wagons", &LocomotiveController::wagons)
       .field("externalLightObjects", &LocomotiveController::externalLightObjects)
       .field("internalLightObjects", &LocomotiveController::internalLightObjects)
+      .field("hornSound", &LocomotiveController::hornSound)
+      .field("bellSound", &LocomotiveController::bellSound)
       .readOnly<float>("currentSpeed", [](const LocomotiveController& l) { return l.currentSpeed(); })
       .readOnly<bool>("derailed", [](const LocomotiveController& l) { return l.derailed(); })
       .op("toggleEngines", &LocomotiveController::toggleEngines)
@@ -42,12 +45,14 @@ void LocomotiveController::onCreate() {
 }
 
 void LocomotiveController::onStart() {
-  RailVehicle::onStart();
   showLights(externalLightObjects, externalLights);
   showLights(internalLightObjects, internalLights);
+  if (bellSound && bellRinging) bellSound->play();
 }
 
 void LocomotiveController::fixedUpdate() {
+  float written = 0.0f;
+  if (velocityWrittenByOthers(written)) speedModel_.setSpeed(written / TrainSpeedModel::kMetresPerSecondPerKmh);
   DriveInputs inputs{enginesOn, acceleration, maxSpeed, brake, automaticBrakes};
   float kmh = speedModel_.step(inputs, Time::fixedDeltaTime);
   if (derailed()) return;
@@ -64,9 +69,18 @@ void LocomotiveController::toggleInternalLights() {
   showLights(internalLightObjects, internalLights);
 }
 
-void LocomotiveController::horn() {}
+void LocomotiveController::horn() {
+  if (hornSound) hornSound->play();
+}
 
-void LocomotiveController::toggleBell() { bellRinging = !bellRinging; }
+void LocomotiveController::toggleBell() {
+  bellRinging = !bellRinging;
+  if (!bellSound) return;
+  if (bellRinging)
+    bellSound->play();
+  else
+    bellSound->stop();
+}
 
 void LocomotiveController::showLights(const std::vector<GameObject*>& objects, bool on) {
   for (GameObject* o : objects)

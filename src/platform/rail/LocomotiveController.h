@@ -8,7 +8,8 @@
 // Scene fields: enginesOn (true), maxSpeed (60 km/h), acceleration (-1..1), brake (0..1, more
 // brakes harder), automaticBrakes, externalLights, internalLights, bellRinging, wagons (the
 // RailWagons coupled behind it at the start, front to back), externalLightObjects and
-// internalLightObjects (shown while their lights are on), hornSound and bellSound (optional).
+// internalLightObjects (shown while their lights are on), hornSound and bellSound (optional;
+// the bell sound should loop).
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,7 @@
 
 namespace railhead {
 
+class AudioSource;
 class GameObject;
 class RailWagon;
 
@@ -33,6 +35,8 @@ class LocomotiveController final : public RailVehicle {
   std::vector<RailWagon*> wagons;
   std::vector<GameObject*> externalLightObjects;
   std::vector<GameObject*> internalLightObjects;
+  AudioSource* hornSound = nullptr;
+  AudioSource* bellSound = nullptr;  // played looping while the bell rings
 
   // km/h along the track, positive forward; 0 once it has run off the rails.
   float currentSpeed() const;

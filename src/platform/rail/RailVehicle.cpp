@@ -1,5 +1,6 @@
 #include "platform/rail/RailVehicle.h"
 
+#include "platform/physics/Rigidbody.h"
 #include "platform/rail/RailConsist.h"
 #include "platform/scene/Log.h"
 
@@ -11,8 +12,6 @@ constexpr float kSeatReach = 3.0f;
 // Moves smaller than this are rounding in the transforms, not something moving the vehicle.
 constexpr float kMovedTolerance = 0.01f;
 }  // namespace
-
-void RailVehicle::onStart() {}
 
 void RailVehicle::driveConsist(float speed, float dt) {
   std::shared_ptr<RailConsist> keep = consist_;
@@ -44,16 +43,44 @@ bool RailVehicle::movedByOthers() const {
   return glm::dot(d, d) > kMovedTolerance * kMovedTolerance;
 }
 
-void RailVehicle::placeOnRails(const RailLine::Pose& pose, float /*speed*/) {
+bool RailVehicle::velocityWrittenByOthers(float& alongTrack) {
+  Rigidbody* b = body();
+  if (!b || !placed_ || b->velocity == velocityWritten_) return false;
+  alongTrack = glm::dot(b->velocity, heading_);
+  return true;
+}
+
+Rigidbody* RailVehicle::body() {
+  if (!bodyLooked_) {
+    body_ = get<Rigidbody>();
+    bodyLooked_ = true;
+  }
+  return body_;
+}
+
+void RailVehicle::placeOnRails(const RailLine::Pose& pose, float speed) {
   transform().setPosition(pose.point);
   transform().setRotation(glm::quatLookAtLH(pose.tangent, Vec3(0.0f, 1.0f, 0.0f)));
   placedAt_ = pose.point;
+  heading_ = pose.tangent;
   placed_ = true;
+  if (Rigidbody* b = body()) {
+    b->isKinematic = true;
+    b->useGravity = false;
+    b->velocity = velocityWritten_ = pose.tangent * speed;
+  }
 }
 
-void RailVehicle::runOffRails(Vec3 /*velocity*/) {
+void RailVehicle::runOffRails(Vec3 velocity) {
   derailed_ = true;
   consist_.reset();
+  if (Rigidbody* b = body()) {
+    b->isKinematic = false;
+    b->useGravity = true;
+    b->velocity = velocity;
+  } else {
+    logWarning("rail vehicle '" + gameObject().path() + "' ran off the rails but has no Rigidbody to fall with");
+  }
 }
 
 }  // namespace railhead

@@ -5,7 +5,10 @@
 //
 // The scene gives each vehicle a Rigidbody and a BoxCollider; on the rails the body is kept
 // kinematic without gravity and its velocity is the vehicle's velocity along the track, so
-// that trigger volumes of track pieces, platforms and crossings see the vehicle pass.
+// that trigger volumes of track pieces, platforms and crossings see the vehicle pass. Off the
+// rails the body is dynamic, with gravity, and keeps the velocity it ran off with, so it falls
+// onto whatever lies beyond the end of the track (the ground). The rails should run high enough
+// that a vehicle's box clears the ground while it is on them.
 #include <memory>
 
 #include "platform/rail/RailLine.h"
@@ -14,6 +17,7 @@
 namespace railhead {
 
 class RailConsist;
+class Rigidbody;
 
 class RailVehicle : public Component {
  public:
@@ -21,8 +25,6 @@ class RailVehicle : public Component {
   RailConsist* consist() const { return consist_.get(); }
   // It ran off the rails: physics moves it now, and nothing puts it back.
   bool derailed() const { return derailed_; }
-
-  void onStart() override;
 
  protected:
   friend class RailConsist;
@@ -33,14 +35,22 @@ class RailVehicle : public Component {
   void leaveConsist();
   // Where the vehicle was last put by its consist differs from where it is now.
   bool movedByOthers() const;
+  // When game code has written the body's velocity since the consist last did (a signal stop
+  // zeroes it), the part of it along the track, in metres per second.
+  bool velocityWrittenByOthers(float& alongTrack);
 
   std::shared_ptr<RailConsist> consist_;
 
  private:
   void placeOnRails(const RailLine::Pose& pose, float speed);
   void runOffRails(Vec3 velocity);
+  Rigidbody* body();
 
+  Rigidbody* body_ = nullptr;
+  bool bodyLooked_ = false;
   Vec3 placedAt_{0.0f};
+  Vec3 heading_{0.0f, 0.0f, 1.0f};
+  Vec3 velocityWritten_{0.0f};
   bool placed_ = false;
   bool derailed_ = false;
   bool warnedNoRail_ = false;
