@@ -18,17 +18,20 @@
 // rides on the rail. Pieces must not move once a train is on them (their rail is taken in world
 // space when it is first needed). A joint whose ends lie more than half a metre apart is logged.
 //
-// A level designer's fork, in a scene file (straight track, then a left and a right branch):
+// A level designer's fork, in a scene file: straight track, then a left branch (a curve, so a
+// Spline) and a right one that starts inactive. Each piece's trigger box covers its rail.
 //
+//   { "name": "Track", "children": [
 //   { "name": "Trunk", "components": [
 //       { "type": "TrackPiece", "points": [[0, 0.5, 0], [0, 0.5, 100]], "next": ["../Left", "../Right"] },
-//       { "type": "BoxCollider", "isTrigger": true, "center": [0, 1, 50], "size": [4, 2, 100] } ] },
+//       { "type": "BoxCollider", "isTrigger": true, "center": [0, 1.5, 50], "size": [4, 2, 100] } ] },
 //   { "name": "Left", "components": [
-//       { "type": "TrackPiece", "points": [[0, 0.5, 100], [-10, 0.5, 150], [-20, 0.5, 200]] },
-//       { "type": "BoxCollider", "isTrigger": true, "center": [-10, 1, 150], "size": [24, 2, 100] } ] },
+//       { "type": "Spline", "points": [[0, 0.5, 100], [-4, 0.5, 150], [-20, 0.5, 200]] },
+//       { "type": "TrackPiece" },
+//       { "type": "BoxCollider", "isTrigger": true, "center": [-10, 1.5, 150], "size": [24, 2, 100] } ] },
 //   { "name": "Right", "active": false, "components": [
 //       { "type": "TrackPiece", "points": [[0, 0.5, 100], [10, 0.5, 150], [20, 0.5, 200]] },
-//       { "type": "BoxCollider", "isTrigger": true, "center": [10, 1, 150], "size": [24, 2, 100] } ] }
+//       { "type": "BoxCollider", "isTrigger": true, "center": [10, 1.5, 150], "size": [24, 2, 100] } ] } ] }
 //
 // A train placed in the scene finds the active rail nearest to its locomotive (within 3 m) at
 // its first physics step, and again whenever something else moves the locomotive.
