@@ -30,6 +30,15 @@ struct LoadContext {
   // A reference to an object: "Canvas/Pause" from a root, "./Child" or "../Sibling" from the
   // object being filled, "#id" by id. null reads as no object.
   bool resolveObject(const Json& ref, GameObject*& out);
+  // An entry of one of the file's shared top-level sections ("materials", "animations") by
+  // name; null when the file has no such entry.
+  const Json* sharedEntry(std::string_view section, const std::string& name) const {
+    if (!document || !document->is_object()) return nullptr;
+    auto s = document->find(section);
+    if (s == document->end() || !s->is_object()) return nullptr;
+    auto e = s->find(name);
+    return e == s->end() ? nullptr : &*e;
+  }
 };
 
 std::string describeJson(const Json& value);
