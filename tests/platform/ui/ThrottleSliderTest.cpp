@@ -67,6 +67,7 @@ TEST_F(ThrottleSliderTest, DraggingSetsTheValueAndLiftingKeepsIt) {
   lift();
   frames(3);
   EXPECT_NEAR(slider->vertical(), -0.6f, 1e-5f);
+  EXPECT_EQ(slider->screenPointFor(-0.6f), kBase + Vec2(0, -30));
   EXPECT_NEAR(slider->handle->anchoredPosition.y, -60.0f, 1e-4f);
 }
 
