@@ -57,6 +57,8 @@ class Engine {
   std::shared_ptr<SceneLoad> loadSceneAsync(int buildIndex);
   // Switches in a pending load now instead of at the next frame (tools and tests).
   void switchInPending();
+  // A load was asked for and has not switched in (or been refused) yet.
+  bool loadPending() const { return pending_ != nullptr; }
 
   void addSystem(EngineSystem& system);
   void removeSystem(EngineSystem& system);
