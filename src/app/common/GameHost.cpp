@@ -47,6 +47,8 @@ GameHost::GameHost(KeyValueStore& store, HostSettings hostSettings)
       ads(adPresenterFor(settings)),
       engine(store, EngineOptions{settings.seed, settings.backgroundLoading}) {
   engine.addSystem(tweens);
+  engine.addSystem(input);
+  engine.addSystem(ui);
   engine.addSystem(ads);
   installGameScenes(engine, settings.assets);
 }

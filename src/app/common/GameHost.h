@@ -12,12 +12,14 @@
 #include <memory>
 #include <string>
 
+#include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/AdsLayer.h"
 #include "platform/services/DailyRewards.h"
 #include "platform/services/RewardClock.h"
 #include "platform/services/TimedRewards.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/UiSystem.h"
 
 namespace railhead {
 
@@ -53,6 +55,8 @@ struct GameHost {
 
   // --- services, in frame order ---
   TweenSystem tweens;
+  Input input;
+  UiSystem ui{input};
   AdsLayer ads;  // polls the request flags at the end of the frame
 
   Engine engine;  // last: it goes first
