@@ -11,8 +11,10 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/UiSystem.h"
 
 namespace railhead {
 
@@ -37,6 +39,8 @@ struct GameHost {
 
   // --- services, in frame order ---
   TweenSystem tweens;
+  Input input;
+  UiSystem ui{input};
 
   Engine engine;  // last: it goes first
 };
