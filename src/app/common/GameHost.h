@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/media/AudioSystem.h"
+#include "platform/media/TapScan.h"
 #include "platform/scene/Engine.h"
 #include "platform/tween/TweenSystem.h"
 
@@ -37,6 +39,8 @@ struct GameHost {
 
   // --- services, in frame order ---
   TweenSystem tweens;
+  AudioSystem audio;
+  TapScan tapScan;  // reads this frame's input: keep it after Input, UiSystem and PhysicsWorld
 
   Engine engine;  // last: it goes first
 };
