@@ -111,6 +111,20 @@ TEST_F(SimRuns, WaitsCountFramesAndASceneAlreadyThereEndsUntilAtOnce) {
   EXPECT_EQ(lines.back(), R"({"frame":8,"t":0.16,"rt":0.16,"type":"end","store":{}})");
 }
 
+TEST_F(SimRuns, UntilASceneWaitsForTheLoadOnTheWay) {
+  ASSERT_EQ(run(R"({"scene": 0, "steps": [
+      {"call": {"component": "LoadingPanel", "method": "LoadLevel", "args": [0]}},
+      {"probe": {"component": "Image", "fields": ["fillAmount"]}},
+      {"until": {"scene": "menu"}, "timeout": 1}, {"frames": 1} ]})"),
+            kSimRan)
+      << message;
+  EXPECT_EQ(message, "railhead-sim: ran 4 steps in 2 frames\n");
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[1], R"({"frame":0,"t":0.0,"rt":0.0,"type":"probe","component":"Image","object":"Loading/Bar","values":{"fillAmount":1.0}})");
+  // The reload switches in before the first frame of the until step.
+  EXPECT_EQ(lines[2], R"({"frame":0,"t":0.0,"rt":0.0,"type":"scene","scene":0,"name":"menu"})");
+}
+
 TEST_F(SimRuns, ADataFolderKeepsTheStoreBetweenRuns) {
   std::string data = dir.file("data");
   ASSERT_EQ(run(R"({"scene": 0, "store": {"CurrentCash": 1500}, "steps": [
