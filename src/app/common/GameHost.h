@@ -11,10 +11,12 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/input/Input.h"
 #include "platform/media/AudioSystem.h"
 #include "platform/media/TapScan.h"
 #include "platform/scene/Engine.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/UiSystem.h"
 
 namespace railhead {
 
@@ -39,8 +41,10 @@ struct GameHost {
 
   // --- services, in frame order ---
   TweenSystem tweens;
+  Input input;
+  TapScan tapScan;  // between Input and UiSystem (see the constructor)
+  UiSystem ui{input};
   AudioSystem audio;
-  TapScan tapScan;  // reads this frame's input: keep it after Input, UiSystem and PhysicsWorld
 
   Engine engine;  // last: it goes first
 };

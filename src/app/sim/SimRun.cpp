@@ -9,6 +9,7 @@
 
 #include "app/common/GameAssets.h"
 #include "app/common/GameHost.h"
+#include "app/sim/InputSteps.h"
 #include "app/sim/SimStep.h"
 #include "app/sim/Simulator.h"
 #include "platform/scene/Log.h"
@@ -132,6 +133,7 @@ int runSimulation(const SimOptions& options, std::ostream& err) {
   GameHost host(*store, settings);
   Trace trace(out, host.engine.time());
   Simulator sim(script, host, trace);
+  applyInputSettings(sim);
   Log::setConsoleEcho(false);
   TraceTaps taps(trace, *store);
 

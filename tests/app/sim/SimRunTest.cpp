@@ -41,7 +41,7 @@ TEST_F(SimRuns, RefusesBadScriptsBeforeAnythingRuns) {
     const char* message;
   };
   const Case cases[] = {
-      {R"({"scene": 0, "steps": [ {"press": "Canvas/Pause"} ]})", "step 1: step 'press' is not supported yet"},
+      {R"({"scene": 0, "steps": [ {"jump": "Canvas/Pause"} ]})", "step 1: step 'jump' is not supported yet"},
       {R"({"scene": 0, "steps": [ {"wait": 1}, )", "bad JSON"},
       {R"({"scene": 0, "sede": 3})", "unknown key 'sede'"},
       {R"({"steps": []})", "\"scene\" is missing"},
@@ -57,6 +57,16 @@ TEST_F(SimRuns, RefusesBadScriptsBeforeAnythingRuns) {
       {R"({"scene": 0, "steps": [ {"call": {"component": "ZorvaAdCaller"}} ]})", "step 1 (call): \"method\" must name"},
       {R"({"scene": 0, "steps": [ {"probe": {"component": "ZorvaAdCaller", "fields": "all"}} ]})", "\"fields\" must be a list"},
       {R"({"scene": 0, "steps": [ {"wait": 1, "for": 2} ]})", "step 1 (wait): unknown key 'for'"},
+      {R"({"scene": 0, "steps": [ {"slider": 1.5} ]})", "step 1 (slider): \"slider\" must be a number from -1 to 1"},
+      {R"({"scene": 0, "steps": [ {"press": ["Canvas"]} ]})", "step 1 (press): \"press\" must be an object path"},
+      {R"({"scene": 0, "steps": [ {"key": "space", "for": -1} ]})", "step 1 (key): \"for\" must be a number"},
+      {R"({"scene": 0, "steps": [ {"tap": [10]} ]})", "step 1 (tap): \"tap\" must be a screen point"},
+      {R"({"scene": 0, "steps": [ {"drag": {"from": [0, 0], "seconds": 1}} ]})", "step 1 (drag): \"to\" must be a screen point"},
+      {R"({"scene": 0, "steps": [ {"drag": {"from": [0, 0], "to": [1, 1], "speed": 1}} ]})", "step 1 (drag): unknown key 'speed'"},
+      {R"({"scene": 0, "steps": [ {"pinch": {"center": [0, 0], "from": 100}} ]})", "step 1 (pinch): \"to\" must be a finger separation"},
+      {R"({"scene": 0, "steps": [ {"wheel": "up"} ]})", "step 1 (wheel): \"wheel\" must be a number"},
+      {R"({"scene": 0, "screen": [0, 720]})", "\"screen\": must be [width, height]"},
+      {R"({"scene": 0, "touch": "yes"})", "\"touch\": must be true or false"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.script), kSimBadScript) << c.script;
@@ -89,6 +99,10 @@ TEST_F(SimRuns, AFailedStepEndsTheRunWithAnErrorAndTheStore) {
       {R"({"scene": 0, "steps": [ {"probe": {"component": "ZorvaAdCaller", "fields": ["lastLocation"]}} ]})",
        "step 1 (probe): ZorvaAdCaller has no field 'lastLocation'", 0},
       {R"({"scene": 0, "steps": [ {"probe": {"component": "AdCallerTest"}} ]})", "unknown component 'AdCallerTest'", 0},
+      {R"({"scene": 0, "steps": [ {"press": "Canvas/Pause"} ]})", "step 1 (press): no object 'Canvas/Pause'", 0},
+      {R"({"scene": 0, "steps": [ {"press": "Services/Ads"} ]})", "step 1 (press): 'Services/Ads' is not active", 0},
+      {R"({"scene": 0, "steps": [ {"press": "Services"} ]})", "step 1 (press): 'Services' is not a user-interface element", 0},
+      {R"({"scene": 0, "steps": [ {"slider": 0.5} ]})", "step 1 (slider): no throttle slider is active", 0},
       {R"({"scene": "nowhere"})", "the first scene did not load: ", 0},
   };
   for (const Case& c : cases) {

@@ -10,7 +10,9 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerHandler.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 #include "support/EngineFixture.h"
 
 namespace railhead {
@@ -21,6 +23,11 @@ struct TapCounter final : Component {
   void onTap() override { ++taps; }
 };
 
+// A panel that closes as soon as a finger lands on it.
+struct ClosesOnPress final : Component, PointerHandler {
+  void onPointerDown() override { gameObject().setActive(false); }
+};
+
 class TapScans : public ::testing::Test, public testing::EngineFixture {
  protected:
   static constexpr Vec2 kCentre{640, 360};  // of the input feed's 1280 x 720 screen
@@ -29,8 +36,10 @@ class TapScans : public ::testing::Test, public testing::EngineFixture {
     engine.addSystem(input);
     engine.addSystem(physics);
     engine.addSystem(taps);
+    engine.addSystem(ui);
   }
   ~TapScans() override {
+    engine.removeSystem(ui);
     engine.removeSystem(taps);
     engine.removeSystem(physics);
     engine.removeSystem(input);
@@ -64,6 +73,7 @@ class TapScans : public ::testing::Test, public testing::EngineFixture {
   Input input;
   PhysicsWorld physics;
   TapScan taps;
+  UiSystem ui{input};
 };
 
 TEST_F(TapScans, ABeganTouchTapsTheFrontObjectOnceAndRestingOrMovingNever) {
@@ -105,9 +115,10 @@ TEST_F(TapScans, ATouchOnTheInterfaceDoesNotReachTheWorld) {
   rect.anchorMin = Vec2(0);
   rect.anchorMax = Vec2(1);  // the whole screen
   panel.add<Image>();
+  panel.add<ClosesOnPress>();
   frame({{1, kCentre}});
-  EXPECT_EQ(tapsOn("Front"), 0);
-  panel.setActive(false);
+  EXPECT_FALSE(panel.activeSelf());  // the interface took the press...
+  EXPECT_EQ(tapsOn("Front"), 0);     // ...and the world did not get it too
   frame({});
   frame({{2, kCentre}});
   EXPECT_EQ(tapsOn("Front"), 1);
