@@ -48,7 +48,11 @@ GameHost::GameHost(KeyValueStore& store, HostSettings hostSettings)
       engine(store, EngineOptions{settings.seed, settings.backgroundLoading}) {
   engine.addSystem(tweens);
   engine.addSystem(input);
+  // Taps read this frame's input, and the interface as it stood when the fingers landed: after
+  // Input, before the interface's handlers change it.
+  engine.addSystem(tapScan);
   engine.addSystem(ui);
+  engine.addSystem(audio);
   engine.addSystem(ads);
   installGameScenes(engine, settings.assets);
 }

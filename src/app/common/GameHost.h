@@ -13,6 +13,8 @@
 #include <string>
 
 #include "platform/input/Input.h"
+#include "platform/media/AudioSystem.h"
+#include "platform/media/TapScan.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/AdsLayer.h"
 #include "platform/services/DailyRewards.h"
@@ -56,7 +58,9 @@ struct GameHost {
   // --- services, in frame order ---
   TweenSystem tweens;
   Input input;
+  TapScan tapScan;  // between Input and UiSystem (see the constructor)
   UiSystem ui{input};
+  AudioSystem audio;
   AdsLayer ads;  // polls the request flags at the end of the frame
 
   Engine engine;  // last: it goes first
