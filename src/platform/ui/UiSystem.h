@@ -4,6 +4,7 @@
 
 #include "platform/scene/EngineSystem.h"
 #include "platform/scene/Math.h"
+#include "platform/ui/Rect.h"
 
 namespace railhead {
 
@@ -11,6 +12,7 @@ class Input;
 class GameObject;
 class InputField;
 class PointerHandler;
+class RectTransform;
 class Scene;
 
 // Delivers this frame's presses to the user interface, in the input phase, after Input (add it
@@ -30,7 +32,16 @@ class UiSystem final : public EngineSystem {
   void sceneEnding(Scene& scene) override;
   void input(Scene& scene) override;
 
-  // Every user-interface object active in the scene, back to front (the order to draw them).
+  // One user-interface object as it is drawn now.
+  struct Element {
+    GameObject* object = nullptr;
+    const RectTransform* layout = nullptr;  // null for an object without a rectangle of its own
+    Rect screenRect;                        // its rectangle (without one: the screen)
+  };
+  // Every user-interface object active in the scene, back to front (the order to draw them),
+  // laid out in one pass.
+  static std::vector<Element> layout(const Scene& scene);
+  // The same objects alone.
   static std::vector<GameObject*> drawOrder(const Scene& scene);
   // The raycast target on top at a screen point, or null.
   static GameObject* raycast(const Scene& scene, Vec2 screenPoint);
