@@ -73,10 +73,16 @@ Vec3 Camera::worldToScreenPoint(Vec3 world) const {
 }
 
 Camera* Camera::main(Scene& scene) {
+  // Controllers ask every frame: walk the objects without building a list.
   Camera* deepest = nullptr;
-  for (Camera* c : scene.findAll<Camera>()) {
-    if (c->gameObject().compareTag("MainCamera")) return c;
-    if (!deepest || c->depth > deepest->depth) deepest = c;
+  for (auto& o : scene.objects()) {
+    if (!o->activeInHierarchy()) continue;
+    for (auto& component : o->components()) {
+      auto* c = dynamic_cast<Camera*>(component.get());
+      if (!c || !c->enabled()) continue;
+      if (o->compareTag("MainCamera")) return c;
+      if (!deepest || c->depth > deepest->depth) deepest = c;
+    }
   }
   return deepest;
 }
