@@ -1,0 +1,98 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "render/GlProgram.h"
+#include "render/GpuMesh.h"
+#include "render/MeshShapes.h"
+
+namespace railhead {
+
+// What the world is seen through this frame.
+struct CameraView {
+  Mat4 view{1.0f};
+  Mat4 projection{1.0f};
+  Vec3 position{0.0f};
+  Vec3 forward{0.0f, 0.0f, 1.0f};  // the direction it looks, in the world
+  bool orthographic = false;
+  float farClip = 1000.0f;
+};
+
+// One sun, a sky-and-ground ambient, and the sky gradient the fog fades into.
+struct Lighting {
+  Vec3 towardsSun = glm::normalize(Vec3(0.45f, 0.8f, -0.35f));
+  Vec3 sunColour{0.95f, 0.9f, 0.8f};
+  Vec3 skyAmbient{0.5f, 0.55f, 0.62f};
+  Vec3 groundAmbient{0.32f, 0.3f, 0.26f};
+  Vec3 zenith{0.27f, 0.52f, 0.86f};
+  Vec3 horizon{0.78f, 0.87f, 0.95f};
+  Vec3 belowHorizon{0.62f, 0.68f, 0.62f};
+  // Fog starts and ends at these fractions of the camera's far plane (perspective only).
+  float fogStart = 0.45f;
+  float fogEnd = 1.0f;
+};
+
+struct WorldStats {
+  int drawCalls = 0;
+  int instances = 0;
+  int culled = 0;
+};
+
+// Draws the 3D world: the sky gradient, then every shape instance batched by shape (one
+// instanced draw per shape and pass, colour per instance), then the one-off meshes such as
+// track ribbons. Instances behind the camera's frustum are dropped on the CPU. Buffers only
+// grow, so a steady scene allocates nothing per frame.
+class WorldRenderer {
+ public:
+  WorldRenderer();
+  ~WorldRenderer();
+
+  // Starts a frame seen through `camera` (keeps the lists' memory from the last frame).
+  void begin(const CameraView& camera);
+  void add(MeshKind kind, const Mat4& model, Vec4 colour);
+  void addMesh(const GpuMesh& mesh, const Mat4& model, Vec4 colour);
+  // Clears colour and depth of the bound framebuffer and draws everything added since begin().
+  void draw(const Lighting& lighting, int width, int height);
+
+  const WorldStats& stats() const { return stats_; }
+  const GpuMesh& shape(MeshKind kind) const { return *shapes_[static_cast<size_t>(kind)]; }
+
+ private:
+  struct Instance {
+    float model[16];
+    uint32_t colour;
+  };
+  struct OneOff {
+    const GpuMesh* mesh;
+    Instance instance;
+    bool transparent;
+  };
+  struct Batch {
+    const GpuMesh* mesh;
+    size_t first, count;
+  };
+
+  bool visible(const GpuMesh& mesh, const Mat4& model);
+  void drawSky(const Lighting& lighting);
+  void upload();
+  void drawBatches(size_t from, size_t to);
+
+  GlProgram meshProgram_, skyProgram_;
+  std::array<std::unique_ptr<GpuMesh>, meshKindCount> shapes_;
+  // Per shape: opaque instances, then the see-through ones.
+  std::array<std::vector<Instance>, meshKindCount> opaque_, transparent_;
+  std::vector<OneOff> oneOffs_;
+  std::vector<Instance> staging_;
+  std::vector<Batch> batches_;
+  size_t firstTransparentBatch_ = 0;
+  GLuint instanceBuffer_ = 0;
+  size_t instanceCapacity_ = 0;
+  GLuint emptyVertexArray_ = 0;
+  CameraView camera_;
+  Mat4 viewProjection_{1.0f};
+  std::array<Vec4, 6> frustum_{};
+  WorldStats stats_;
+};
+
+}  // namespace railhead
