@@ -30,6 +30,15 @@ struct LoadContext {
   // A reference to an object: "Canvas/Pause" from a root, "./Child" or "../Sibling" from the
   // object being filled, "#id" by id. null reads as no object.
   bool resolveObject(const Json& ref, GameObject*& out);
+  // An entry of one of the file's shared top-level sections ("materials", "animations") by
+  // name; null when the file has no such entry.
+  const Json* sharedEntry(std::string_view section, const std::string& name) const {
+    if (!document || !document->is_object()) return nullptr;
+    auto s = document->find(section);
+    if (s == document->end() || !s->is_object()) return nullptr;
+    auto e = s->find(name);
+    return e == s->end() ? nullptr : &*e;
+  }
 };
 
 std::string describeJson(const Json& value);
@@ -189,6 +198,14 @@ struct FieldCodec<std::vector<T>> {
 template <class E>
 struct EnumNames;
 
+// The name of an enumeration value ("" for a value without one).
+template <class E>
+const char* enumName(E v) {
+  for (auto& [value, name] : EnumNames<E>::values)
+    if (value == v) return name;
+  return "";
+}
+
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   static bool read(const Json& j, E& out, LoadContext& ctx) {
@@ -204,9 +221,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     return ctx.fail("expected one of " + names + ", got " + describeJson(j));
   }
   static Json write(E v) {
-    for (auto& [value, name] : EnumNames<E>::values)
-      if (value == v) return name;
-    return static_cast<int>(v);
+    const char* name = enumName(v);
+    return *name ? Json(name) : Json(static_cast<int>(v));
   }
 };
 

@@ -101,6 +101,16 @@ class ClassBuilder {
     info_.fields.push_back(std::move(f));
     return *this;
   }
+  // A value that probes report but scene files may not set (state a class keeps for itself).
+  template <class V>
+  ClassBuilder& readOnly(std::string name, std::function<V(const T&)> get) {
+    FieldInfo f;
+    f.name = name;
+    f.read = [name](Component&, const Json&, LoadContext& ctx) { return ctx.fail(name + " cannot be set"); };
+    f.write = [get](const Component& c) { return FieldCodec<V>::write(get(static_cast<const T&>(c))); };
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
   // A bindable operation with no result; each argument is decoded like a field of its type.
   template <class B, class... A>
   ClassBuilder& op(std::string name, void (B::*fn)(A...)) {

@@ -7,6 +7,7 @@ namespace railhead {
 namespace {
 struct Sinks {
   std::map<int, Analytics::Sink> byToken;
+  std::map<int, Analytics::Sink> configured;  // waiting for initialize()
   int next = 1;
 };
 Sinks& sinks() {
@@ -31,6 +32,20 @@ int Analytics::addSink(Sink sink) {
   return token;
 }
 
-void Analytics::removeSink(int token) { sinks().byToken.erase(token); }
+int Analytics::configure(Sink sink) {
+  int token = sinks().next++;
+  sinks().configured.emplace(token, std::move(sink));
+  return token;
+}
+
+void Analytics::initialize() {
+  sinks().byToken.merge(sinks().configured);
+  sinks().configured.clear();
+}
+
+void Analytics::removeSink(int token) {
+  sinks().byToken.erase(token);
+  sinks().configured.erase(token);
+}
 
 }  // namespace railhead

@@ -1,5 +1,7 @@
 #include "platform/store/KeyValueStore.h"
 
+#include "platform/scene/Log.h"
+
 namespace railhead {
 
 KeyValueStore::KeyValueStore(std::unique_ptr<StoreBackend> backend) : backend_(std::move(backend)) {
@@ -46,17 +48,25 @@ void KeyValueStore::deleteKey(std::string_view key) {
   values_.erase(it);
 }
 
-void KeyValueStore::save() { commitFrame(); }
+bool KeyValueStore::save() { return commitFrame(); }
 
-void KeyValueStore::commitFrame() {
-  if (pending_.empty()) return;
+bool KeyValueStore::commitFrame() {
+  if (pending_.empty()) return true;
   if (backend_) {
     std::vector<StoreBackend::Change> changes;
     changes.reserve(pending_.size());
     for (auto& [key, value] : pending_) changes.push_back({key, value});
-    backend_->apply(changes);
+    std::string error;
+    if (!backend_->apply(changes, error)) {
+      if (!failing_) logError("saved data not written (will retry): " + error);
+      failing_ = true;
+      return false;
+    }
+    if (failing_) log("saved data written again");
+    failing_ = false;
   }
   pending_.clear();
+  return true;
 }
 
 }  // namespace railhead

@@ -15,7 +15,8 @@ namespace railhead {
 using StoreValue = std::variant<int32_t, std::string>;
 
 // Where a store keeps its values between runs. load() is called once; apply() receives every
-// change of one frame (or one save()) and must make it durable before it returns, all or none.
+// change of one frame (or one save()) and must make it durable before it returns, all or none:
+// false (with the reason) when nothing of it was kept, so that the store can offer it again.
 class StoreBackend {
  public:
   virtual ~StoreBackend() = default;
@@ -25,7 +26,7 @@ class StoreBackend {
     std::string key;
     std::optional<StoreValue> value;
   };
-  virtual void apply(const std::vector<Change>& changes) = 0;
+  virtual bool apply(const std::vector<Change>& changes, std::string& error) = 0;
 };
 
 // The persistent key-value store of saved progress and settings. Reads and writes are served
@@ -47,10 +48,11 @@ class KeyValueStore {
   void setString(std::string_view key, std::string_view value);
   void deleteKey(std::string_view key);
 
-  // Makes every write so far durable now.
-  void save();
-  // End of frame: the frame's writes become durable as one transaction.
-  void commitFrame();
+  // Makes every write so far durable now; false when the backend refused (see commitFrame).
+  bool save();
+  // End of frame: the frame's writes become durable as one transaction. When the backend
+  // refuses them (a full disk) they stay pending and go with the next commit; false then.
+  bool commitFrame();
 
   const std::map<std::string, StoreValue, std::less<>>& entries() const { return values_; }
 
@@ -64,6 +66,7 @@ class KeyValueStore {
   std::map<std::string, StoreValue, std::less<>> values_;
   std::map<std::string, std::optional<StoreValue>, std::less<>> pending_;
   WriteObserver observer_;
+  bool failing_ = false;  // the last commit was refused; logged once until one succeeds
 };
 
 }  // namespace railhead

@@ -1,0 +1,14 @@
+#pragma once
+#include "menu/RewardClaimCredit.h"
+#include "platform/services/DailyRewards.h"
+
+namespace railhead {
+
+// Credits each claimed daily prize to the player's cash ("CurrentCash"), saved at once.
+class IntegrationDailyRewards final : public RewardClaimCredit<DailyRewards> {
+ public:
+  IntegrationDailyRewards() : RewardClaimCredit("CurrentCash") {}
+  void OnClaimPrizeDailyRewards(int day) { credit(day); }
+};
+
+}  // namespace railhead

@@ -1,0 +1,57 @@
+#pragma once
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Log.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace railhead {
+
+// What the two reward integrations share: while the component is active it listens to the
+// claim event of its calendar's one instance, and a claim credits the prize to a stored key
+// and saves the store at once. Calendar is DailyRewards or TimedRewards.
+template <class Calendar>
+class RewardClaimCredit : public Component {
+ public:
+  void onEnable() override {
+    calendar_ = Calendar::instance();
+    if (!calendar_) {
+      logWarning(std::string(creditKey_) + " cannot be credited: no reward calendar is running");
+      return;
+    }
+    token_ = calendar_->onClaimPrize().subscribe([this](int slot) { credit(slot); });
+  }
+  void onDisable() override {
+    // The calendar may have gone first (the host shutting down): leave it alone then.
+    if (calendar_ && Calendar::instance() == calendar_) calendar_->onClaimPrize().unsubscribe(token_);
+    calendar_ = nullptr;
+  }
+
+ protected:
+  explicit RewardClaimCredit(const char* creditKey) : creditKey_(creditKey) {}
+
+  void credit(int slot) {
+    Calendar* calendar = Calendar::instance();
+    if (!calendar) return;
+    auto prize = calendar->rewardOf(slot);
+    log(prize.unit);
+    log(std::to_string(prize.reward));
+    KeyValueStore& store = engine().store();
+    // Saturates instead of wrapping round to a negative balance.
+    int64_t total = int64_t{store.getInt(creditKey_, 0)} + prize.reward;
+    total = std::clamp<int64_t>(total, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    store.setInt(creditKey_, static_cast<int32_t>(total));
+    store.save();
+  }
+
+ private:
+  const char* creditKey_;
+  Calendar* calendar_ = nullptr;
+  int token_ = 0;
+};
+
+}  // namespace railhead

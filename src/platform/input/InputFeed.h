@@ -1,0 +1,39 @@
+#pragma once
+// What the host (window, browser, simulator) reports once per frame, before the frame runs.
+//
+// Screen coordinates everywhere in the input and UI layers are pixels with the origin at the
+// bottom-left corner of the screen and y pointing up; a host whose window system counts from
+// the top flips y before it fills the feed.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Math.h"
+
+namespace railhead {
+
+// One finger on the screen this frame. Ids are the host's; a finger keeps its id while it stays
+// down, and an id may come back for a later finger.
+struct FeedTouch {
+  int id = 0;
+  Vec2 position{0.0f};
+};
+
+struct InputFeed {
+  // Fingers down now. A finger has to be reported for at least one frame to be seen at all.
+  std::vector<FeedTouch> touches;
+  // The real mouse only: a host must not echo fingers as mouse presses (the input layer already
+  // treats the first finger as the primary button).
+  Vec2 mousePosition{0.0f};
+  std::array<bool, 3> mouseButtons{};  // left, right, middle held now
+  // Wheel movement this frame in axis units: one notch is 0.1, positive away from the player.
+  float wheel = 0.0f;
+  // Keys held now, by name: "space", "page up", "f9", "e", "1", "backspace", "enter", ...
+  std::vector<std::string> keysDown;
+  // Characters typed this frame (UTF-8), for the focused text field.
+  std::string typedText;
+  bool touchSupported = false;
+  Vec2 screenSize{1280.0f, 720.0f};
+};
+
+}  // namespace railhead

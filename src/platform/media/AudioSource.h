@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include "platform/scene/Component.h"
+
+namespace railhead {
+
+// Plays a named sound clip. What is played goes to the audio system (platform/media/AudioSystem.h),
+// which passes it to the host's sound device; without one a source only keeps its state.
+class AudioSource final : public Component {
+ public:
+  std::string clip;
+  bool loop = false;
+  float volume = 1.0f;
+  // Starts playing each time the component becomes live (music, ambient loops).
+  bool playOnAwake = false;
+  // The clip's length in real seconds; a clip that does not loop stops playing after it
+  // (0: plays until stopped).
+  float length = 0.0f;
+
+  void play();
+  void stop();
+  bool isPlaying() const;
+  // Playing and heard: an enabled audio listener is live in the scene.
+  bool isAudible() const;
+
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  bool playing_ = false;
+  double startedAt_ = 0.0;  // unscaled time
+};
+
+}  // namespace railhead

@@ -1,0 +1,54 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/scene/EngineSystem.h"
+#include "platform/services/AdPresenter.h"
+#include "platform/services/Subscribers.h"
+
+namespace railhead {
+
+class Engine;
+
+// What the advertising layer did, for the simulator's trace and for debugging.
+struct AdEvent {
+  enum class Kind { Served, Reward };
+  Kind kind;
+  std::string flag;  // Served: the request flag lowered
+  int reward = 0;    // Reward: the value written to "RewardWacthed" (1 earned, 2 not)
+};
+
+// The advertising layer. The game never calls it: it raises request flags in the store, and
+// this layer, polling them at the end of every frame, lowers each one it serves and has its
+// presenter show the ad. At most one interstitial request a frame, in a fixed order of
+// preference; the rewarded request in the same frame, answered through "RewardWacthed".
+// One instance outlives every scene (the host adds it to the engine).
+class AdsLayer final : public EngineSystem {
+ public:
+  static constexpr std::array<const char*, 4> kInterstitialFlags = {"LoadAdCallDB", "PauseAdCallDB",
+                                                                    "LvlCompleteAdCallDB", "LvlFailedAdCallDB"};
+  static constexpr const char* kRewardFlag = "RewardAdCallDB";
+  static constexpr const char* kRewardWatchedKey = "RewardWacthed";
+
+  explicit AdsLayer(std::unique_ptr<AdPresenter> presenter);
+
+  AdPresenter& presenter() { return *presenter_; }
+  // Listeners hear every flag served and every reward reported, as it happens.
+  Subscribers<const AdEvent&>& events() { return events_; }
+
+  void sceneStarting(Scene& scene) override;
+  void endFrame(Scene& scene) override;
+
+ private:
+  void serveInterstitial(Engine& engine);
+  void serveReward(Engine& engine, bool canServe);
+  void reportReward(Engine& engine, AdPresenter::RewardOutcome outcome);
+
+  std::unique_ptr<AdPresenter> presenter_;
+  Subscribers<const AdEvent&> events_;
+  // A rewarded video is on screen for a request of the scene that is live.
+  bool awaitingReward_ = false;
+};
+
+}  // namespace railhead

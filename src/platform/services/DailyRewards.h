@@ -1,0 +1,48 @@
+#pragma once
+#include <array>
+
+#include "platform/services/RewardClock.h"
+#include "platform/services/RewardPrize.h"
+#include "platform/services/SingleInstance.h"
+#include "platform/services/Subscribers.h"
+
+namespace railhead {
+
+class KeyValueStore;
+
+// The daily reward calendar: a cycle of seven daily cash prizes, one claim per local calendar
+// day. Claiming on consecutive days walks the cycle; after day 7 it begins again at day 1, and
+// a day without a claim also sends the next claim back to day 1. Days are numbered 1 to 7.
+// Its record lives in the store under its own keys and is saved the moment a prize is claimed.
+class DailyRewards final : public SingleInstance<DailyRewards> {
+ public:
+  static constexpr std::array<int, 7> kPrizes = {100, 150, 200, 250, 300, 400, 1000};
+  static constexpr int kDays = static_cast<int>(kPrizes.size());
+  static constexpr const char* kUnit = "Cash";
+  static constexpr const char* kLastClaimDayKey = "DailyRewards_LastClaimDay";
+  static constexpr const char* kClaimedDaysKey = "DailyRewards_ClaimedDays";
+
+  // Where the cycle stands at the clock's current date.
+  struct Status {
+    int claimedDays = 0;  // days 1..claimedDays of the cycle on show are claimed
+    int today = 1;        // the day of the cycle that today's claim is (or was)
+    bool canClaim = true;
+  };
+
+  DailyRewards(KeyValueStore& store, const RewardClock& clock);
+
+  Status status() const;
+  // The prize of a day of the cycle; a day outside 1..7 is logged and pays nothing.
+  RewardPrize rewardOf(int day) const;
+  // Claims today's prize: records and saves the claim, then tells the subscribers of
+  // onClaimPrize the day claimed. False (and nothing changes) when there is nothing to claim.
+  bool claimPrize();
+  Subscribers<int>& onClaimPrize() { return onClaimPrize_; }
+
+ private:
+  KeyValueStore& store_;
+  const RewardClock& clock_;
+  Subscribers<int> onClaimPrize_;
+};
+
+}  // namespace railhead

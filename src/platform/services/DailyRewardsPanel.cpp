@@ -1,0 +1,60 @@
+#include "platform/services/DailyRewardsPanel.h"
+
+#include <string>
+
+#include "platform/scene/Log.h"
+#include "platform/scenefile/Registry.h"
+#include "platform/services/DailyRewards.h"
+#include "platform/ui/Text.h"
+
+namespace railhead {
+
+namespace {
+void setShown(GameObject* object, bool shown) {
+  if (object) object->setActive(shown);
+}
+}  // namespace
+
+void DailyRewardsPanel::onEnable() { refresh(); }
+
+void DailyRewardsPanel::refresh() {
+  DailyRewards* calendar = DailyRewards::instance();
+  if (!calendar) {
+    logWarning("DailyRewardsPanel: no daily reward calendar is running");
+    setShown(claimButton, false);
+    return;
+  }
+  auto status = calendar->status();
+  for (int day = 1; day <= DailyRewards::kDays; ++day) {
+    size_t i = static_cast<size_t>(day - 1);
+    if (i < claimedMarks.size()) setShown(claimedMarks[i], day <= status.claimedDays);
+    if (i < todayMarks.size()) setShown(todayMarks[i], day == status.today);
+    if (i < prizeTexts.size() && prizeTexts[i]) prizeTexts[i]->text = std::to_string(calendar->rewardOf(day).reward);
+  }
+  setShown(claimButton, status.canClaim);
+  if (statusText) {
+    auto prize = calendar->rewardOf(status.today);
+    statusText->text = status.canClaim ? "Day " + std::to_string(status.today) + ": " + std::to_string(prize.reward) +
+                                             " " + prize.unit
+                                       : "Come back tomorrow!";
+  }
+}
+
+void DailyRewardsPanel::Claim() {
+  if (DailyRewards* calendar = DailyRewards::instance()) calendar->claimPrize();
+  refresh();
+}
+
+void DailyRewardsPanel::Close() { gameObject().setActive(false); }
+
+RAILHEAD_COMPONENT(DailyRewardsPanel) {
+  c.field("claimedMarks", &DailyRewardsPanel::claimedMarks)
+      .field("todayMarks", &DailyRewardsPanel::todayMarks)
+      .field("prizeTexts", &DailyRewardsPanel::prizeTexts)
+      .field("claimButton", &DailyRewardsPanel::claimButton)
+      .field("statusText", &DailyRewardsPanel::statusText)
+      .op("Claim", &DailyRewardsPanel::Claim)
+      .op("Close", &DailyRewardsPanel::Close);
+}
+
+}  // namespace railhead

@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/services/RewardClock.h"
+#include "platform/services/RewardPrize.h"
+#include "platform/services/SingleInstance.h"
+#include "platform/services/Subscribers.h"
+
+namespace railhead {
+
+class KeyValueStore;
+
+// The timed reward: one prize to claim every four hours. It has a single prize, index 0. Its
+// record (the minute of the last claim) lives in the store under its own key and is saved the
+// moment the prize is claimed.
+class TimedRewards final : public SingleInstance<TimedRewards> {
+ public:
+  static constexpr int64_t kIntervalSeconds = 4 * 60 * 60;
+  static constexpr int kPrize = 50;
+  static constexpr const char* kUnit = "Cash";
+  static constexpr const char* kLastClaimMinuteKey = "TimedRewards_LastClaimMinute";
+
+  struct Status {
+    bool canClaim = true;
+    int64_t secondsLeft = 0;  // until the next claim; 0 when one is possible
+  };
+
+  TimedRewards(KeyValueStore& store, const RewardClock& clock);
+
+  Status status() const;
+  // The prize of a slot; any index but 0 is logged and pays nothing.
+  RewardPrize rewardOf(int index) const;
+  // Claims the prize: records and saves the claim, then tells the subscribers of onClaimPrize
+  // the slot claimed. False (and nothing changes) while the four hours are not over.
+  bool claimPrize();
+  Subscribers<int>& onClaimPrize() { return onClaimPrize_; }
+
+ private:
+  KeyValueStore& store_;
+  const RewardClock& clock_;
+  Subscribers<int> onClaimPrize_;
+};
+
+}  // namespace railhead

@@ -1,0 +1,22 @@
+#include "platform/tween/Tween.h"
+
+#include "platform/tween/TweenSystem.h"
+
+namespace railhead {
+
+Tween& Tween::setEase(Ease ease) {
+  if (auto* r = system_ ? system_->find(id_) : nullptr) r->ease = ease;
+  return *this;
+}
+
+Tween& Tween::setDelay(float seconds) {
+  if (auto* r = system_ ? system_->find(id_) : nullptr) r->delay = seconds > 0.0f ? seconds : 0.0f;
+  return *this;
+}
+
+Tween& Tween::onComplete(std::function<void()> callback) {
+  if (auto* r = system_ ? system_->find(id_) : nullptr) r->onComplete = std::move(callback);
+  return *this;
+}
+
+}  // namespace railhead

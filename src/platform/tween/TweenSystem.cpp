@@ -1,0 +1,139 @@
+#include "platform/tween/TweenSystem.h"
+
+#include <algorithm>
+
+#include "platform/scene/Engine.h"
+#include "platform/scene/Transform.h"
+
+namespace railhead {
+
+namespace {
+// Frame times are sums of doubles; a tween due "exactly now" must not wait a frame for rounding.
+constexpr double kTimeSlack = 1e-6;
+}  // namespace
+
+Tween TweenSystem::tweenLocalX(Transform* target, float x, float duration) {
+  if (!target) return {};
+  Record r;
+  r.property = Property::LocalX;
+  r.transform = target;
+  r.to = Vec3(x, 0.0f, 0.0f);
+  r.duration = duration;
+  return add(target->gameObject().scene(), std::move(r));
+}
+
+Tween TweenSystem::tweenRotation(Transform* target, Vec3 eulerDegrees, float duration) {
+  if (!target) return {};
+  Record r;
+  r.property = Property::Rotation;
+  r.transform = target;
+  r.toRotation = quatFromEuler(eulerDegrees);
+  r.duration = duration;
+  return add(target->gameObject().scene(), std::move(r));
+}
+
+Tween TweenSystem::tweenLocalScale(Transform* target, Vec3 scale, float duration) {
+  if (!target) return {};
+  Record r;
+  r.property = Property::LocalScale;
+  r.transform = target;
+  r.to = scale;
+  r.duration = duration;
+  return add(target->gameObject().scene(), std::move(r));
+}
+
+Tween TweenSystem::add(Scene& scene, Record record) {
+  if (&scene == endedScene_) return {};
+  uint64_t id = nextId_++;
+  record.id = id;
+  record.scene = &scene;
+  record.start = inCallback_ ? chainStart_ : scene.engine().time().unscaledTime;
+  (advancing_ ? incoming_ : records_).push_back(std::move(record));
+  return Tween(this, id);
+}
+
+TweenSystem::Record* TweenSystem::find(uint64_t id) {
+  for (auto* list : {&incoming_, &records_}) {
+    auto it = std::lower_bound(list->begin(), list->end(), id, [](const Record& r, uint64_t v) { return r.id < v; });
+    if (it != list->end() && it->id == id) return it->done ? nullptr : &*it;
+  }
+  return nullptr;
+}
+
+void TweenSystem::sceneStarting(Scene&) { endedScene_ = nullptr; }
+
+void TweenSystem::sceneEnding(Scene& scene) {
+  auto ofScene = [&scene](const Record& r) { return r.scene == &scene; };
+  std::erase_if(records_, ofScene);
+  std::erase_if(incoming_, ofScene);
+  endedScene_ = &scene;
+}
+
+void TweenSystem::afterUpdate(Scene& scene) {
+  double now = scene.engine().time().unscaledTime;
+  advancing_ = true;
+  // records_ does not grow during the pass (new tweens wait in incoming_), so indices stay valid
+  // while completion callbacks run.
+  for (size_t i = 0; i < records_.size(); ++i) {
+    Record& r = records_[i];
+    if (r.done) continue;
+    // A tween whose target belongs to another scene has lost its target.
+    if (r.scene != &scene) {
+      r.done = true;
+      continue;
+    }
+    step(r, now);
+  }
+  advancing_ = false;
+  std::erase_if(records_, [](const Record& r) { return r.done; });
+  for (auto& r : incoming_) records_.push_back(std::move(r));
+  incoming_.clear();
+}
+
+void TweenSystem::step(Record& r, double now) {
+  double elapsed = now - r.start - r.delay;
+  if (elapsed < -kTimeSlack) return;
+  if (!r.begun) {
+    captureStart(r);
+    r.begun = true;
+  }
+  if (r.duration > 0.0f && elapsed + kTimeSlack < r.duration) {
+    apply(r, applyEase(r.ease, static_cast<float>(elapsed / r.duration)));
+    return;
+  }
+  apply(r, 1.0f);
+  r.done = true;
+  if (!r.onComplete) return;
+  auto callback = std::move(r.onComplete);
+  inCallback_ = true;
+  chainStart_ = r.start + r.delay + std::max(r.duration, 0.0f);
+  callback();
+  inCallback_ = false;
+}
+
+void TweenSystem::captureStart(Record& r) {
+  Transform& t = *r.transform;
+  switch (r.property) {
+    case Property::LocalX: r.from = Vec3(t.localPosition.x, 0.0f, 0.0f); break;
+    case Property::Rotation: r.fromRotation = t.rotation(); break;
+    case Property::LocalScale: r.from = t.localScale; break;
+  }
+}
+
+void TweenSystem::apply(Record& r, float progress) {
+  Transform& t = *r.transform;
+  bool end = progress == 1.0f;
+  switch (r.property) {
+    case Property::LocalX:
+      t.localPosition.x = end ? r.to.x : r.from.x + (r.to.x - r.from.x) * progress;
+      break;
+    case Property::Rotation:
+      t.setRotation(end ? r.toRotation : glm::slerp(r.fromRotation, r.toRotation, progress));
+      break;
+    case Property::LocalScale:
+      t.localScale = end ? r.to : r.from + (r.to - r.from) * progress;
+      break;
+  }
+}
+
+}  // namespace railhead

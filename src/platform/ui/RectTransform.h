@@ -1,0 +1,47 @@
+#pragma once
+#include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
+#include "platform/ui/Rect.h"
+
+namespace railhead {
+
+class Canvas;
+
+// The layout rectangle of a user-interface element, relative to its parent element's rectangle
+// (or to the screen, for an element right under a canvas or a canvas itself).
+//
+// The anchors are fractions of the parent rectangle (0,0 its bottom-left, 1,1 its top-right).
+// Equal anchors pin the element to one point of the parent; different anchors stretch it with
+// the parent. The element's size is the anchors' span plus `sizeDelta`; its `pivot` (a fraction
+// of its own rectangle) sits at the anchor point chosen by the pivot plus `anchoredPosition`.
+// Offsets and sizes are canvas units.
+//
+// The object's Transform adds to this, the way an element is moved by tweens: its local x and y
+// position shift the element (canvas units) and its local x and y scale grow it about its pivot,
+// children included. Rotation is not part of the layout.
+class RectTransform final : public Component {
+ public:
+  Vec2 anchorMin{0.5f};
+  Vec2 anchorMax{0.5f};
+  Vec2 anchoredPosition{0.0f};
+  Vec2 sizeDelta{100.0f};
+  Vec2 pivot{0.5f};
+
+  // A rectangle placed in a parent rectangle and its pixels per canvas unit (per axis).
+  struct Placement {
+    Rect rect;
+    Vec2 unit{1.0f};
+  };
+
+  // The layout arithmetic alone: this element's rectangle inside `parent`, before the
+  // Transform's offset and scale.
+  Rect rectIn(const Rect& parent, Vec2 unit) const;
+  // This element on the screen now, in pixels, through its parents up to the screen.
+  Rect screenRect() const;
+  Placement placement() const;
+
+  // The nearest canvas on this object or above it (null outside any canvas).
+  Canvas* canvas() const;
+};
+
+}  // namespace railhead

@@ -1,0 +1,167 @@
+#include "platform/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/PointerHandler.h"
+#include "platform/ui/RectTransform.h"
+
+namespace railhead {
+
+namespace {
+
+void appendSubtree(GameObject& object, std::vector<GameObject*>& out) {
+  out.push_back(&object);
+  for (GameObject* child : object.children())
+    if (child->activeInHierarchy()) appendSubtree(*child, out);
+}
+
+std::vector<PointerHandler*> handlersOn(const GameObject& object) {
+  std::vector<PointerHandler*> out;
+  for (auto& c : object.components())
+    if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && c->enabled()) out.push_back(h);
+  return out;
+}
+
+InputField* fieldOn(const GameObject& object) {
+  auto* field = object.get<InputField>();
+  return field && field->enabled() ? field : nullptr;
+}
+
+bool takesPresses(const GameObject& object) {
+  for (auto& c : object.components()) {
+    auto* g = dynamic_cast<Graphic*>(c.get());
+    if (g && g->enabled() && g->raycastTarget) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<GameObject*> UiSystem::drawOrder(const Scene& scene) {
+  std::vector<Canvas*> roots;
+  for (Canvas* canvas : scene.findAll<Canvas>()) {
+    GameObject* parent = canvas->gameObject().parent();
+    // A canvas inside another one is drawn as part of it.
+    if (!parent || !parent->getInParent<Canvas>()) roots.push_back(canvas);
+  }
+  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+  std::vector<GameObject*> out;
+  for (Canvas* canvas : roots) appendSubtree(canvas->gameObject(), out);
+  return out;
+}
+
+GameObject* UiSystem::raycast(const Scene& scene, Vec2 point) {
+  std::vector<GameObject*> order = drawOrder(scene);
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    GameObject* object = *it;
+    if (!takesPresses(*object)) continue;
+    auto* rect = object->get<RectTransform>();
+    if (rect && rect->screenRect().contains(point)) return object;
+  }
+  return nullptr;
+}
+
+GameObject* UiSystem::pressTarget(const Scene& scene, Vec2 point) {
+  for (GameObject* o = raycast(scene, point); o; o = o->parent())
+    if (!handlersOn(*o).empty() || fieldOn(*o)) return o;
+  return nullptr;
+}
+
+void UiSystem::sceneStarting(Scene& /*scene*/) {
+  presses_.clear();
+  focused_ = nullptr;
+}
+
+void UiSystem::sceneEnding(Scene& /*scene*/) {
+  presses_.clear();
+  focused_ = nullptr;
+}
+
+void UiSystem::input(Scene& scene) {
+  if (!input_.touches().empty()) {
+    // Fingers take over from the mouse; a mouse press still open ends where it was.
+    if (auto mouse = presses_.find(kMousePointer); mouse != presses_.end())
+      pointerUp(scene, kMousePointer, input_.feed().mousePosition);
+    for (const Touch& t : input_.touches()) {
+      switch (t.phase) {
+        case TouchPhase::Began: pointerDown(scene, t.fingerId, t.position); break;
+        case TouchPhase::Moved:
+        case TouchPhase::Stationary: pointerHeld(t.fingerId, t.position); break;
+        case TouchPhase::Ended: pointerUp(scene, t.fingerId, t.position); break;
+      }
+    }
+  } else {
+    Vec2 at = input_.feed().mousePosition;
+    bool held = input_.feed().mouseButtons[0];
+    bool open = presses_.count(kMousePointer) != 0;
+    if (held && !open)
+      pointerDown(scene, kMousePointer, at);
+    else if (held)
+      pointerHeld(kMousePointer, at);
+    else if (open)
+      pointerUp(scene, kMousePointer, at);
+  }
+  feedFocusedField();
+}
+
+void UiSystem::pointerDown(Scene& scene, int pointer, Vec2 position) {
+  if (presses_.count(pointer)) pointerUp(scene, pointer, position);
+  GameObject* target = pressTarget(scene, position);
+  InputField* field = target ? fieldOn(*target) : nullptr;
+  if (focused_ && focused_ != field) focus(nullptr);
+  if (!target) return;
+  Press& press = presses_[pointer];
+  press.target = target;
+  press.handlers = handlersOn(*target);
+  for (PointerHandler* h : press.handlers) h->onPointerDown();
+  for (PointerHandler* h : press.handlers) h->onPointerDrag(position);
+}
+
+void UiSystem::pointerHeld(int pointer, Vec2 position) {
+  auto it = presses_.find(pointer);
+  if (it == presses_.end()) return;
+  for (PointerHandler* h : it->second.handlers) h->onPointerDrag(position);
+}
+
+void UiSystem::pointerUp(Scene& scene, int pointer, Vec2 position) {
+  auto it = presses_.find(pointer);
+  if (it == presses_.end()) return;
+  Press press = std::move(it->second);
+  presses_.erase(it);
+  bool click = press.target->activeInHierarchy() && pressTarget(scene, position) == press.target;
+  for (PointerHandler* h : press.handlers) h->onPointerUp();
+  if (!click) return;
+  for (PointerHandler* h : press.handlers) h->onPointerClick();
+  if (InputField* field = fieldOn(*press.target)) focus(field);
+}
+
+void UiSystem::focus(InputField* field) {
+  if (focused_ == field) return;
+  InputField* previous = focused_;
+  focused_ = field;
+  if (previous) previous->endEdit();
+  if (field) field->focus();
+}
+
+void UiSystem::feedFocusedField() {
+  if (!focused_) return;
+  if (!focused_->focused()) {  // the edit was ended from outside (a submit)
+    focused_ = nullptr;
+    return;
+  }
+  if (!focused_->isActiveAndEnabled()) {
+    focus(nullptr);
+    return;
+  }
+  bool backspace = input_.getKeyDown("backspace");
+  if (backspace || !input_.typedText().empty()) focused_->type(input_.typedText(), backspace);
+  if (input_.getKeyDown("enter") || input_.getKeyDown("return")) focus(nullptr);
+}
+
+}  // namespace railhead

@@ -1,0 +1,61 @@
+#pragma once
+#include <map>
+#include <vector>
+
+#include "platform/scene/EngineSystem.h"
+#include "platform/scene/Math.h"
+
+namespace railhead {
+
+class Input;
+class GameObject;
+class InputField;
+class PointerHandler;
+class Scene;
+
+// Delivers this frame's presses to the user interface, in the input phase, after Input (add it
+// to the engine after the Input it reads). Every finger is a pointer of its own, and so is the
+// primary mouse button while no finger is down.
+//
+// Hit testing goes front to back: canvases by sort order, and within a canvas later siblings
+// and children over what came before them. Only objects active in the scene count. The first
+// enabled image or label with raycastTarget set under the point takes the press, and with it
+// everything beneath; the press goes to the PointerHandlers on that object or, when it has none,
+// on its nearest ancestor that has one.
+class UiSystem final : public EngineSystem {
+ public:
+  explicit UiSystem(Input& input) : input_(input) {}
+
+  void sceneStarting(Scene& scene) override;
+  void sceneEnding(Scene& scene) override;
+  void input(Scene& scene) override;
+
+  // Every user-interface object active in the scene, back to front (the order to draw them).
+  static std::vector<GameObject*> drawOrder(const Scene& scene);
+  // The raycast target on top at a screen point, or null.
+  static GameObject* raycast(const Scene& scene, Vec2 screenPoint);
+  // The object whose handlers a press at the point reaches, or null.
+  static GameObject* pressTarget(const Scene& scene, Vec2 screenPoint);
+
+  // The text field that has the keyboard, or null.
+  InputField* focusedField() const { return focused_; }
+
+ private:
+  struct Press {
+    GameObject* target = nullptr;
+    std::vector<PointerHandler*> handlers;  // those that got the down
+  };
+  static constexpr int kMousePointer = -1;
+
+  void pointerDown(Scene& scene, int pointer, Vec2 position);
+  void pointerHeld(int pointer, Vec2 position);
+  void pointerUp(Scene& scene, int pointer, Vec2 position);
+  void focus(InputField* field);
+  void feedFocusedField();
+
+  Input& input_;
+  std::map<int, Press> presses_;
+  InputField* focused_ = nullptr;
+};
+
+}  // namespace railhead
