@@ -3,19 +3,17 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scenefile/Registry.h"
+#include "platform/ui/Canvas.h"
 
 namespace railhead {
 
-namespace {
-constexpr Vec2 kDefaultScreen{1280.0f, 720.0f};
-}
-
 Vec2 Camera::screenSize() const {
   if (screenSize_) return *screenSize_;
-  return kDefaultScreen;
+  return uiScreenSize(engine());
 }
 
 float Camera::aspect() const {

@@ -23,8 +23,8 @@ class Camera final : public Component {
   float depth = 0.0f;
   Vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
 
-  // The screen in pixels: this camera's own size when one was set, else the input system's
-  // window size, else 1280 x 720.
+  // The screen in pixels: this camera's own size when one was set, else the screen the user
+  // interface lays out on (the host's window as Input reports it).
   Vec2 screenSize() const;
   // Pins this camera to a screen size (tools and tests that run without an input system).
   void setScreenSize(Vec2 pixels) { screenSize_ = pixels; }

@@ -71,8 +71,9 @@ void ParticleSystem::update() {
   }
   elapsed_ += dt;
   owed_ += rate * span;
-  int count = static_cast<int>(owed_);
-  owed_ -= static_cast<float>(count);
+  // Frame times do not sum exactly; a particle owed to within rounding is due now.
+  int count = static_cast<int>(owed_ + 1e-3f);
+  owed_ = std::max(0.0f, owed_ - static_cast<float>(count));
   emit(count);
 }
 

@@ -10,6 +10,10 @@
 #include "platform/media/Camera.h"
 #include "platform/media/MeshRenderer.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 
 namespace railhead {
 
@@ -65,7 +69,7 @@ bool ScreenCapture::capture(const std::string& path, std::string& error) {
 
 bool ScreenCapture::captureScene(Scene& scene, const std::string& path, int width, std::string& error) {
   Camera* cam = Camera::main(scene);
-  Vec2 screen = cam ? cam->screenSize() : Vec2(1280.0f, 720.0f);
+  Vec2 screen = cam ? cam->screenSize() : uiScreenSize(scene.engine());
   int w = std::max(1, width);
   int h = std::max(1, static_cast<int>(std::lround(w * screen.y / screen.x)));
   float scale = static_cast<float>(w) / screen.x;
@@ -81,16 +85,31 @@ bool ScreenCapture::captureScene(Scene& scene, const std::string& path, int widt
   // Far ones first, so that nearer shapes cover them.
   std::stable_sort(shapes.begin(), shapes.end(), [](const Footprint& a, const Footprint& b) { return a.distance > b.distance; });
 
-  std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 3);
+  std::vector<Vec3> canvas(static_cast<size_t>(w) * h, Vec3(background));
   auto fill = [&](int x0, int y0, int x1, int y1, Vec4 c) {
     for (int y = y0; y < y1; ++y)
       for (int x = x0; x < x1; ++x) {
-        uint8_t* p = &pixels[(static_cast<size_t>(y) * w + x) * 3];
-        p[0] = channel(c.r), p[1] = channel(c.g), p[2] = channel(c.b);
+        Vec3& p = canvas[static_cast<size_t>(y) * w + x];
+        p = glm::mix(p, Vec3(c), std::clamp(c.a, 0.0f, 1.0f));
       }
   };
-  fill(0, 0, w, h, background);
-  for (auto& f : shapes) fill(f.x0, f.y0, f.x1, f.y1, f.color);
+  for (auto& f : shapes) fill(f.x0, f.y0, f.x1, f.y1, Vec4(Vec3(f.color), 1.0f));
+  // The user interface over the world: its images as plain rectangles, back to front.
+  for (GameObject* o : UiSystem::drawOrder(scene)) {
+    Image* image = o->get<Image>();
+    RectTransform* rect = o->get<RectTransform>();
+    if (!image || !rect || !image->isActiveAndEnabled()) continue;
+    Rect r = rect->screenRect();
+    fill(std::clamp(static_cast<int>(std::lround(r.min.x * scale)), 0, w),
+         std::clamp(h - static_cast<int>(std::lround(r.max.y * scale)), 0, h),
+         std::clamp(static_cast<int>(std::lround(r.max.x * scale)), 0, w),
+         std::clamp(h - static_cast<int>(std::lround(r.min.y * scale)), 0, h), image->color);
+  }
+
+  std::vector<uint8_t> pixels;
+  pixels.reserve(canvas.size() * 3);
+  for (Vec3 c : canvas)
+    for (int i = 0; i < 3; ++i) pixels.push_back(channel(c[i]));
 
   if (!stbi_write_png(path.c_str(), w, h, 3, pixels.data(), w * 3)) {
     error = "could not write the picture '" + path + "'";

@@ -7,7 +7,8 @@ class Scene;
 
 // Saves a picture of the screen as a PNG file. The renderer installs a backend that reads its
 // framebuffer; without one (headless runs) the picture is drawn from the scene itself: the main
-// camera's background with the footprints of the visible shapes in their colours.
+// camera's background, the footprints of the visible shapes in their colours and the user
+// interface's images as rectangles.
 class ScreenCapture {
  public:
   class Backend {

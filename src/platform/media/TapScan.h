@@ -8,12 +8,14 @@ class GameObject;
 // Turns presses on the world into taps: in the input phase, every touch that began this frame
 // and every mouse press casts a ray from the main camera through its point; the object of the
 // first collider hit, at any distance, gets one tap, which runs onTap() of each of its live
-// components. Touches that move or rest are not taps; a press that lands on a UI widget is the
-// widget's and does not tap the world.
+// components. Touches that move or rest are not taps; a press that lands on a UI widget (any
+// raycast target of the user interface) is the widget's and does not tap the world. Add it to
+// the engine after the Input, the UiSystem and the PhysicsWorld; without Input or PhysicsWorld
+// it does nothing.
 class TapScan final : public EngineSystem {
  public:
   void input(Scene& scene) override;
-  // Runs the tap handlers of the object's live components.
+  // Runs the tap handlers of the object's live components (the simulator's taps go here too).
   static void deliverTap(GameObject& object);
 };
 

@@ -71,7 +71,8 @@ class Loader {
   bool run(std::string& error) {
     if (!doc_.is_object()) return refuse(error, file_ + ": the top level must be an object");
     for (auto& [key, value] : doc_.items()) {
-      if (isComment(key) || key == "templates" || key == "objects" || key == "materials" || key == "name")
+      if (isComment(key) || key == "templates" || key == "objects" || key == "materials" || key == "animations" ||
+          key == "name")
         continue;
       return refuse(error, file_ + ": unknown top-level key '" + key + "'");
     }

@@ -47,18 +47,40 @@ void PathFollower::fixedUpdate() {
   place();
 }
 
+namespace {
+// The rotation that turns +z onto the unit vector `ahead` without roll: a pitch about x, then a
+// yaw about y, each built from its half-way vector (cheaper than a look-at matrix, and every car
+// needs one every physics step).
+Quat headingAlong(Vec3 ahead) {
+  float flat = std::sqrt(ahead.x * ahead.x + ahead.z * ahead.z);
+  Quat pitch = glm::normalize(Quat(1.0f + flat, -ahead.y, 0.0f, 0.0f));
+  float w = flat + ahead.z;
+  // Heading straight back along -z: the half-way vector vanishes; that is half a turn about y.
+  Quat yaw = w > 1e-6f * flat ? glm::normalize(Quat(w, 0.0f, ahead.x, 0.0f)) : Quat(0.0f, 0.0f, 1.0f, 0.0f);
+  return yaw * pitch;
+}
+}  // namespace
+
 void PathFollower::place() {
   if (!spline_) return;
-  float d = fraction_ * spline_->length();
+  Spline::Sample at = spline_->sampleAtDistance(fraction_ * spline_->length(), cursor_);
+  Vec3 ahead = direction_ == FollowDirection::Backward ? -at.tangent : at.tangent;
+  // Straight up or down has no heading of its own; keep the last one.
+  bool turn = orientToPath && ahead.x * ahead.x + ahead.z * ahead.z > 1e-8f;
+  Quat heading = turn ? headingAlong(ahead) : Quat();
+
+  // Written as local values through the parent's pose (a train root), which is cheaper than the
+  // general matrix inverse behind Transform::setPosition: 200 cars move every physics step.
   Transform& t = transform();
-  t.setPosition(spline_->pointAtDistance(d));
-  if (!orientToPath) return;
-  Vec3 ahead = spline_->tangentAtDistance(d);
-  if (direction_ == FollowDirection::Backward) ahead = -ahead;
-  Vec3 up(0, 1, 0);
-  // Straight up or down the slope has no heading of its own; keep the last one.
-  if (glm::length(glm::cross(ahead, up)) < 1e-4f) return;
-  t.setRotation(glm::quatLookAtLH(ahead, up));
+  Transform* parent = t.parent();
+  if (!parent) {
+    t.localPosition = at.point;
+    if (turn) t.localRotation = heading;
+    return;
+  }
+  Quat toLocal = glm::conjugate(parent->rotation());
+  t.localPosition = (toLocal * (at.point - parent->position())) / parent->lossyScale();
+  if (turn) t.localRotation = glm::normalize(toLocal * heading);
 }
 
 RAILHEAD_COMPONENT(PathFollower) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <utility>
 
 #include "platform/scene/Component.h"
@@ -72,6 +73,7 @@ class PathFollower final : public Component {
   FollowDirection direction_ = FollowDirection::Forward;
   bool following_ = false;
   float fraction_ = 0.0f;
+  uint32_t cursor_ = 0;  // where on the spline's table the last step ended
 };
 
 }  // namespace railhead

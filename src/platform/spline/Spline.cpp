@@ -23,8 +23,7 @@ void Spline::rebuild() {
   ensureMeasured();
 }
 
-void Spline::ensureMeasured() const {
-  if (measured_) return;
+void Spline::measure() const {
   measured_ = true;
   std::vector<Vec3> world;
   world.reserve(points.size());
@@ -65,24 +64,26 @@ void Spline::buildSegments(const std::vector<Vec3>& p) const {
 }
 
 void Spline::buildTable() const {
-  distances_.assign(1, 0.0f);
+  distances_.clear();
+  samplePoints_.clear();
+  if (segments_.empty()) {
+    length_ = 0.0f;
+    return;
+  }
   distances_.reserve(segments_.size() * kSamples + 1);
+  samplePoints_.reserve(segments_.size() * kSamples + 1);
   float total = 0.0f;
+  distances_.push_back(0.0f);
+  samplePoints_.push_back(segments_.front().at(0.0f));
   for (const Segment& s : segments_) {
-    Vec3 previous = s.at(0.0f);
     for (int k = 1; k <= kSamples; ++k) {
       Vec3 next = s.at(static_cast<float>(k) / kSamples);
-      total += glm::length(next - previous);
+      total += glm::length(next - samplePoints_.back());
       distances_.push_back(total);
-      previous = next;
+      samplePoints_.push_back(next);
     }
   }
   length_ = total;
-}
-
-float Spline::length() const {
-  ensureMeasured();
-  return length_;
 }
 
 float Spline::wrapDistance(float d) const {
@@ -93,42 +94,52 @@ float Spline::wrapDistance(float d) const {
   return std::clamp(d, 0.0f, length_);
 }
 
-Spline::Location Spline::locate(float d) const {
+Spline::Sample Spline::sampleAtDistance(float d) const {
+  uint32_t cursor = 0;
+  return sampleAtDistance(d, cursor);
+}
+
+Spline::Sample Spline::sampleAtDistance(float d, uint32_t& cursor) const {
+  ensureMeasured();
+  if (segments_.empty()) return {single_, Vec3(0, 0, 1)};
   d = wrapDistance(d);
-  auto it = std::upper_bound(distances_.begin(), distances_.end(), d);
-  size_t hi = static_cast<size_t>(it - distances_.begin());
-  if (hi >= distances_.size()) return {static_cast<int>(segments_.size()) - 1, 1.0f};
-  size_t lo = hi - 1;
+  size_t last = distances_.size() - 1;
+  auto holds = [&](size_t i) { return i < last && distances_[i] <= d && d < distances_[i + 1]; };
+  // A follower is usually still in the same sample as last time, or in a neighbour.
+  size_t lo = cursor;
+  if (!holds(lo)) {
+    if (holds(lo + 1))
+      ++lo;
+    else if (lo > 0 && holds(lo - 1))
+      --lo;
+    else
+      lo = static_cast<size_t>(std::upper_bound(distances_.begin(), distances_.end(), d) - distances_.begin()) - 1;
+  }
+  lo = std::min(lo, last - 1);  // the very end belongs to the last sample
+  cursor = static_cast<uint32_t>(lo);
+  size_t hi = lo + 1;
   const Segment& s = segments_[lo / kSamples];
   float tLo = static_cast<float>(lo % kSamples) / kSamples, tHi = tLo + 1.0f / kSamples;
   float span = distances_[hi] - distances_[lo];
-  float into = d - distances_[lo];
+  float into = std::min(d - distances_[lo], span);
   float t = span > 0.0f ? tLo + (tHi - tLo) * into / span : tLo;
+  Vec3 point = s.at(t), slope = s.slope(t);
+  float speed = glm::length(slope);
+  if (speed < 1e-6f) {
+    // A piece of no length (a repeated point): head for where the piece goes, if anywhere.
+    Vec3 chord = s.at(1.0f) - s.at(0.0f);
+    return {point, glm::dot(chord, chord) > 1e-12f ? glm::normalize(chord) : Vec3(0, 0, 1)};
+  }
   // The curve's speed varies within one sample, so the straight interpolation above can be a few
-  // percent off where a long piece meets a short one; one Newton step on the distance from the
-  // sample point makes equal distances equal arcs.
-  float speed = glm::length(s.slope(t));
-  if (speed > 1e-6f) t = std::clamp(t + (into - glm::length(s.at(t) - s.at(tLo))) / speed, tLo, tHi);
-  return {static_cast<int>(lo / kSamples), t};
+  // percent off where a long piece meets a short one. One Newton step on the distance from the
+  // sample point (taken along the slope) makes equal distances equal arcs.
+  float shift = std::clamp((into - glm::length(point - samplePoints_[lo])) / speed, tLo - t, tHi - t);
+  return {point + slope * shift, slope / speed};
 }
 
-Vec3 Spline::pointAtDistance(float d) const {
-  ensureMeasured();
-  if (segments_.empty()) return single_;
-  Location at = locate(d);
-  return segments_[static_cast<size_t>(at.segment)].at(at.t);
-}
+Vec3 Spline::pointAtDistance(float d) const { return sampleAtDistance(d).point; }
 
-Vec3 Spline::tangentAtDistance(float d) const {
-  ensureMeasured();
-  if (segments_.empty()) return Vec3(0, 0, 1);
-  Location at = locate(d);
-  const Segment& s = segments_[static_cast<size_t>(at.segment)];
-  Vec3 slope = s.slope(at.t);
-  if (glm::dot(slope, slope) < 1e-12f) slope = s.at(1.0f) - s.at(0.0f);
-  if (glm::dot(slope, slope) < 1e-12f) return Vec3(0, 0, 1);
-  return glm::normalize(slope);
-}
+Vec3 Spline::tangentAtDistance(float d) const { return sampleAtDistance(d).tangent; }
 
 RAILHEAD_COMPONENT(Spline) { c.field("points", &Spline::points).field("closed", &Spline::closed); }
 

@@ -28,7 +28,13 @@ float inOut(float t, In in) {
 float applyEase(Ease ease, float t) {
   if (t <= 0.0f) return 0.0f;
   if (t >= 1.0f) return 1.0f;
-  auto power = [](int n) { return [n](float x) { return std::pow(x, static_cast<float>(n)); }; };
+  auto power = [](int n) {
+    return [n](float x) {
+      float p = x;
+      for (int i = 1; i < n; ++i) p *= x;
+      return p;
+    };
+  };
   auto out = [t](auto in) { return 1.0f - in(1.0f - t); };
   auto sine = [](float x) { return 1.0f - std::cos(x * kPi / 2.0f); };
   auto expo = [](float x) { return std::pow(2.0f, 10.0f * x - 10.0f); };

@@ -1,6 +1,7 @@
 #include "platform/tween/TweenSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/Transform.h"
@@ -10,6 +11,8 @@ namespace railhead {
 namespace {
 // Frame times are sums of doubles; a tween due "exactly now" must not wait a frame for rounding.
 constexpr double kTimeSlack = 1e-6;
+// Rotations closer than this (radians, on the quaternion sphere) are blended straight.
+constexpr float kTinyAngle = 1e-3f;
 }  // namespace
 
 Tween TweenSystem::tweenLocalX(Transform* target, float x, float duration) {
@@ -115,7 +118,18 @@ void TweenSystem::captureStart(Record& r) {
   Transform& t = *r.transform;
   switch (r.property) {
     case Property::LocalX: r.from = Vec3(t.localPosition.x, 0.0f, 0.0f); break;
-    case Property::Rotation: r.fromRotation = t.rotation(); break;
+    case Property::Rotation: {
+      r.fromRotation = t.rotation();
+      // Of q and -q (the same orientation) head for the nearer one: the short way round.
+      float cosAngle = glm::dot(r.fromRotation, r.toRotation);
+      if (cosAngle < 0.0f) {
+        r.toRotation = -r.toRotation;
+        cosAngle = -cosAngle;
+      }
+      r.angle = std::acos(std::min(cosAngle, 1.0f));
+      r.inverseSinAngle = r.angle < kTinyAngle ? 0.0f : 1.0f / std::sin(r.angle);
+      break;
+    }
     case Property::LocalScale: r.from = t.localScale; break;
   }
 }
@@ -128,12 +142,19 @@ void TweenSystem::apply(Record& r, float progress) {
       t.localPosition.x = end ? r.to.x : r.from.x + (r.to.x - r.from.x) * progress;
       break;
     case Property::Rotation:
-      t.setRotation(end ? r.toRotation : glm::slerp(r.fromRotation, r.toRotation, progress));
+      t.setRotation(end ? r.toRotation : slerp(r, progress));
       break;
     case Property::LocalScale:
       t.localScale = end ? r.to : r.from + (r.to - r.from) * progress;
       break;
   }
+}
+
+Quat TweenSystem::slerp(const Record& r, float progress) {
+  // Nearly equal rotations: the straight blend is as good and avoids dividing by sin(0).
+  if (r.angle < kTinyAngle) return glm::normalize(r.fromRotation * (1.0f - progress) + r.toRotation * progress);
+  return r.fromRotation * (std::sin((1.0f - progress) * r.angle) * r.inverseSinAngle) +
+         r.toRotation * (std::sin(progress * r.angle) * r.inverseSinAngle);
 }
 
 }  // namespace railhead

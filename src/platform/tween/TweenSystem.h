@@ -57,6 +57,7 @@ class TweenSystem final : public EngineSystem {
     Transform* transform = nullptr;
     Vec3 from{0.0f}, to{0.0f};
     Quat fromRotation{1, 0, 0, 0}, toRotation{1, 0, 0, 0};
+    float angle = 0.0f, inverseSinAngle = 0.0f;  // between the two rotations, taken at the start
     double start = 0.0;
     float delay = 0.0f;
     float duration = 0.0f;
@@ -71,6 +72,7 @@ class TweenSystem final : public EngineSystem {
   void step(Record& r, double now);
   void captureStart(Record& r);
   void apply(Record& r, float progress);
+  static Quat slerp(const Record& r, float progress);
 
   std::vector<Record> records_;   // in the order asked for (ids ascending)
   std::vector<Record> incoming_;  // asked for during a pass; join records_ after it

@@ -128,6 +128,30 @@ TEST_F(PathFollowers, DirectionSpeedAndEndRules) {
   expectNear(where(), {0, 0, 8});
 }
 
+TEST_F(PathFollowers, FacesItsWayOfTravelAtEveryHeadingWithoutRoll) {
+  const Vec3 ways[] = {{0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {-1, 0.5f, -1}, {0.3f, -0.9f, 0.1f}, {-0.2f, 0, -1}};
+  std::vector<std::pair<PathFollower*, Vec3>> cars;
+  load([&](Scene& s) {
+    for (Vec3 way : ways) {
+      auto& track = s.createObject("Track").add<Spline>();
+      track.points = {Vec3(0.0f), 5.0f * way};
+      for (auto direction : {FollowDirection::Forward, FollowDirection::Backward}) {
+        auto& car = s.createObject("Car").add<PathFollower>();
+        car.setSpline(&track);
+        car.setStartPosition(0.5f);
+        car.setDirection(direction);
+        cars.emplace_back(&car, direction == FollowDirection::Forward ? way : -way);
+      }
+    }
+  });
+  for (auto& [car, way] : cars) {
+    Transform& t = car->transform();
+    expectNear(t.forward(), glm::normalize(way), 1e-4f);
+    EXPECT_NEAR(t.right().y, 0.0f, 1e-4) << way.x << " " << way.y << " " << way.z;
+    EXPECT_GT(t.up().y, 0.0f);
+  }
+}
+
 TEST_F(PathFollowers, SceneFilesSetEveryField) {
   load([](Scene&) {});
   auto s = std::make_unique<Scene>(engine, 1, "t");

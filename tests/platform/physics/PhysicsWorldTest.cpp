@@ -1,0 +1,310 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "support/EngineFixture.h"
+
+namespace railhead {
+namespace {
+
+std::vector<std::string> gEvents;
+
+// Writes every physics event its object receives as "<object> <event> <other object>".
+struct Recorder final : Component {
+  void onTriggerEnter(Collider& other) override { note("enter", other.gameObject().name()); }
+  void onTriggerStay(Collider& other) override { note("stay", other.gameObject().name()); }
+  void onTriggerExit(Collider& other) override { note("exit", other.gameObject().name()); }
+  void onCollisionEnter(const Collision& c) override {
+    note("hit", c.gameObject->name());
+    last = c;
+  }
+  void note(const char* what, const std::string& other) { gEvents.push_back(gameObject().name() + " " + what + " " + other); }
+  Collision last;
+};
+
+enum class Body { None, Kinematic, Dynamic };
+
+struct WorldHolder {
+  PhysicsWorld world;
+};
+
+// The world is a base declared before the engine's, so it outlives the engine.
+class Physics : public ::testing::Test, protected WorldHolder, public testing::EngineFixture {
+ protected:
+  Physics() {
+    gEvents.clear();
+    engine.addSystem(world);
+  }
+
+  static BoxCollider& box(Scene& s, const std::string& name, Vec3 position, Vec3 size, bool trigger = false,
+                          Body body = Body::None, GameObject* parent = nullptr) {
+    GameObject& o = s.createObject(name, parent);
+    o.transform().localPosition = position;
+    if (body != Body::None) o.add<Rigidbody>().isKinematic = body == Body::Kinematic;
+    auto& c = o.add<BoxCollider>();
+    c.size = size;
+    c.isTrigger = trigger;
+    o.add<Recorder>();
+    return c;
+  }
+
+  // One physics step (after the first frame each 0.02 s frame holds exactly one); the events
+  // it delivered, in order.
+  std::vector<std::string> step() {
+    gEvents.clear();
+    engine.frame(0.02);
+    return gEvents;
+  }
+
+  GameObject& object(const char* path) { return *scene().find(path); }
+};
+
+using Events = std::vector<std::string>;
+
+// A gate (trigger) and a train whose body is the root and whose collider is on a child.
+class TriggerPass : public Physics {
+ protected:
+  void SetUp() override {
+    load([](Scene& s) {
+      box(s, "Gate", Vec3(0.0f), Vec3(1.0f), true);
+      auto& train = s.createObject("Train");
+      train.transform().localPosition = Vec3(-3, 0, 0);
+      train.add<Rigidbody>().isKinematic = true;
+      train.add<Recorder>();
+      box(s, "Loco", Vec3(0.0f), Vec3(1.0f), false, Body::None, &train);
+    });
+  }
+  void moveTrainTo(float x) { object("Train").transform().localPosition.x = x; }
+};
+
+TEST_F(TriggerPass, EntersStaysEveryStepAndExitsOnBothSidesAndTheBody) {
+  const Events enter = {"Gate enter Loco", "Loco enter Gate", "Train enter Gate"};
+  const Events stay = {"Gate stay Loco", "Loco stay Gate", "Train stay Gate"};
+  const Events exit = {"Gate exit Loco", "Loco exit Gate", "Train exit Gate"};
+  const struct {
+    float x;
+    Events expected;
+  } steps[] = {{-3.0f, {}}, {-0.8f, enter}, {0.0f, stay}, {0.9f, stay}, {1.2f, exit}, {3.0f, {}}, {0.5f, enter}};
+  for (const auto& s : steps) {
+    moveTrainTo(s.x);
+    EXPECT_EQ(step(), s.expected) << "train at x = " << s.x;
+  }
+}
+
+TEST_F(TriggerPass, LeavingByDeactivationOrSwitchingOffIsSilentAndComingBackEntersAgain) {
+  const struct {
+    const char* how;
+    std::function<void(Scene&, bool)> setPresent;
+  } ways[] = {
+      {"train deactivated", [](Scene& s, bool on) { s.find("Train")->setActive(on); }},
+      {"loco collider off", [](Scene& s, bool on) { s.find("Train/Loco")->get<BoxCollider>()->setEnabled(on); }},
+      {"gate collider off", [](Scene& s, bool on) { s.find("Gate")->get<BoxCollider>()->setEnabled(on); }},
+  };
+  for (const auto& way : ways) {
+    moveTrainTo(0.0f);
+    step();
+    step();
+    way.setPresent(scene(), false);
+    EXPECT_EQ(step(), Events{}) << way.how;
+    EXPECT_EQ(step(), Events{}) << way.how;
+    way.setPresent(scene(), true);
+    EXPECT_EQ(step(), (Events{"Gate enter Loco", "Loco enter Gate", "Train enter Gate"})) << way.how;
+    moveTrainTo(-3.0f);
+    step();
+  }
+}
+
+TEST_F(TriggerPass, IgnoredPairsMeetNeverAndFallApartSilently) {
+  auto& gate = *object("Gate").get<BoxCollider>();
+  auto& loco = *object("Train/Loco").get<BoxCollider>();
+  moveTrainTo(0.0f);
+  step();
+  world.ignoreCollision(gate, loco);
+  EXPECT_TRUE(world.isIgnoringCollision(loco, gate));
+  EXPECT_EQ(step(), Events{});
+  moveTrainTo(-3.0f);
+  EXPECT_EQ(step(), Events{});
+  moveTrainTo(0.0f);
+  EXPECT_EQ(step(), Events{});
+  world.ignoreCollision(loco, gate, false);
+  EXPECT_EQ(step(), (Events{"Gate enter Loco", "Loco enter Gate", "Train enter Gate"}));
+}
+
+TEST_F(Physics, StaticVolumesAndCollidersOfOneBodyNeverMeet) {
+  load([](Scene& s) {
+    box(s, "Ground", Vec3(0.0f), Vec3(4.0f));
+    box(s, "Zone", Vec3(0.5f), Vec3(1.0f), true);
+    auto& wagon = s.createObject("Wagon");
+    wagon.add<Rigidbody>().isKinematic = true;
+    box(s, "Front", Vec3(10, 0, 0), Vec3(2.0f), true, Body::None, &wagon);
+    box(s, "Back", Vec3(10, 0, 1), Vec3(2.0f), false, Body::None, &wagon);
+  });
+  EXPECT_EQ(step(), Events{});
+}
+
+TEST_F(Physics, HandlersThatSwitchCollidersOffDropTheirPendingEvents) {
+  // The first gate switches the second one off when the train enters it: the second gate
+  // was entered in the same step, but it is gone before its turn and hears nothing.
+  struct SwitchOff final : Component {
+    void onTriggerEnter(Collider&) override { scene().find("Gate2")->setActive(false); }
+  };
+  load([](Scene& s) {
+    box(s, "Gate1", Vec3(0.0f), Vec3(1.0f), true).gameObject().add<SwitchOff>();
+    box(s, "Gate2", Vec3(0.5f, 0, 0), Vec3(1.0f), true);
+    box(s, "Loco", Vec3(-5, 0, 0), Vec3(1.0f), false, Body::Kinematic);
+  });
+  object("Loco").transform().localPosition = Vec3(0.2f, 0, 0);
+  EXPECT_EQ(step(), (Events{"Gate1 enter Loco", "Loco enter Gate1"}));
+  object("Gate2").setActive(true);
+  EXPECT_EQ(step(), (Events{"Gate1 stay Loco", "Loco stay Gate1", "Gate2 enter Loco", "Loco enter Gate2"}));
+}
+
+TEST_F(Physics, SolidsCollideOnceWhenTheyStartTouchingWithContactsOnTheTouchingFaces) {
+  load([](Scene& s) {
+    box(s, "Barrier", Vec3(0, 0, 0), Vec3(4, 2, 1));
+    box(s, "Loco", Vec3(1, 0, -5), Vec3(1.0f), false, Body::Kinematic);
+  });
+  auto& loco = object("Loco");
+  for (float z : {-2.0f, -1.2f, -0.95f, -0.9f}) {
+    loco.transform().localPosition.z = z;
+    Events got = step();
+    EXPECT_EQ(got, z == -0.95f ? (Events{"Barrier hit Loco", "Loco hit Barrier"}) : Events{}) << "z " << z;
+  }
+  // The loco's front face (z = -0.45) reaches 0.05 into the barrier's back face (z = -0.5).
+  const Collision& atLoco = loco.get<Recorder>()->last;
+  EXPECT_EQ(atLoco.collider, object("Barrier").get<BoxCollider>());
+  EXPECT_EQ(atLoco.rigidbody, nullptr);
+  ASSERT_EQ(atLoco.contacts.size(), 4u);
+  for (const ContactPoint& p : atLoco.contacts) {
+    EXPECT_NEAR(p.point.z, -0.475f, 1e-4f);
+    EXPECT_NEAR(std::abs(p.point.x - 1.0f), 0.5f, 1e-4f);
+    EXPECT_NEAR(std::abs(p.point.y), 0.5f, 1e-4f);
+    EXPECT_NEAR(p.normal.z, -1.0f, 1e-5f);  // from the barrier towards the loco
+  }
+  const Collision& atBarrier = object("Barrier").get<Recorder>()->last;
+  EXPECT_EQ(atBarrier.gameObject, &loco);
+  EXPECT_EQ(atBarrier.rigidbody, loco.get<Rigidbody>());
+  EXPECT_NEAR(atBarrier.contacts.at(0).normal.z, 1.0f, 1e-5f);
+  // Apart and back: a new contact.
+  loco.transform().localPosition.z = -3.0f;
+  step();
+  loco.transform().localPosition.z = -0.9f;
+  EXPECT_EQ(step(), (Events{"Barrier hit Loco", "Loco hit Barrier"}));
+}
+
+TEST_F(Physics, TurnedBoxesTouchOnlyWhereTheyReallyOverlap) {
+  // A box turned 45° about y: the loco sits in a corner of its world box, clear of the box.
+  load([](Scene& s) {
+    auto& diamond = box(s, "Diamond", Vec3(0.0f), Vec3(2.0f));
+    diamond.transform().setLocalEulerAngles(Vec3(0, 45, 0));
+    box(s, "Loco", Vec3(1.1f, 0, 1.1f), Vec3(0.4f), false, Body::Kinematic);
+  });
+  EXPECT_EQ(step(), Events{});
+  object("Loco").transform().localPosition = Vec3(0.75f, 0, 0.75f);
+  EXPECT_EQ(step(), (Events{"Diamond hit Loco", "Loco hit Diamond"}));
+}
+
+TEST_F(Physics, AFallingBodyLandsOnceAndRestsOnTheGround) {
+  load([](Scene& s) {
+    box(s, "Ground", Vec3(0, -0.5f, 0), Vec3(20, 1, 20));
+    box(s, "Loco", Vec3(2, 3, 1), Vec3(1, 1, 2), false, Body::Dynamic);
+  });
+  Events all;
+  for (int i = 0; i < 150; ++i)
+    for (auto& e : step()) all.push_back(e);
+  EXPECT_EQ(all, (Events{"Ground hit Loco", "Loco hit Ground"}));
+  auto& loco = object("Loco");
+  EXPECT_NEAR(loco.transform().position().y, 0.5f, 0.01f);
+  EXPECT_NEAR(loco.transform().position().x, 2.0f, 1e-4f);
+  EXPECT_LT(std::abs(loco.get<Rigidbody>()->velocity.y), 0.25f);
+  const Collision& landing = loco.get<Recorder>()->last;
+  ASSERT_FALSE(landing.contacts.empty());
+  EXPECT_NEAR(landing.contacts[0].normal.y, 1.0f, 1e-5f);
+  EXPECT_NEAR(landing.contacts[0].point.y, 0.0f, 0.2f);
+}
+
+TEST_F(Physics, AKinematicBodyIsNotMovedByPhysics) {
+  load([](Scene& s) {
+    box(s, "Ground", Vec3(0, -0.5f, 0), Vec3(20, 1, 20));
+    box(s, "Loco", Vec3(0, 0.3f, 0), Vec3(1.0f), false, Body::Kinematic).get<Rigidbody>()->velocity = Vec3(1, 0, 0);
+  });
+  for (int i = 0; i < 20; ++i) step();
+  EXPECT_EQ(object("Loco").transform().position(), Vec3(0, 0.3f, 0));
+}
+
+// A row of boxes along +z, one each 5 m, and a trigger between the second and the third.
+class Casts : public Physics {
+ protected:
+  void SetUp() override {
+    load([](Scene& s) {
+      box(s, "Near", Vec3(0, 0, 5), Vec3(1.0f));
+      box(s, "Mid", Vec3(0, 0, 10), Vec3(1.0f));
+      box(s, "Zone", Vec3(0, 0, 12.5f), Vec3(1.0f), true);
+      box(s, "Far", Vec3(0, 0, 15), Vec3(1.0f));
+      box(s, "Aside", Vec3(3, 0, 1), Vec3(1.0f));
+    });
+  }
+  std::string firstHit(Ray ray, float maxDistance = kInfinity, QueryTriggers q = QueryTriggers::Collide) {
+    RaycastHit hit;
+    return world.raycast(ray, hit, maxDistance, q) ? hit.collider->gameObject().name() : "none";
+  }
+};
+
+TEST_F(Casts, RaysHitTheNearestLiveColliderFirst) {
+  const Ray forward{Vec3(0.0f), Vec3(0, 0, 2)};
+  RaycastHit hit;
+  ASSERT_TRUE(world.raycast(forward, hit));
+  EXPECT_EQ(hit.collider, object("Near").get<BoxCollider>());
+  EXPECT_FLOAT_EQ(hit.distance, 4.5f);
+  EXPECT_EQ(hit.point, Vec3(0, 0, 4.5f));
+  EXPECT_EQ(hit.normal, Vec3(0, 0, -1));
+
+  EXPECT_EQ(firstHit(forward, 4.0f), "none");
+  object("Near").setActive(false);
+  EXPECT_EQ(firstHit(forward), "Mid");
+  object("Mid").get<BoxCollider>()->setEnabled(false);
+  EXPECT_EQ(firstHit(forward), "Zone");
+  EXPECT_EQ(firstHit(forward, kInfinity, QueryTriggers::Ignore), "Far");
+  // Starting inside a collider: that one is not hit.
+  EXPECT_EQ(firstHit({Vec3(0, 0, 15), Vec3(0, 0, -1)}), "Zone");
+  EXPECT_EQ(firstHit({Vec3(0, 0, 15), Vec3(0, 0, 1)}), "none");
+  EXPECT_EQ(firstHit({Vec3(0.0f), Vec3(0.0f)}), "none");
+}
+
+TEST_F(Casts, LinesHitOnlyBetweenTheirEnds) {
+  RaycastHit hit;
+  // From inside the far box back to the start: the trigger comes first on the way.
+  ASSERT_TRUE(world.linecast(Vec3(0, 0, 15), Vec3(0, 0, 0), hit));
+  EXPECT_EQ(hit.collider->gameObject().name(), "Zone");
+  EXPECT_FLOAT_EQ(hit.distance, 2.0f);
+  EXPECT_FALSE(world.linecast(Vec3(0, 0, 6), Vec3(0, 0, 9), hit));
+  EXPECT_FALSE(world.linecast(Vec3(0, 0, 6), Vec3(0, 0, 6), hit));
+  ASSERT_TRUE(world.linecast(Vec3(3, 0, 10), Vec3(3, 0, 0), hit));
+  EXPECT_EQ(hit.collider->gameObject().name(), "Aside");
+  EXPECT_EQ(hit.point, Vec3(3, 0, 1.5f));
+}
+
+TEST_F(Casts, CastsSeeWhereCollidersStoodAtTheLastStep) {
+  object("Near").transform().localPosition = Vec3(0, 0, 2);
+  EXPECT_EQ(firstHit({Vec3(0, 0, 0), Vec3(0, 0, 1)}, 3.0f), "none");
+  step();
+  EXPECT_EQ(firstHit({Vec3(0, 0, 0), Vec3(0, 0, 1)}, 3.0f), "Near");
+}
+
+TEST_F(Physics, AWorldThatGoesAwayWithTheSceneLeavesCollidersHarmless) {
+  load([](Scene& s) { box(s, "Loco", Vec3(0.0f), Vec3(1.0f), false, Body::Dynamic); });
+  load([](Scene& s) { box(s, "Ground", Vec3(0.0f), Vec3(1.0f)); });
+  RaycastHit hit;
+  EXPECT_TRUE(world.raycast({Vec3(0, 5, 0), Vec3(0, -1, 0)}, hit));
+  EXPECT_EQ(hit.collider->gameObject().name(), "Ground");
+}
+
+}  // namespace
+}  // namespace railhead
