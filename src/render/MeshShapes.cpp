@@ -1,9 +1,6 @@
 #include "render/MeshShapes.h"
 
-#include <array>
-#include <cctype>
 #include <cmath>
-#include <vector>
 
 namespace railhead {
 
@@ -12,29 +9,6 @@ namespace {
 constexpr uint32_t white = 0xffffffffu;
 constexpr float pi = 3.14159265358979f;
 constexpr int roundSegments = 12;
-
-struct Named {
-  std::string_view name;
-  MeshKind kind;
-};
-constexpr std::array<Named, 11> names = {{{"Cube", MeshKind::Cube},
-                                          {"Box", MeshKind::Cube},
-                                          {"Sphere", MeshKind::Sphere},
-                                          {"Cylinder", MeshKind::Cylinder},
-                                          {"Capsule", MeshKind::Capsule},
-                                          {"Cone", MeshKind::Cone},
-                                          {"Plane", MeshKind::Plane},
-                                          {"Quad", MeshKind::Quad},
-                                          {"Wedge", MeshKind::Wedge},
-                                          {"Ring", MeshKind::Ring},
-                                          {"Cross", MeshKind::Cross}}};
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
 
 Vec3 onCircle(int i, int segments, float radius, float y) {
   float a = 2.0f * pi * static_cast<float>(i) / static_cast<float>(segments);
@@ -58,26 +32,17 @@ void addCylinder(MeshData& m, float radius, float y0, float y1, int segments) {
   }
 }
 
-// Latitude rings from the south pole to the north pole. A capsule opens the sphere at its
-// equator and puts a straight part of 2 * halfStraight between the two halves.
-void addRoundBody(MeshData& m, float radius, int rings, float halfStraight) {
-  std::vector<Vec2> profile;  // (ring radius, height) of every latitude ring
+// Latitude rings from the south pole to the north pole.
+void addSphere(MeshData& m, float radius, int rings) {
+  uint32_t south = m.addVertex(Vec3(0, -radius, 0), white);
+  uint32_t first = static_cast<uint32_t>(m.vertices.size());
   for (int r = 1; r < rings; ++r) {
     float lat = -pi / 2 + pi * static_cast<float>(r) / static_cast<float>(rings);
-    float ringRadius = radius * std::cos(lat);
-    if (halfStraight > 0 && 2 * r == rings) {
-      profile.push_back({ringRadius, -halfStraight});
-      profile.push_back({ringRadius, halfStraight});
-    } else {
-      profile.push_back({ringRadius, radius * std::sin(lat) + (lat < 0 ? -halfStraight : halfStraight)});
-    }
+    for (int i = 0; i < roundSegments; ++i)
+      m.addVertex(onCircle(i, roundSegments, radius * std::cos(lat), radius * std::sin(lat)), white);
   }
-  uint32_t south = m.addVertex(Vec3(0, -radius - halfStraight, 0), white);
-  uint32_t first = static_cast<uint32_t>(m.vertices.size());
-  for (Vec2 p : profile)
-    for (int i = 0; i < roundSegments; ++i) m.addVertex(onCircle(i, roundSegments, p.x, p.y), white);
-  uint32_t north = m.addVertex(Vec3(0, radius + halfStraight, 0), white);
-  int last = static_cast<int>(profile.size()) - 1;
+  uint32_t north = m.addVertex(Vec3(0, radius, 0), white);
+  int last = rings - 2;
   auto at = [&](int ring, int i) { return first + ring * roundSegments + (i % roundSegments); };
   for (int i = 0; i < roundSegments; ++i) {
     m.addTriangle(south, at(0, i), at(0, i + 1));
@@ -145,59 +110,37 @@ void addWedge(MeshData& m) {
 
 }  // namespace
 
-bool meshKindFromName(std::string_view name, MeshKind& out) {
-  for (auto& n : names)
-    if (equalsIgnoringCase(n.name, name)) {
-      out = n.kind;
-      return true;
-    }
-  return false;
-}
-
-std::string_view meshKindName(MeshKind kind) {
-  for (auto& n : names)
-    if (n.kind == kind) return n.name;
-  return "Cube";
-}
-
-void buildShape(MeshKind kind, MeshData& out) {
-  switch (kind) {
-    case MeshKind::Cube:
-    case MeshKind::Count:
+void buildShape(MeshShape shape, MeshData& out) {
+  switch (shape) {
+    case MeshShape::None:
+      break;
+    case MeshShape::Box:
       out.addBox(Vec3(0), glm::mat3(0.5f), white);
       break;
-    case MeshKind::Sphere:
-      addRoundBody(out, 0.5f, 8, 0.0f);
+    case MeshShape::Sphere:
+    case MeshShape::Capsule:  // drawn as a cylinder between two spheres, see SceneWorld
+      addSphere(out, 0.5f, 8);
       break;
-    case MeshKind::Cylinder:
-      addCylinder(out, 0.5f, -1.0f, 1.0f, roundSegments);
+    case MeshShape::Cylinder:
+      addCylinder(out, 0.5f, -0.5f, 0.5f, roundSegments);
       break;
-    case MeshKind::Capsule:
-      addRoundBody(out, 0.5f, 8, 0.5f);
-      break;
-    case MeshKind::Cone:
+    case MeshShape::Cone:
       addCone(out);
       break;
-    case MeshKind::Plane: {
+    case MeshShape::Plane: {
       uint32_t b = static_cast<uint32_t>(out.vertices.size());
-      for (Vec3 p : {Vec3(-5, 0, -5), Vec3(-5, 0, 5), Vec3(5, 0, 5), Vec3(5, 0, -5)}) out.addVertex(p, white);
-      out.addQuad(b, b + 1, b + 2, b + 3);
-      break;
-    }
-    case MeshKind::Quad: {
-      uint32_t b = static_cast<uint32_t>(out.vertices.size());
-      for (Vec3 p : {Vec3(-0.5f, -0.5f, 0), Vec3(-0.5f, 0.5f, 0), Vec3(0.5f, 0.5f, 0), Vec3(0.5f, -0.5f, 0)})
+      for (Vec3 p : {Vec3(-0.5f, 0, -0.5f), Vec3(-0.5f, 0, 0.5f), Vec3(0.5f, 0, 0.5f), Vec3(0.5f, 0, -0.5f)})
         out.addVertex(p, white);
       out.addQuad(b, b + 1, b + 2, b + 3);
       break;
     }
-    case MeshKind::Wedge:
+    case MeshShape::Wedge:
       addWedge(out);
       break;
-    case MeshKind::Ring:
+    case MeshShape::Ring:
       addRing(out);
       break;
-    case MeshKind::Cross:
+    case MeshShape::Cross:
       addCross(out);
       break;
   }

@@ -19,10 +19,10 @@ Vec2 turned(Vec2 p, const ScreenTurn& turn) {
 
 void UiBatch::quad(Vec2 topLeft, Vec2 bottomRight, Vec2 uv0, Vec2 uv1, uint32_t colour, Vec4 shape,
                    const ScreenTurn& turn) {
-  vertices_.push_back({turned(topLeft, turn), uv0, colour, shape});
-  vertices_.push_back({turned(Vec2(bottomRight.x, topLeft.y), turn), Vec2(uv1.x, uv0.y), colour, shape});
-  vertices_.push_back({turned(bottomRight, turn), uv1, colour, shape});
-  vertices_.push_back({turned(Vec2(topLeft.x, bottomRight.y), turn), Vec2(uv0.x, uv1.y), colour, shape});
+  vertices_.push_back({turned(topLeft, turn), uv0, colour, shape, clip_});
+  vertices_.push_back({turned(Vec2(bottomRight.x, topLeft.y), turn), Vec2(uv1.x, uv0.y), colour, shape, clip_});
+  vertices_.push_back({turned(bottomRight, turn), uv1, colour, shape, clip_});
+  vertices_.push_back({turned(Vec2(topLeft.x, bottomRight.y), turn), Vec2(uv0.x, uv1.y), colour, shape, clip_});
 }
 
 void UiBatch::rect(const ScreenRect& r, Vec4 colour, float cornerRadius, const ScreenTurn& turn) {
@@ -33,6 +33,29 @@ void UiBatch::rect(const ScreenRect& r, Vec4 colour, float cornerRadius, const S
   Vec2 pad(0.5f);
   quad(Vec2(r.x, r.y) - pad, Vec2(r.x + r.width, r.y + r.height) + pad, -half - pad, half + pad, packColour(colour),
        Vec4(0, half.x, half.y, radius), turn);
+}
+
+void UiBatch::pie(const ScreenRect& r, float fraction, Vec4 colour) {
+  fraction = std::clamp(fraction, 0.0f, 1.0f);
+  if (fraction <= 0 || colour.a <= 0) return;
+  Vec2 centre(r.x + r.width / 2, r.y + r.height / 2), half(r.width / 2, r.height / 2);
+  // Where a ray from the centre leaves the rectangle, `turn` of a full turn clockwise from up.
+  auto edge = [&](float turn) {
+    float a = turn * 2.0f * 3.14159265f;
+    Vec2 d(std::sin(a), -std::cos(a));
+    float t = std::min(std::abs(d.x) > 1e-6f ? half.x / std::abs(d.x) : 1e9f,
+                       std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : 1e9f);
+    return centre + d * t;
+  };
+  // Each slice is a quad folded into a triangle; the shape is a box far larger than the slice,
+  // so its edge is never smoothed away.
+  uint32_t c = packColour(colour);
+  Vec4 solid(0, 1e6f, 1e6f, 0);
+  const int slices = std::max(1, static_cast<int>(std::ceil(fraction * 48)));
+  for (int i = 0; i < slices; ++i) {
+    Vec2 a = edge(fraction * static_cast<float>(i) / slices), b = edge(fraction * static_cast<float>(i + 1) / slices);
+    for (Vec2 p : {centre, a, b, b}) vertices_.push_back({p, Vec2(0), c, solid, clip_});
+  }
 }
 
 bool UiBatch::icon(const FontAtlas& atlas, const ScreenRect& r, uint32_t codepoint, Vec4 colour,

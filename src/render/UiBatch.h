@@ -26,18 +26,27 @@ struct UiVertex {
   uint32_t colour;   // RGBA8
   Vec4 shape;        // x: 0 rectangle, 1 glyph; rectangles: half size, corner radius;
                      // glyphs: softness (0 crisp), weight shift
+  Vec4 clip;         // pixels outside (left, top, right, bottom) are not drawn
 };
 
 // The UI of one frame as quads in drawing order: rounded rectangles and distance-field
 // glyphs share one vertex list and one texture, so the whole UI is a single draw call.
 class UiBatch {
  public:
-  void clear() { vertices_.clear(); }
+  void clear() {
+    vertices_.clear();
+    clip_ = noClip();
+  }
+  // What the following quads are cut to (a filled image's shown part, a sweep's parent).
+  void setClip(const ScreenRect& r) { clip_ = Vec4(r.x, r.y, r.x + r.width, r.y + r.height); }
+  void clearClip() { clip_ = noClip(); }
   const std::vector<UiVertex>& vertices() const { return vertices_; }
   size_t quadCount() const { return vertices_.size() / 4; }
 
   // A filled rectangle with rounded corners (radius clamped to half the shorter side).
   void rect(const ScreenRect& r, Vec4 colour, float cornerRadius = 0, const ScreenTurn& turn = {});
+  // A pie of `r` filled clockwise from the top, `fraction` of the way round.
+  void pie(const ScreenRect& r, float fraction, Vec4 colour);
   // An icon glyph centred in `r`, as large as its shorter side; false when the font lacks it.
   bool icon(const FontAtlas& atlas, const ScreenRect& r, uint32_t codepoint, Vec4 colour, const ScreenTurn& turn = {});
   // A text laid out in `r`. A shadow (a soft dark copy below) keeps light text readable over
@@ -54,7 +63,10 @@ class UiBatch {
   void glyphs(const FontAtlas& atlas, std::string_view text, const TextStyle& style, const ScreenRect& r, Vec2 offset,
               uint32_t colour, Vec4 shape, const ScreenTurn& turn);
 
+  static Vec4 noClip() { return Vec4(-1e9f, -1e9f, 1e9f, 1e9f); }
+
   std::vector<UiVertex> vertices_;
+  Vec4 clip_ = noClip();
   TextLayout layout_;
   Vec2 penEnd_{0, 0};
 };

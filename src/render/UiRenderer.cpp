@@ -13,12 +13,17 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColour;
 layout(location = 3) in vec4 aShape;
+layout(location = 4) in vec4 aClip;
 uniform vec2 uScreenSize;
 out vec2 vUv;
 out vec4 vColour;
 out vec4 vShape;
+out vec2 vPixel;
+flat out vec4 vClip;
 void main() {
   vUv = aUv;
+  vPixel = aPosition;
+  vClip = aClip;
   vColour = aColour;
   vShape = aShape;
   gl_Position = vec4(aPosition.x / uScreenSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreenSize.y * 2.0, 0.0, 1.0);
@@ -32,9 +37,12 @@ precision highp float;
 in vec2 vUv;
 in vec4 vColour;
 in vec4 vShape;
+in vec2 vPixel;
+flat in vec4 vClip;
 uniform sampler2D uAtlas;
 out vec4 fragColour;
 void main() {
+  if (vPixel.x < vClip.x || vPixel.y < vClip.y || vPixel.x > vClip.z || vPixel.y > vClip.w) discard;
   float alpha;
   if (vShape.x < 0.5) {
     vec2 q = abs(vUv) - vShape.yz + vShape.w;
@@ -77,6 +85,7 @@ UiRenderer::UiRenderer(const FontAtlas& atlas) : program_("ui", uiVertex, uiFrag
   attribute(1, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, uv));
   attribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, colour));
   attribute(3, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, shape));
+  attribute(4, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, clip));
   glBindVertexArray(0);
   screenSizeUniform_ = program_.uniform("uScreenSize");
   atlasUniform_ = program_.uniform("uAtlas");

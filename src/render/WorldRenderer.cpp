@@ -43,6 +43,7 @@ uniform vec3 uViewDirection;
 uniform float uOrthographic;
 uniform vec3 uFogColour;
 uniform vec2 uFogRange;
+uniform float uUnlit;
 out vec4 fragColour;
 void main() {
   // The derivative cross product flips with the handedness of the view; turn it to the eye.
@@ -50,7 +51,7 @@ void main() {
   vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
   n = faceforward(n, incident, n);
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-  vec3 lit = vColour.rgb * (ambient + uSunColour * max(dot(n, uTowardsSun), 0.0));
+  vec3 lit = vColour.rgb * mix(ambient + uSunColour * max(dot(n, uTowardsSun), 0.0), vec3(1.0), uUnlit);
   float fog = clamp((distance(vWorld, uCameraPosition) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
   fragColour = vec4(mix(lit, uFogColour, fog * fog), vColour.a);
 }
@@ -91,13 +92,14 @@ Vec4 normalizedPlane(Vec4 p) { return p / glm::length(Vec3(p)); }
 WorldRenderer::WorldRenderer()
     : meshProgram_("world mesh", meshVertex, meshFragment), skyProgram_("sky", skyVertex, skyFragment) {
   MeshData data;
-  for (int k = 0; k < meshKindCount; ++k) {
+  for (int k = 0; k < meshShapeCount; ++k) {
     data.clear();
-    buildShape(static_cast<MeshKind>(k), data);
+    buildShape(static_cast<MeshShape>(k), data);
     shapes_[static_cast<size_t>(k)] = std::make_unique<GpuMesh>(data);
   }
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &emptyVertexArray_);
+  unlitUniform_ = meshProgram_.uniform("uUnlit");
 }
 
 WorldRenderer::~WorldRenderer() {
@@ -111,8 +113,8 @@ void WorldRenderer::begin(const CameraView& camera) {
   Mat4 t = glm::transpose(viewProjection_);  // rows of the matrix as columns
   frustum_ = {normalizedPlane(t[3] + t[0]), normalizedPlane(t[3] - t[0]), normalizedPlane(t[3] + t[1]),
               normalizedPlane(t[3] - t[1]), normalizedPlane(t[3] + t[2]), normalizedPlane(t[3] - t[2])};
-  for (auto& list : opaque_) list.clear();
-  for (auto& list : transparent_) list.clear();
+  for (auto& lists : instances_)
+    for (auto& list : lists) list.clear();
   oneOffs_.clear();
   stats_ = {};
 }
@@ -134,19 +136,18 @@ namespace {
 void fill(float (&out)[16], const Mat4& m) { std::memcpy(out, &m[0][0], sizeof(out)); }
 }  // namespace
 
-void WorldRenderer::add(MeshKind kind, const Mat4& model, Vec4 colour) {
-  if (colour.a <= 0.0f) return;
-  size_t k = static_cast<size_t>(kind);
-  if (k >= shapes_.size() || !visible(*shapes_[k], model)) return;
-  auto& list = colour.a < 1.0f ? transparent_[k] : opaque_[k];
+void WorldRenderer::add(MeshShape shape, const Mat4& model, Vec4 colour, Surface surface) {
+  size_t k = static_cast<size_t>(shape);
+  if (shape == MeshShape::None || k >= shapes_.size() || colour.a <= 0.0f || !visible(*shapes_[k], model)) return;
+  auto& list = instances_[static_cast<size_t>(surface)][k];
   list.emplace_back();
   fill(list.back().model, model);
   list.back().colour = packColour(colour);
 }
 
-void WorldRenderer::addMesh(const GpuMesh& mesh, const Mat4& model, Vec4 colour) {
+void WorldRenderer::addMesh(const GpuMesh& mesh, const Mat4& model, Vec4 colour, Surface surface) {
   if (colour.a <= 0.0f || !visible(mesh, model)) return;
-  oneOffs_.push_back({&mesh, {}, colour.a < 1.0f});
+  oneOffs_.push_back({&mesh, {}, surface});
   fill(oneOffs_.back().instance.model, model);
   oneOffs_.back().instance.colour = packColour(colour);
 }
@@ -159,18 +160,16 @@ void WorldRenderer::upload() {
     batches_.push_back({&mesh, staging_.size(), list.size()});
     staging_.insert(staging_.end(), list.begin(), list.end());
   };
-  auto addOneOffs = [&](bool transparent) {
+  for (size_t s = 0; s < surfaceCount; ++s) {
+    surfaceBatches_[s] = batches_.size();
+    for (size_t k = 0; k < shapes_.size(); ++k) addList(*shapes_[k], instances_[s][k]);
     for (auto& o : oneOffs_)
-      if (o.transparent == transparent) {
+      if (static_cast<size_t>(o.surface) == s) {
         batches_.push_back({o.mesh, staging_.size(), 1});
         staging_.push_back(o.instance);
       }
-  };
-  for (size_t k = 0; k < shapes_.size(); ++k) addList(*shapes_[k], opaque_[k]);
-  addOneOffs(false);
-  firstTransparentBatch_ = batches_.size();
-  for (size_t k = 0; k < shapes_.size(); ++k) addList(*shapes_[k], transparent_[k]);
-  addOneOffs(true);
+  }
+  surfaceBatches_[surfaceCount] = batches_.size();
 
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   size_t bytes = staging_.size() * sizeof(Instance);
@@ -181,9 +180,12 @@ void WorldRenderer::upload() {
   stats_.instances = static_cast<int>(staging_.size());
 }
 
-void WorldRenderer::drawBatches(size_t from, size_t to) {
+void WorldRenderer::drawBatches(Surface surface) {
+  size_t s = static_cast<size_t>(surface);
+  if (surfaceBatches_[s] == surfaceBatches_[s + 1]) return;
+  glUniform1f(unlitUniform_, surface == Surface::Glowing ? 1.0f : 0.0f);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  for (size_t b = from; b < to; ++b) {
+  for (size_t b = surfaceBatches_[s]; b < surfaceBatches_[s + 1]; ++b) {
     const Batch& batch = batches_[b];
     glBindVertexArray(batch.mesh->vertexArray());
     const char* base = reinterpret_cast<const char*>(batch.first * sizeof(Instance));
@@ -243,12 +245,13 @@ void WorldRenderer::draw(const Lighting& lighting, int width, int height) {
   float far = camera_.farClip;
   Vec2 fog = camera_.orthographic ? Vec2(far * 4.0f, far * 5.0f) : Vec2(far * lighting.fogStart, far * lighting.fogEnd);
   glUniform2fv(meshProgram_.uniform("uFogRange"), 1, &fog[0]);
-  drawBatches(0, firstTransparentBatch_);
+  drawBatches(Surface::Lit);
+  drawBatches(Surface::Glowing);
 
   glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  drawBatches(firstTransparentBatch_, batches_.size());
+  drawBatches(Surface::SeeThrough);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }

@@ -33,6 +33,11 @@ struct Lighting {
   float fogEnd = 1.0f;
 };
 
+// How a surface takes the light: shaded, glowing (its colour as it is, lamps and signals), or
+// see-through (blended by its alpha, drawn after everything solid).
+enum class Surface { Lit, Glowing, SeeThrough };
+constexpr int surfaceCount = 3;
+
 struct WorldStats {
   int drawCalls = 0;
   int instances = 0;
@@ -40,7 +45,7 @@ struct WorldStats {
 };
 
 // Draws the 3D world: the sky gradient, then every shape instance batched by shape (one
-// instanced draw per shape and pass, colour per instance), then the one-off meshes such as
+// instanced draw per shape and pass, colour per instance; glowing ones unlit), then the one-off meshes such as
 // track ribbons. Instances behind the camera's frustum are dropped on the CPU. Buffers only
 // grow, so a steady scene allocates nothing per frame.
 class WorldRenderer {
@@ -50,13 +55,13 @@ class WorldRenderer {
 
   // Starts a frame seen through `camera` (keeps the lists' memory from the last frame).
   void begin(const CameraView& camera);
-  void add(MeshKind kind, const Mat4& model, Vec4 colour);
-  void addMesh(const GpuMesh& mesh, const Mat4& model, Vec4 colour);
+  void add(MeshShape shape, const Mat4& model, Vec4 colour, Surface surface = Surface::Lit);
+  void addMesh(const GpuMesh& mesh, const Mat4& model, Vec4 colour, Surface surface = Surface::Lit);
   // Clears colour and depth of the bound framebuffer and draws everything added since begin().
   void draw(const Lighting& lighting, int width, int height);
 
   const WorldStats& stats() const { return stats_; }
-  const GpuMesh& shape(MeshKind kind) const { return *shapes_[static_cast<size_t>(kind)]; }
+  const GpuMesh& shape(MeshShape shape) const { return *shapes_[static_cast<size_t>(shape)]; }
 
  private:
   struct Instance {
@@ -66,26 +71,27 @@ class WorldRenderer {
   struct OneOff {
     const GpuMesh* mesh;
     Instance instance;
-    bool transparent;
+    Surface surface;
   };
   struct Batch {
     const GpuMesh* mesh;
     size_t first, count;
   };
+  using ShapeLists = std::array<std::vector<Instance>, meshShapeCount>;
 
   bool visible(const GpuMesh& mesh, const Mat4& model);
   void drawSky(const Lighting& lighting);
   void upload();
-  void drawBatches(size_t from, size_t to);
+  void drawBatches(Surface surface);
 
   GlProgram meshProgram_, skyProgram_;
-  std::array<std::unique_ptr<GpuMesh>, meshKindCount> shapes_;
-  // Per shape: opaque instances, then the see-through ones.
-  std::array<std::vector<Instance>, meshKindCount> opaque_, transparent_;
+  std::array<std::unique_ptr<GpuMesh>, meshShapeCount> shapes_;
+  std::array<ShapeLists, surfaceCount> instances_;  // by surface, then by shape
   std::vector<OneOff> oneOffs_;
   std::vector<Instance> staging_;
   std::vector<Batch> batches_;
-  size_t firstTransparentBatch_ = 0;
+  std::array<size_t, surfaceCount + 1> surfaceBatches_{};  // where each surface's batches begin
+  GLint unlitUniform_ = -1;
   GLuint instanceBuffer_ = 0;
   size_t instanceCapacity_ = 0;
   GLuint emptyVertexArray_ = 0;

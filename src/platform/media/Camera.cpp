@@ -72,9 +72,12 @@ Vec3 Camera::worldToScreenPoint(Vec3 world) const {
   return Vec3((local.x / e.x + 1.0f) * 0.5f * s.x, (local.y / e.y + 1.0f) * 0.5f * s.y, local.z);
 }
 
-Camera* Camera::main(Scene& scene) {
+Camera* Camera::main(Scene& scene) { return main(scene.findAll<Camera>()); }
+
+Camera* Camera::main(std::span<Camera* const> cameras) {
   Camera* deepest = nullptr;
-  for (Camera* c : scene.findAll<Camera>()) {
+  for (Camera* c : cameras) {
+    if (!c->isActiveAndEnabled()) continue;
     if (c->gameObject().compareTag("MainCamera")) return c;
     if (!deepest || c->depth > deepest->depth) deepest = c;
   }

@@ -30,7 +30,10 @@ RectTransform::Placement RectTransform::placement() const {
   }
   // A canvas covers the screen whatever its own layout fields say.
   if (own) return parent;
+  return placementIn(parent);
+}
 
+RectTransform::Placement RectTransform::placementIn(const Placement& parent) const {
   Rect rect = rectIn(parent.rect, parent.unit);
   const Transform& t = transform();
   Vec2 shift = Vec2(t.localPosition) * parent.unit;

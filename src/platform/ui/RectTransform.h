@@ -39,6 +39,9 @@ class RectTransform final : public Component {
   // This element on the screen now, in pixels, through its parents up to the screen.
   Rect screenRect() const;
   Placement placement() const;
+  // This element placed in its parent's placement, the Transform's offset and scale included
+  // (what placement() does at each level; the renderer walks the tree once with it).
+  Placement placementIn(const Placement& parent) const;
 
   // The nearest canvas on this object or above it (null outside any canvas).
   Canvas* canvas() const;

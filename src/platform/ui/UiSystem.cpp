@@ -44,16 +44,33 @@ bool takesPresses(const GameObject& object) {
 }  // namespace
 
 std::vector<GameObject*> UiSystem::drawOrder(const Scene& scene) {
-  std::vector<Canvas*> roots;
-  for (Canvas* canvas : scene.findAll<Canvas>()) {
-    GameObject* parent = canvas->gameObject().parent();
-    // A canvas inside another one is drawn as part of it.
-    if (!parent || !parent->getInParent<Canvas>()) roots.push_back(canvas);
-  }
-  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
   std::vector<GameObject*> out;
-  for (Canvas* canvas : roots) appendSubtree(canvas->gameObject(), out);
+  std::vector<Canvas*> canvases = scene.findAll<Canvas>();
+  drawOrder(canvases, out);
   return out;
+}
+
+void UiSystem::drawOrder(std::span<Canvas* const> canvases, std::vector<GameObject*>& out) {
+  out.clear();
+  auto isRoot = [](const Canvas* canvas) {
+    // A canvas inside another one is drawn as part of it.
+    GameObject* parent = canvas->gameObject().parent();
+    return canvas->isActiveAndEnabled() && (!parent || !parent->getInParent<Canvas>());
+  };
+  // Roots by rising sort order, equal orders in scene order: a selection over the few canvases
+  // a scene has, so that a frame's drawing allocates nothing.
+  auto before = [&](size_t a, size_t b) {
+    return canvases[a]->sortOrder != canvases[b]->sortOrder ? canvases[a]->sortOrder < canvases[b]->sortOrder : a < b;
+  };
+  size_t count = canvases.size(), last = count;
+  for (;;) {
+    size_t next = count;
+    for (size_t i = 0; i < count; ++i)
+      if (isRoot(canvases[i]) && (last == count || before(last, i)) && (next == count || before(i, next))) next = i;
+    if (next == count) return;
+    appendSubtree(canvases[next]->gameObject(), out);
+    last = next;
+  }
 }
 
 GameObject* UiSystem::raycast(const Scene& scene, Vec2 point) {
