@@ -1,2 +1,23 @@
-// railhead-sim: placeholder until the simulator lands.
-int main() { return 0; }
+// railhead-sim: the game with no window, played from a script; writes a JSON-lines trace.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/sim/SimRun.h"
+
+int main(int argc, char** argv) {
+  railhead::SimOptions options;
+  CLI::App app{"Plays Railhead headless from a script and writes a JSON-lines trace."};
+  app.add_option("--script", options.script, "the script to play (JSON)")->required();
+  app.add_option("--trace", options.trace, "where the trace goes (default: standard output)");
+  app.add_option("--data-dir", options.dataDir,
+                 "keep the saved data in DIR/railhead.db (default: a fresh temporary store, removed at exit)");
+  app.add_option("--assets", options.assets,
+                 "the game's data folder holding scenes/ (default: $RAILHEAD_ASSETS_DIR, else the source tree's assets)");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    int code = app.exit(e);
+    return code == 0 ? 0 : railhead::kSimBadScript;
+  }
+  return railhead::runSimulation(options, std::cerr);
+}

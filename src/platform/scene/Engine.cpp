@@ -50,12 +50,9 @@ void Engine::loadScene(int buildIndex) {
   options_.backgroundLoading = background;
 }
 
-std::shared_ptr<SceneLoad> Engine::loadSceneAsync(int buildIndex) {
-  requestLoad(buildIndex);
-  return pending_;
-}
+std::shared_ptr<SceneLoad> Engine::loadSceneAsync(int buildIndex) { return requestLoad(buildIndex); }
 
-void Engine::requestLoad(int buildIndex) {
+std::shared_ptr<SceneLoad> Engine::requestLoad(int buildIndex) {
   if (backgroundBuild_.valid()) backgroundBuild_.wait();
   auto load = std::make_shared<SceneLoad>(buildIndex);
   pending_ = load;
@@ -65,7 +62,7 @@ void Engine::requestLoad(int buildIndex) {
     logError("scene load refused: " + load->error_);
     load->done_ = true;
     pending_.reset();
-    return;
+    return load;
   }
   if (options_.backgroundLoading) {
     backgroundBuild_ = std::async(std::launch::async, [this, load] { buildInto(*load); });
@@ -73,6 +70,7 @@ void Engine::requestLoad(int buildIndex) {
     buildInto(*load);
     pendingReady_ = true;
   }
+  return load;
 }
 
 void Engine::buildInto(SceneLoad& load) {

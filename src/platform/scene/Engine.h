@@ -53,10 +53,13 @@ class Engine {
   // Loads at once: the new scene switches in at the start of the next frame.
   void loadScene(int buildIndex);
   // Loads in the background; the scene switches in at the start of the first frame after its
-  // data is ready. A later request replaces an earlier one that has not switched in yet.
+  // data is ready. A later request replaces an earlier one that has not switched in yet. A
+  // refused request (no such build index) gives a load that is done and failed, never null.
   std::shared_ptr<SceneLoad> loadSceneAsync(int buildIndex);
   // Switches in a pending load now instead of at the next frame (tools and tests).
   void switchInPending();
+  // A load was asked for and has not switched in (or been refused) yet.
+  bool loadPending() const { return pending_ != nullptr; }
 
   void addSystem(EngineSystem& system);
   void removeSystem(EngineSystem& system);
@@ -76,7 +79,7 @@ class Engine {
   bool quitRequested() const { return quitRequested_; }
 
  private:
-  void requestLoad(int buildIndex);
+  std::shared_ptr<SceneLoad> requestLoad(int buildIndex);
   void buildInto(SceneLoad& load);
   void pollBackgroundLoad();
 

@@ -31,6 +31,13 @@ void ThrottleSlider::onPointerDrag(Vec2 screenPosition) {
   placeHandle(value * radius);
 }
 
+Vec2 ThrottleSlider::screenPointFor(float vertical) const {
+  auto* base = get<RectTransform>();
+  if (!base) return Vec2(0.0f);
+  RectTransform::Placement p = base->placement();
+  return p.rect.center() + Vec2(0.0f, glm::clamp(vertical, -1.0f, 1.0f) * radius * p.unit.y);
+}
+
 void ThrottleSlider::setValue(float vertical) { value = Vec2(0.0f, glm::clamp(vertical, -1.0f, 1.0f)); }
 
 void ThrottleSlider::setValueAndSnap(float vertical) {

@@ -35,6 +35,8 @@ class ThrottleSlider final : public Component, public PointerHandler {
   // The value for a finger `offset` pixels from the base's centre when the radius is
   // `radiusPixels` on screen.
   static Vec2 valueForOffset(Vec2 offset, float radiusPixels, float deadZone, SliderAxis axis);
+  // Where on the screen a finger gives this vertical value (the base's centre for 0).
+  Vec2 screenPointFor(float vertical) const;
 
   void onPointerDrag(Vec2 screenPosition) override;
 

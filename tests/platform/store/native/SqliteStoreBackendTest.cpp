@@ -163,14 +163,21 @@ TEST_F(SqliteStore, AWriterKilledAtRandomMomentsLeavesOnlyWholeCommittedFrames) 
       runWriter(path, fds[1]);
     }
     close(fds[1]);
-    // Anywhere from during the open to several frames in.
-    usleep(static_cast<useconds_t>(random.range(0, 12000)));
+    int32_t acked = committed, k = 0;
+    // One kill in eight lands while the writer opens the file; the others after a few of its
+    // frames, anywhere inside the next ones, however busy the machine is.
+    if (random.range(0, 8) != 0) {
+      for (int frames = random.range(0, 6); frames > 0 && read(fds[0], &k, sizeof k) == sizeof k; --frames) {
+        acked = k;
+        ++framesAcknowledged;
+      }
+    }
+    usleep(static_cast<useconds_t>(random.range(0, 3000)));
     ::kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with status " << WEXITSTATUS(status);
     // Every ack the writer sent before it died is in the pipe now.
-    int32_t acked = committed, k = 0;
     while (read(fds[0], &k, sizeof k) == sizeof k) {
       acked = k;
       ++framesAcknowledged;

@@ -1,0 +1,84 @@
+// Steps that reach components through the registry:
+//   {"call": {"component": C, "object"?: path, "method": M, "args"?: [...]}}
+//   {"probe": {"component": C, "object"?: path, "fields"?: [names]}}  (no fields: every field)
+#include <string>
+
+#include "app/sim/ComponentTarget.h"
+#include "app/sim/SimStep.h"
+#include "app/sim/Simulator.h"
+
+namespace railhead {
+
+namespace {
+
+bool checkTarget(const Json& spec, std::initializer_list<std::string_view> keys, std::string& error) {
+  if (!spec.is_object()) return refuse(error, "expected an object such as {\"component\": \"UIManager\", ...}");
+  if (!onlyKeys(spec, keys, error)) return false;
+  if (!spec.contains("component") || !spec["component"].is_string())
+    return refuse(error, "\"component\" must name a component class");
+  if (spec.contains("object") && !spec["object"].is_string())
+    return refuse(error, "\"object\" must be an object path or \"#id\"");
+  return true;
+}
+
+bool checkCall(const Json& step, std::string& error) {
+  if (!onlyKeys(step, {"call"}, error)) return false;
+  const Json& call = step["call"];
+  if (!checkTarget(call, {"component", "object", "method", "args"}, error)) return false;
+  if (!call.contains("method") || !call["method"].is_string()) return refuse(error, "\"method\" must name an operation");
+  if (call.contains("args") && !call["args"].is_array()) return refuse(error, "\"args\" must be a list");
+  return true;
+}
+
+bool runCall(Simulator& sim, const Json& step, std::string& error) {
+  const Json& call = step["call"];
+  if (!sim.scene()) return refuse(error, "no scene is live");
+  ComponentTarget target;
+  if (!ComponentTarget::find(*sim.scene(), call, target, error)) return false;
+  std::string method = call["method"].get<std::string>();
+  const OpInfo* op = target.info->op(method);
+  if (!op) return refuse(error, target.info->name + " has no operation '" + method + "'");
+  LoadContext ctx{*sim.scene(), nullptr, target.object, {}};
+  auto run = op->bind(*target.component, call.value("args", Json::array()), ctx);
+  if (!run) return refuse(error, ctx.error);
+  run();
+  sim.noteTimeScale();
+  return true;
+}
+RAILHEAD_SIM_STEP(call, checkCall, runCall);
+
+bool checkProbe(const Json& step, std::string& error) {
+  if (!onlyKeys(step, {"probe"}, error)) return false;
+  const Json& probe = step["probe"];
+  if (!checkTarget(probe, {"component", "object", "fields"}, error)) return false;
+  if (probe.contains("fields")) {
+    if (!probe["fields"].is_array()) return refuse(error, "\"fields\" must be a list of field names");
+    for (auto& f : probe["fields"])
+      if (!f.is_string()) return refuse(error, "\"fields\" must be a list of field names");
+  }
+  return true;
+}
+
+bool runProbe(Simulator& sim, const Json& step, std::string& error) {
+  const Json& probe = step["probe"];
+  if (!sim.scene()) return refuse(error, "no scene is live");
+  ComponentTarget target;
+  if (!ComponentTarget::find(*sim.scene(), probe, target, error)) return false;
+  OrderedJson values = OrderedJson::object();
+  if (probe.contains("fields")) {
+    for (auto& name : probe["fields"]) {
+      const FieldInfo* field = target.info->field(name.get<std::string>());
+      if (!field) return refuse(error, target.info->name + " has no field '" + name.get<std::string>() + "'");
+      values[name.get<std::string>()] = OrderedJson(field->write(*target.component));
+    }
+  } else {
+    for (auto& field : target.info->fields) values[field.name] = OrderedJson(field.write(*target.component));
+  }
+  sim.trace().write("probe", {{"component", target.info->name}, {"object", target.object->path()}, {"values", values}});
+  return true;
+}
+RAILHEAD_SIM_STEP(probe, checkProbe, runProbe);
+
+}  // namespace
+
+}  // namespace railhead

@@ -1,0 +1,217 @@
+// Steps that play the player's hands: {"press": "Canvas/PauseButton"}, {"slider": 0.5},
+// {"key": "space", "for": 1.0}, {"tap": [x, y]}, {"drag": {"from": [x, y], "to": [x, y],
+// "seconds": 0.5}}, {"pinch": {"center": [x, y], "from": 100, "to": 200, "seconds": 0.5}} and
+// {"wheel": 0.1}. Points are screen pixels from the bottom-left corner. Each step runs the
+// frames its gesture lasts, its last frame lifting every finger and key.
+#include "app/sim/InputSteps.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/sim/SimStep.h"
+#include "app/sim/Simulator.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ThrottleSlider.h"
+#include "platform/ui/UiSystem.h"
+
+namespace railhead {
+
+namespace {
+
+bool isPoint(const Json& j) { return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(); }
+Vec2 pointOf(const Json& j) { return Vec2(j[0].get<float>(), j[1].get<float>()); }
+bool isSeconds(const Json& j) { return j.is_number() && j.get<double>() >= 0; }
+// Whether `object` is `outer` or lies inside it.
+bool isWithin(const GameObject* object, const GameObject* outer) {
+  for (const GameObject* o = object; o; o = o->parent())
+    if (o == outer) return true;
+  return false;
+}
+
+// A script that starts from what the device reports when nobody touches it.
+InputScript scriptFor(Simulator& sim) {
+  InputScript script(static_cast<float>(sim.frameTime()));
+  InputFeed idle = sim.host().input.feed();
+  idle.touches.clear();
+  idle.mouseButtons = {};
+  idle.keysDown.clear();
+  idle.wheel = 0.0f;
+  idle.typedText.clear();
+  script.base = idle;
+  return script;
+}
+
+void play(Simulator& sim, InputScript& script) {
+  while (!script.done()) {
+    sim.host().input.setFeed(script.next());
+    sim.frame();
+  }
+}
+
+bool checkPress(const Json& step, std::string& error) {
+  if (!onlyKeys(step, {"press"}, error)) return false;
+  if (!step["press"].is_string()) return refuse(error, "\"press\" must be an object path such as \"Canvas/Pause\"");
+  return true;
+}
+bool runPress(Simulator& sim, const Json& step, std::string& error) {
+  std::string path = step["press"].get<std::string>();
+  Scene* scene = sim.scene();
+  GameObject* object = scene ? scene->find(path) : nullptr;
+  if (!object) return refuse(error, "no object '" + path + "'");
+  if (!object->activeInHierarchy()) return refuse(error, "'" + path + "' is not active in the scene");
+  auto* rect = object->get<RectTransform>();
+  if (!rect) return refuse(error, "'" + path + "' is not a user-interface element");
+  Vec2 at = rect->screenRect().center();
+  // A press that something else takes (a panel, a padlock) is what a player would get too;
+  // the trace says so.
+  GameObject* target = UiSystem::pressTarget(*scene, at);
+  if (!target || (!isWithin(object, target) && !isWithin(target, object))) {
+    GameObject* hit = UiSystem::raycast(*scene, at);
+    log("press on " + path + " lands on " + (hit ? hit->path() : std::string("nothing")));
+  }
+  InputScript script = scriptFor(sim);
+  script.tap(at);
+  play(sim, script);
+  return true;
+}
+RAILHEAD_SIM_STEP(press, checkPress, runPress);
+
+bool checkSlider(const Json& step, std::string& error) {
+  if (!onlyKeys(step, {"slider"}, error)) return false;
+  const Json& v = step["slider"];
+  if (!v.is_number() || std::fabs(v.get<double>()) > 1.0)
+    return refuse(error, "\"slider\" must be a number from -1 to 1");
+  return true;
+}
+bool runSlider(Simulator& sim, const Json& step, std::string& error) {
+  Scene* scene = sim.scene();
+  ThrottleSlider* slider = scene ? scene->findOne<ThrottleSlider>() : nullptr;
+  if (!slider) return refuse(error, "no throttle slider is active in the scene");
+  float wanted = step["slider"].get<float>();
+  Vec2 expected = ThrottleSlider::valueForOffset(Vec2(0.0f, wanted), 1.0f, slider->deadZone, slider->axis);
+  // The finger lands on the base's centre, pushes to the value and lifts: the value stays.
+  InputScript script = scriptFor(sim);
+  script.drag(slider->screenPointFor(0.0f), slider->screenPointFor(wanted), 0.0f);
+  play(sim, script);
+  if (std::fabs(slider->vertical() - expected.y) > 1e-3f)
+    return refuse(error, "the slider reads " + std::to_string(slider->vertical()) + " after the drag, not " +
+                             std::to_string(expected.y) + " (is something drawn over it?)");
+  return true;
+}
+RAILHEAD_SIM_STEP(slider, checkSlider, runSlider);
+
+bool checkKey(const Json& step, std::string& error) {
+  if (!onlyKeys(step, {"key", "for"}, error)) return false;
+  if (!step["key"].is_string() || step["key"].get<std::string>().empty())
+    return refuse(error, "\"key\" must name a key such as \"space\" or \"f9\"");
+  if (step.contains("for") && !isSeconds(step["for"])) return refuse(error, "\"for\" must be a number of seconds >= 0");
+  return true;
+}
+bool runKey(Simulator& sim, const Json& step, std::string&) {
+  InputScript script = scriptFor(sim);
+  script.key(step["key"].get<std::string>(), step.value("for", 0.0f));
+  play(sim, script);
+  return true;
+}
+RAILHEAD_SIM_STEP(key, checkKey, runKey);
+
+bool checkTap(const Json& step, std::string& error) {
+  if (!onlyKeys(step, {"tap"}, error)) return false;
+  if (!isPoint(step["tap"])) return refuse(error, "\"tap\" must be a screen point [x, y]");
+  return true;
+}
+bool runTap(Simulator& sim, const Json& step, std::string&) {
+  InputScript script = scriptFor(sim);
+  script.tap(pointOf(step["tap"]));
+  play(sim, script);
+  return true;
+}
+RAILHEAD_SIM_STEP(tap, checkTap, runTap);
+
+bool checkDrag(const Json& step, std::string& error) {
+  if (!onlyKeys(step, {"drag"}, error)) return false;
+  const Json& d = step["drag"];
+  if (!d.is_object() || !onlyKeys(d, {"from", "to", "seconds"}, error)) {
+    if (error.empty()) error = "\"drag\" takes {\"from\": [x, y], \"to\": [x, y], \"seconds\": s}";
+    return false;
+  }
+  if (!d.contains("from") || !isPoint(d["from"])) return refuse(error, "\"from\" must be a screen point [x, y]");
+  if (!d.contains("to") || !isPoint(d["to"])) return refuse(error, "\"to\" must be a screen point [x, y]");
+  if (d.contains("seconds") && !isSeconds(d["seconds"])) return refuse(error, "\"seconds\" must be a number >= 0");
+  return true;
+}
+bool runDrag(Simulator& sim, const Json& step, std::string&) {
+  const Json& d = step["drag"];
+  InputScript script = scriptFor(sim);
+  script.drag(pointOf(d["from"]), pointOf(d["to"]), d.value("seconds", 0.0f));
+  play(sim, script);
+  return true;
+}
+RAILHEAD_SIM_STEP(drag, checkDrag, runDrag);
+
+bool checkPinch(const Json& step, std::string& error) {
+  if (!onlyKeys(step, {"pinch"}, error)) return false;
+  const Json& p = step["pinch"];
+  if (!p.is_object() || !onlyKeys(p, {"center", "from", "to", "seconds"}, error)) {
+    if (error.empty()) error = "\"pinch\" takes {\"center\": [x, y], \"from\": px, \"to\": px, \"seconds\": s}";
+    return false;
+  }
+  if (!p.contains("center") || !isPoint(p["center"])) return refuse(error, "\"center\" must be a screen point [x, y]");
+  for (const char* k : {"from", "to"})
+    if (!p.contains(k) || !isSeconds(p[k]))
+      return refuse(error, std::string("\"") + k + "\" must be a finger separation in pixels >= 0");
+  if (p.contains("seconds") && !isSeconds(p["seconds"])) return refuse(error, "\"seconds\" must be a number >= 0");
+  return true;
+}
+bool runPinch(Simulator& sim, const Json& step, std::string&) {
+  const Json& p = step["pinch"];
+  InputScript script = scriptFor(sim);
+  script.pinch(pointOf(p["center"]), p["from"].get<float>(), p["to"].get<float>(), p.value("seconds", 0.0f));
+  play(sim, script);
+  return true;
+}
+RAILHEAD_SIM_STEP(pinch, checkPinch, runPinch);
+
+bool checkWheel(const Json& step, std::string& error) {
+  if (!onlyKeys(step, {"wheel"}, error)) return false;
+  if (!step["wheel"].is_number()) return refuse(error, "\"wheel\" must be a number (one notch is 0.1)");
+  return true;
+}
+bool runWheel(Simulator& sim, const Json& step, std::string&) {
+  InputScript script = scriptFor(sim);
+  script.wheel(step["wheel"].get<float>());
+  play(sim, script);
+  return true;
+}
+RAILHEAD_SIM_STEP(wheel, checkWheel, runWheel);
+
+bool checkScreen(const Json& value, std::string& error) {
+  if (!isPoint(value) || value[0].get<double>() < 1 || value[1].get<double>() < 1)
+    return refuse(error, "must be [width, height] in pixels, each at least 1");
+  return true;
+}
+RAILHEAD_SIM_SETTING(screen, checkScreen);
+
+bool checkTouch(const Json& value, std::string& error) {
+  if (!value.is_boolean()) return refuse(error, "must be true or false");
+  return true;
+}
+RAILHEAD_SIM_SETTING(touch, checkTouch);
+
+}  // namespace
+
+void applyInputSettings(Simulator& sim) {
+  InputFeed device;
+  const Json& screen = sim.setting("screen");
+  device.screenSize = screen.is_null() ? Vec2(1280.0f, 720.0f) : pointOf(screen);
+  const Json& touch = sim.setting("touch");
+  device.touchSupported = touch.is_null() ? true : touch.get<bool>();
+  sim.host().input.setFeed(device);
+  sim.host().input.advance();  // scenes that lay out before their first frame see this screen
+}
+
+}  // namespace railhead

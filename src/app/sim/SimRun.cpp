@@ -1,0 +1,168 @@
+#include "app/sim/SimRun.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "app/common/GameAssets.h"
+#include "app/common/GameHost.h"
+#include "app/sim/InputSteps.h"
+#include "app/sim/SimStep.h"
+#include "app/sim/Simulator.h"
+#include "platform/scene/Log.h"
+#include "platform/scenefile/SceneFile.h"
+#include "platform/services/Analytics.h"
+#include "platform/store/native/DataFolder.h"
+#include "platform/store/native/SqliteStoreBackend.h"
+
+namespace railhead {
+
+namespace {
+
+// The store of a run without --data-dir: a folder of its own, gone when the run ends.
+class TemporaryFolder {
+ public:
+  bool create(std::string& error) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "railhead-sim-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+      error = "cannot create a temporary folder in " + std::filesystem::temp_directory_path().string();
+      return false;
+    }
+    path_ = pattern;
+    return true;
+  }
+  ~TemporaryFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+OrderedJson toJson(const StoreValue& value) {
+  if (auto* i = std::get_if<int32_t>(&value)) return *i;
+  return std::get<std::string>(value);
+}
+
+const char* levelName(LogLevel level) {
+  return level == LogLevel::Info ? "info" : level == LogLevel::Warning ? "warning" : "error";
+}
+
+// Routes the game's log, analytics events and store writes into the trace while it lives.
+class TraceTaps {
+ public:
+  TraceTaps(Trace& trace, KeyValueStore& store) : store_(store) {
+    log_ = Log::addSink([&trace](LogLevel level, std::string_view line) {
+      trace.write("log", {{"level", levelName(level)}, {"text", line}});
+    });
+    analytics_ = Analytics::addSink([&trace](std::string_view name) -> std::optional<std::string> {
+      trace.write("analytics", {{"event", name}});
+      return std::nullopt;
+    });
+    store.setWriteObserver([&trace](const std::string& key, const StoreValue& value) {
+      trace.write("store", {{"key", key}, {"value", toJson(value)}});
+    });
+  }
+  ~TraceTaps() {
+    Log::removeSink(log_);
+    Analytics::removeSink(analytics_);
+    store_.setWriteObserver(nullptr);
+  }
+
+ private:
+  KeyValueStore& store_;
+  int log_ = 0, analytics_ = 0;
+};
+
+std::unique_ptr<KeyValueStore> openStore(const SimOptions& options, TemporaryFolder& temporary, std::string& error) {
+  std::string folder = options.dataDir;
+  if (folder.empty()) {
+    if (!temporary.create(error)) return nullptr;
+    folder = temporary.path();
+  } else {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+  }
+  auto backend = SqliteStoreBackend::open((std::filesystem::path(folder) / kStoreFileName).string(), error);
+  return backend ? std::make_unique<KeyValueStore>(std::move(backend)) : nullptr;
+}
+
+}  // namespace
+
+int runSimulation(const SimOptions& options, std::ostream& err) {
+  std::string error;
+  SimScript script;
+  if (!SimScript::load(options.script, script, error)) {
+    err << "railhead-sim: bad script: " << error << "\n";
+    return kSimBadScript;
+  }
+  std::ofstream traceFile;
+  if (!options.trace.empty()) {
+    traceFile.open(options.trace, std::ios::binary | std::ios::trunc);
+    if (!traceFile) {
+      err << "railhead-sim: cannot write the trace to " << options.trace << "\n";
+      return kSimBadScript;
+    }
+  }
+  std::ostream& out = options.trace.empty() ? std::cout : traceFile;
+
+  TemporaryFolder temporary;
+  auto store = openStore(options, temporary, error);
+  if (!store) {
+    err << "railhead-sim: " << error << "\n";
+    return kSimBadScript;
+  }
+  for (auto& [key, value] : script.store) {
+    if (auto* i = std::get_if<int32_t>(&value))
+      store->setInt(key, *i);
+    else
+      store->setString(key, std::get<std::string>(value));
+  }
+  store->save();
+
+  HostSettings settings;
+  settings.seed = script.seed;
+  settings.backgroundLoading = false;  // scenes build in the frame that loads them: reproducible
+  settings.ads = script.ads;
+  settings.assets = options.assets.empty() ? assetsFolder() : options.assets;
+  GameHost host(*store, settings);
+  Trace trace(out, host.engine.time());
+  Simulator sim(script, host, trace);
+  applyInputSettings(sim);
+  Log::setConsoleEcho(false);
+  TraceTaps taps(trace, *store);
+
+  auto finish = [&](int code, const std::string& message) {
+    if (code != kSimRan) trace.write("error", {{"message", message}});
+    OrderedJson entries = OrderedJson::object();
+    for (auto& [key, value] : store->entries()) entries[key] = toJson(value);
+    trace.write("end", {{"store", entries}});
+    err << "railhead-sim: " << message << "\n";
+    return code;
+  };
+
+  int sceneIndex = script.scene.is_number_integer() ? script.scene.get<int>() : -1;
+  if (script.scene.is_string()) {
+    std::string name = script.scene.get<std::string>();
+    sceneIndex = buildIndexOf(name);
+    if (sceneIndex < 0) host.engine.setSceneBuilder(-1, SceneFile::builder(sceneFilePath(settings.assets, name)));
+  }
+  auto load = host.engine.loadSceneAsync(sceneIndex);
+  host.engine.switchInPending();
+  if (load->failed()) return finish(kSimStepFailed, "the first scene did not load: " + load->error());
+
+  for (size_t i = 0; i < script.steps.size(); ++i) {
+    const SimScript::Step& step = script.steps[i];
+    if (!SimRegistry::step(step.kind)->run(sim, step.body, error))
+      return finish(kSimStepFailed, "step " + std::to_string(i + 1) + " (" + step.kind + "): " + error);
+  }
+  return finish(kSimRan, "ran " + std::to_string(script.steps.size()) + " steps in " +
+                             std::to_string(host.engine.time().frameCount) + " frames");
+}
+
+}  // namespace railhead

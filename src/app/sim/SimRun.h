@@ -1,0 +1,21 @@
+#pragma once
+#include <ostream>
+#include <string>
+
+namespace railhead {
+
+struct SimOptions {
+  std::string script;
+  std::string trace;    // empty: standard output
+  std::string dataDir;  // empty: a fresh temporary store, removed at the end
+  std::string assets;   // empty: assetsFolder()
+};
+
+// Exit codes of a run.
+enum SimExit { kSimRan = 0, kSimStepFailed = 1, kSimBadScript = 2 };
+
+// Plays a script from its first scene to its last step, writing the trace, and says how it
+// went on err. Returns a SimExit.
+int runSimulation(const SimOptions& options, std::ostream& err);
+
+}  // namespace railhead

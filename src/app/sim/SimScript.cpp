@@ -1,0 +1,127 @@
+#include "app/sim/SimScript.h"
+
+#include <cctype>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "app/common/GameAssets.h"
+#include "app/sim/SimStep.h"
+#include "app/sim/Trace.h"
+
+namespace railhead {
+
+namespace {
+
+bool isSceneName(const std::string& s) {
+  if (s.empty()) return false;
+  for (char ch : s)
+    if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_' && ch != '-') return false;
+  return true;
+}
+
+// Everything but the steps; false with the message (without the file name).
+bool readSettings(const Json& doc, SimScript& out, std::string& error) {
+  if (!doc.contains("scene")) return refuse(error, "\"scene\" is missing");
+  const Json& scene = doc["scene"];
+  if (!scene.is_number_integer() && !(scene.is_string() && isSceneName(scene.get<std::string>())))
+    return refuse(error, "\"scene\" must be a build index or a scene name, got " + describeJson(scene));
+  if (scene.is_number_integer() && !sceneNameOf(scene.get<int>()))
+    return refuse(error, "\"scene\" " + scene.dump() + " is not one of the game's scenes (0 menu, 1 driving, 2 tm)");
+  out.scene = scene;
+  if (doc.contains("seed")) {
+    if (!doc["seed"].is_number_unsigned()) return refuse(error, "\"seed\" must be a whole number >= 0");
+    out.seed = doc["seed"].get<uint64_t>();
+  }
+  if (doc.contains("fps")) {
+    const Json& fps = doc["fps"];
+    if (!fps.is_number_integer() || fps.get<int64_t>() < 1 || fps.get<int64_t>() > 1000)
+      return refuse(error, "\"fps\" must be a whole number from 1 to 1000, got " + describeJson(fps));
+    out.fps = fps.get<int>();
+  }
+  if (doc.contains("ads")) {
+    const Json& ads = doc["ads"];
+    if (ads != "watch" && ads != "skip" && ads != "unavailable")
+      return refuse(error, "\"ads\" must be \"watch\", \"skip\" or \"unavailable\", got " + describeJson(ads));
+    out.ads = ads.get<std::string>();
+  }
+  if (doc.contains("store")) {
+    if (!doc["store"].is_object()) return refuse(error, "\"store\" must be an object of keys");
+    for (auto& [key, value] : doc["store"].items()) {
+      if (value.is_string()) {
+        out.store.emplace_back(key, value.get<std::string>());
+      } else if (value.is_number_integer() && value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+                 value.get<int64_t>() <= std::numeric_limits<int32_t>::max()) {
+        out.store.emplace_back(key, static_cast<int32_t>(value.get<int64_t>()));
+      } else {
+        return refuse(error, "store key \"" + key + "\" must be a 32-bit whole number or a text, got " + describeJson(value));
+      }
+    }
+  }
+  for (auto& [key, value] : doc.items()) {
+    if (key == "scene" || key == "seed" || key == "fps" || key == "ads" || key == "store" || key == "steps") continue;
+    const SimSettingCheck* check = SimRegistry::setting(key);
+    if (!check) return refuse(error, "unknown key '" + key + "'");
+    std::string why;
+    if (!(*check)(value, why)) return refuse(error, "\"" + key + "\": " + why);
+  }
+  out.settings = doc;
+  return true;
+}
+
+bool readSteps(const OrderedJson& steps, SimScript& out, std::string& error) {
+  if (!steps.is_array()) return refuse(error, "\"steps\" must be a list");
+  for (size_t i = 0; i < steps.size(); ++i) {
+    std::string where = "step " + std::to_string(i + 1);
+    const OrderedJson& step = steps[i];
+    if (!step.is_object() || step.empty())
+      return refuse(error, where + ": a step is an object such as {\"wait\": 1}, got " + describeJson(Json(step)));
+    std::string kind = step.begin().key();
+    const SimStepKind* handler = SimRegistry::step(kind);
+    if (!handler)
+      return refuse(error, where + ": step '" + kind + "' is not supported yet (supported: " + SimRegistry::stepNames() + ")");
+    Json body(step);
+    std::string why;
+    if (!handler->check(body, why)) return refuse(error, where + " (" + kind + "): " + why);
+    out.steps.push_back({kind, std::move(body)});
+  }
+  return true;
+}
+
+}  // namespace
+
+bool SimScript::parse(std::string_view text, const std::string& file, SimScript& out, std::string& error) {
+  out = SimScript{};
+  out.file = file;
+  // Ordered, because a step's first key is its kind.
+  OrderedJson doc;
+  try {
+    doc = OrderedJson::parse(text.begin(), text.end());
+  } catch (const OrderedJson::parse_error& e) {
+    error = file + ": bad JSON: " + e.what();
+    return false;
+  }
+  if (!doc.is_object()) {
+    error = file + ": a script is a JSON object";
+    return false;
+  }
+  std::string why;
+  if (!readSettings(Json(doc), out, why) || (doc.contains("steps") && !readSteps(doc["steps"], out, why))) {
+    error = file + ": " + why;
+    return false;
+  }
+  return true;
+}
+
+bool SimScript::load(const std::string& path, SimScript& out, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = path + ": cannot read the script";
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return parse(text.str(), path, out, error);
+}
+
+}  // namespace railhead

@@ -1,0 +1,125 @@
+#include "platform/ui/RectTransform.h"
+
+#include "platform/ui/Canvas.h"
+#include "support/UiFixture.h"
+
+namespace railhead::testing {
+namespace {
+
+TEST(RectTransformLayout, PlacesTheRectangleByAnchorsPivotAndOffsets) {
+  const Rect parent{{100, 50}, {500, 350}};  // 400 by 300
+  struct Case {
+    const char* name;
+    Vec2 anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot;
+    Vec2 unit;
+    Rect expected;
+  };
+  const Case cases[] = {
+      {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 60}, {0.5f, 0.5f}, {1, 1}, {{250, 170}, {350, 230}}},
+      {"bottom-left corner, pivot at its own corner", {0, 0}, {0, 0}, {10, 20}, {100, 60}, {0, 0}, {1, 1},
+       {{110, 70}, {210, 130}}},
+      {"top-right corner, pivot at its own top-right", {1, 1}, {1, 1}, {-10, -10}, {100, 60}, {1, 1}, {1, 1},
+       {{390, 280}, {490, 340}}},
+      {"stretched with an inset of 20", {0, 0}, {1, 1}, {0, 0}, {-40, -40}, {0.5f, 0.5f}, {1, 1},
+       {{120, 70}, {480, 330}}},
+      {"stretched across the top, 50 high", {0, 1}, {1, 1}, {0, 0}, {0, 50}, {0.5f, 1}, {1, 1},
+       {{100, 300}, {500, 350}}},
+      {"offsets and sizes scale with the canvas", {0, 0}, {0, 0}, {10, 20}, {100, 60}, {0, 0}, {2, 2},
+       {{120, 90}, {320, 210}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RectTransform r;
+    r.anchorMin = c.anchorMin;
+    r.anchorMax = c.anchorMax;
+    r.anchoredPosition = c.anchoredPosition;
+    r.sizeDelta = c.sizeDelta;
+    r.pivot = c.pivot;
+    Rect got = r.rectIn(parent, c.unit);
+    EXPECT_EQ(got.min, c.expected.min);
+    EXPECT_EQ(got.max, c.expected.max);
+  }
+}
+
+TEST(CanvasScale, FollowsTheScreenInEitherOrientation) {
+  struct Case {
+    Vec2 screen;
+    float match;
+    float expected;
+  };
+  const Case cases[] = {
+      {{1920, 1080}, 0.5f, 1.0f},  {{960, 540}, 0.5f, 0.5f},  {{1080, 1920}, 0.0f, 1.0f},
+      {{1080, 1920}, 1.0f, 1.0f},  {{2400, 1080}, 0.0f, 1.25f}, {{2400, 1080}, 1.0f, 1.0f},
+      {{1080, 2400}, 0.0f, 1.0f},  {{0, 0}, 0.5f, 1.0f},
+  };
+  Canvas canvas;
+  canvas.referenceResolution = Vec2(1920, 1080);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y) + " match " + std::to_string(c.match));
+    canvas.matchWidthOrHeight = c.match;
+    EXPECT_NEAR(canvas.scaleFactor(c.screen), c.expected, 1e-5f);
+  }
+}
+
+class RectTransformTest : public UiFixture {};
+
+TEST_F(RectTransformTest, ACornerWidgetStaysInItsCornerInPortraitAndLandscape) {
+  RectTransform* pause = nullptr;
+  RectTransform* bar = nullptr;
+  load([&](Scene& s) {
+    GameObject& root = canvas(s);
+    GameObject& p = s.createObject("Pause", &root);
+    pause = &p.add<RectTransform>();
+    pause->anchorMin = pause->anchorMax = pause->pivot = Vec2(1, 1);
+    pause->anchoredPosition = Vec2(-20, -20);
+    pause->sizeDelta = Vec2(100, 100);
+    GameObject& b = s.createObject("Bar", &root);
+    bar = &b.add<RectTransform>();
+    bar->anchorMin = Vec2(0, 0);
+    bar->anchorMax = Vec2(1, 0);
+    bar->pivot = Vec2(0.5f, 0);
+    bar->sizeDelta = Vec2(-100, 80);
+  });
+  struct Case {
+    Vec2 screen;
+    Rect pause, bar;
+  };
+  const Case cases[] = {
+      {{1920, 1080}, {{1800, 960}, {1900, 1060}}, {{50, 0}, {1870, 80}}},
+      {{1080, 1920}, {{960, 1800}, {1060, 1900}}, {{50, 0}, {1030, 80}}},
+      {{540, 960}, {{480, 900}, {530, 950}}, {{25, 0}, {515, 40}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y));
+    setScreen(c.screen);
+    EXPECT_EQ(pause->screenRect(), c.pause);
+    EXPECT_EQ(bar->screenRect(), c.bar);
+  }
+}
+
+TEST_F(RectTransformTest, ChildrenFollowTheirParentAndItsTransform) {
+  GameObject* panel = nullptr;
+  RectTransform* child = nullptr;
+  load([&](Scene& s) {
+    GameObject& root = canvas(s);
+    panel = &s.createObject("Panel", &root);
+    auto& r = panel->add<RectTransform>();
+    r.sizeDelta = Vec2(400, 200);  // centred on the 1920x1080 screen: (760,440)-(1160,640)
+    GameObject& c = s.createObject("Button", panel);
+    child = &c.add<RectTransform>();
+    child->anchorMin = child->anchorMax = child->pivot = Vec2(0, 0);
+    child->anchoredPosition = Vec2(10, 10);
+    child->sizeDelta = Vec2(50, 50);
+  });
+  EXPECT_EQ(child->screenRect(), (Rect{{770, 450}, {820, 500}}));
+
+  panel->transform().localPosition = Vec3(100, 0, 0);  // a slide tween moves the whole panel
+  EXPECT_EQ(child->screenRect(), (Rect{{870, 450}, {920, 500}}));
+
+  panel->transform().localPosition = Vec3(0.0f);
+  panel->transform().localScale = Vec3(2, 2, 1);  // grown about its centre: (560,340)-(1360,740)
+  EXPECT_EQ(child->screenRect(), (Rect{{580, 360}, {680, 460}}));
+}
+
+}  // namespace
+}  // namespace railhead::testing
