@@ -3,6 +3,7 @@
 #include "platform/media/Camera.h"
 #include "platform/media/MeshRenderer.h"
 #include "platform/media/ParticleSystem.h"
+#include "platform/rail/TrackPiece.h"
 #include "platform/scene/Scene.h"
 #include "platform/spline/Spline.h"
 #include "platform/ui/Button.h"
@@ -22,6 +23,7 @@ void SceneIndex::forget() {
   nodeOf_.clear();
   renderers_.clear();
   particles_.clear();
+  trackPieces_.clear();
   splines_.clear();
   cameras_.clear();
   canvases_.clear();
@@ -61,6 +63,10 @@ void SceneIndex::refresh(Scene& scene) {
       else if (auto* b = dynamic_cast<Button*>(p)) n.button = n.button ? n.button : b;
       else if (auto* f = dynamic_cast<InputField*>(p)) n.field = n.field ? n.field : f;
       else if (auto* sl = dynamic_cast<ThrottleSlider*>(p)) n.slider = n.slider ? n.slider : sl;
+    }
+    if (auto* piece = o->get<TrackPiece>()) {
+      trackPieces_.push_back({i, piece});
+      if (!splines_.empty() && splines_.back().node == i) splines_.pop_back();
     }
     nodes_.push_back(n);
     nodeOf_.emplace(o.get(), i);

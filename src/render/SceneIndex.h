@@ -17,6 +17,7 @@ class RectTransform;
 class Scene;
 class Spline;
 class Text;
+class TrackPiece;
 class ThrottleSlider;
 
 // What the renderer needs to know about a scene's objects, found once instead of every frame:
@@ -53,6 +54,9 @@ class SceneIndex {
 
   const std::vector<Part<MeshRenderer>>& renderers() const { return renderers_; }
   const std::vector<Part<ParticleSystem>>& particles() const { return particles_; }
+  // Paths drawn as track: every track piece, and every spline not on a track piece's object
+  // (a piece with a spline already runs along it).
+  const std::vector<Part<TrackPiece>>& trackPieces() const { return trackPieces_; }
   const std::vector<Part<Spline>>& splines() const { return splines_; }
   const std::vector<Camera*>& cameras() const { return cameras_; }
   const std::vector<Canvas*>& canvases() const { return canvases_; }
@@ -64,6 +68,7 @@ class SceneIndex {
   std::unordered_map<const GameObject*, int> nodeOf_;
   std::vector<Part<MeshRenderer>> renderers_;
   std::vector<Part<ParticleSystem>> particles_;
+  std::vector<Part<TrackPiece>> trackPieces_;
   std::vector<Part<Spline>> splines_;
   std::vector<Camera*> cameras_;
   std::vector<Canvas*> canvases_;

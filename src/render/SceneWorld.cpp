@@ -8,6 +8,7 @@
 #include "platform/media/MeshRenderer.h"
 #include "platform/media/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
+#include "platform/rail/TrackPiece.h"
 #include "platform/spline/Spline.h"
 
 namespace railhead {
@@ -69,16 +70,16 @@ void SceneWorld::updateMatrices(const SceneIndex& index) {
   }
 }
 
-void SceneWorld::addTrack(const Spline& spline, WorldRenderer& out) {
-  float length = spline.length();
+template <class PointAt>
+void SceneWorld::addTrack(const Component& path, float length, PointAt pointAt, WorldRenderer& out) {
   if (length <= 0) return;
-  Vec3 start = spline.pointAtDistance(0);
-  Track& track = tracks_[&spline];
+  Vec3 start = pointAt(0.0f);
+  Track& track = tracks_[&path];
   if (!track.mesh || track.length != length || track.start != start) {
     // Built when first seen, and again only if the path was changed since.
     samples_.clear();
     int steps = std::max(1, static_cast<int>(std::ceil(length / trackSampleSpacing)));
-    for (int i = 0; i <= steps; ++i) samples_.push_back(spline.pointAtDistance(length * static_cast<float>(i) / steps));
+    for (int i = 0; i <= steps; ++i) samples_.push_back(pointAt(length * static_cast<float>(i) / steps));
     scratch_.clear();
     buildRailRibbon(samples_, railStyle_, scratch_);
     track.mesh = std::make_unique<GpuMesh>(scratch_);
@@ -118,7 +119,13 @@ const Camera* SceneWorld::collect(const SceneIndex& index, WorldRenderer& out) {
     }
   }
   for (const auto& [node, s] : index.splines())
-    if (live_[static_cast<size_t>(node)] && s->enabled()) addTrack(*s, out);
+    if (live_[static_cast<size_t>(node)] && s->enabled())
+      addTrack(*s, s->length(), [s = s](float d) { return s->pointAtDistance(d); }, out);
+  for (const auto& [node, piece] : index.trackPieces())
+    if (live_[static_cast<size_t>(node)] && piece->enabled()) {
+      const RailLine& line = piece->line();
+      addTrack(*piece, line.length(), [&line](float d) { return line.poseAt(d).point; }, out);
+    }
   return camera;
 }
 

@@ -30,7 +30,8 @@ class SceneWorld {
   };
 
   void updateMatrices(const SceneIndex& index);
-  void addTrack(const Spline& path, WorldRenderer& out);
+  template <class PointAt>
+  void addTrack(const Component& path, float length, PointAt pointAt, WorldRenderer& out);
 
   std::vector<Mat4> world_;
   std::vector<char> live_;

@@ -22,14 +22,16 @@ struct CameraView {
 // One sun, a sky-and-ground ambient, and the sky gradient the fog fades into.
 struct Lighting {
   Vec3 towardsSun = glm::normalize(Vec3(0.45f, 0.8f, -0.35f));
-  Vec3 sunColour{0.95f, 0.9f, 0.8f};
-  Vec3 skyAmbient{0.5f, 0.55f, 0.62f};
-  Vec3 groundAmbient{0.32f, 0.3f, 0.26f};
+  // A face turned to the sun shows about its material's own colour; faces away keep the
+  // ambient, bluish from the sky above and warm from the ground below.
+  Vec3 sunColour{0.68f, 0.64f, 0.56f};
+  Vec3 skyAmbient{0.42f, 0.45f, 0.52f};
+  Vec3 groundAmbient{0.26f, 0.24f, 0.21f};
   Vec3 zenith{0.27f, 0.52f, 0.86f};
   Vec3 horizon{0.78f, 0.87f, 0.95f};
   Vec3 belowHorizon{0.62f, 0.68f, 0.62f};
   // Fog starts and ends at these fractions of the camera's far plane (perspective only).
-  float fogStart = 0.45f;
+  float fogStart = 0.3f;
   float fogEnd = 1.0f;
 };
 

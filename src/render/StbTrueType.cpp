@@ -1,5 +1,5 @@
-// The single home of the stb implementations the render layer uses. Their code is not ours
-// to keep warning-free, so its warnings are silenced here only.
+// The home of the font rasteriser (the PNG writer lives in platform/media). Its code is not
+// ours to keep warning-free, so its warnings are silenced here only.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wall"
 #pragma GCC diagnostic ignored "-Wextra"
@@ -9,6 +9,4 @@
 #pragma GCC diagnostic ignored "-Wunused-but-set-variable"
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
 #pragma GCC diagnostic pop
