@@ -57,7 +57,7 @@ void SceneUi::place(const SceneIndex& index, int node, Vec2 screen) {
   const SceneIndex::Node& up = index.nodes()[static_cast<size_t>(n.parent)];
   // An element under an object without a rectangle lays out in the canvas.
   const RectTransform::Placement& in = (up.rect || up.canvas) ? parent.placement : parent.canvas;
-  p.placement = n.rect ? n.rect->placementIn(in) : in;
+  p.placement = n.rect ? n.rect->placeIn(in) : in;
 }
 
 void SceneUi::image(const SceneIndex::Node& n, const ScreenRect& r, float unit, const ScreenTurn& turn,

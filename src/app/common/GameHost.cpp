@@ -1,14 +1,59 @@
 #include "app/common/GameHost.h"
 
 #include "app/common/GameAssets.h"
+#include "platform/scene/Log.h"
+#include "platform/services/HouseAdPresenter.h"
+#include "platform/services/SimulatedAdPresenter.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/services/AnalyticsConsoleSink.h"
+#else
+#include <filesystem>
+
+#include "platform/services/native/AnalyticsFileSink.h"
+#include "platform/store/native/DataFolder.h"
+#endif
 
 namespace railhead {
 
+namespace {
+std::unique_ptr<RewardClock> rewardClockFor(const HostSettings& settings) {
+  if (settings.interactive) return std::make_unique<SystemRewardClock>();
+  return std::make_unique<ManualRewardClock>();
+}
+
+std::unique_ptr<AdPresenter> adPresenterFor(const HostSettings& settings) {
+  if (settings.interactive) return std::make_unique<HouseAdPresenter>();
+  auto mode = SimulatedAdPresenter::modeNamed(settings.ads);
+  if (!mode) logWarning("ads setting \"" + settings.ads + "\" is not watch, skip or unavailable; using watch");
+  return std::make_unique<SimulatedAdPresenter>(mode.value_or(SimulatedAdPresenter::Mode::Watch));
+}
+
+std::shared_ptr<void> analyticsSinkFor(const HostSettings& settings) {
+  if (!settings.interactive) return nullptr;
+#ifdef __EMSCRIPTEN__
+  return std::make_shared<AnalyticsConsoleSink>();
+#else
+  return std::make_shared<AnalyticsFileSink>((std::filesystem::path(dataFolder()) / AnalyticsFileSink::kFileName).string());
+#endif
+}
+}  // namespace
+
 GameHost::GameHost(KeyValueStore& store, HostSettings hostSettings)
-    : settings(std::move(hostSettings)), engine(store, EngineOptions{settings.seed, settings.backgroundLoading}) {
+    : settings(std::move(hostSettings)),
+      rewardClock(rewardClockFor(settings)),
+      dailyRewards(store, *rewardClock),
+      timedRewards(store, *rewardClock),
+      analyticsSink(analyticsSinkFor(settings)),
+      ads(adPresenterFor(settings)),
+      engine(store, EngineOptions{settings.seed, settings.backgroundLoading}) {
   engine.addSystem(tweens);
   engine.addSystem(input);
+  // Taps read this frame's input, and the interface as it stood when the fingers landed: after
+  // Input, before the interface's handlers change it.
+  engine.addSystem(tapScan);
   engine.addSystem(ui);
+  engine.addSystem(audio);
+  engine.addSystem(ads);
   installGameScenes(engine, settings.assets);
 }
 

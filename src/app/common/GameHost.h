@@ -9,10 +9,17 @@
 // Systems take part in the frame in the order they are added. A service that depends on how
 // the host runs (the advertising layer headless) reads `settings`.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/input/Input.h"
+#include "platform/media/AudioSystem.h"
+#include "platform/media/TapScan.h"
 #include "platform/scene/Engine.h"
+#include "platform/services/AdsLayer.h"
+#include "platform/services/DailyRewards.h"
+#include "platform/services/RewardClock.h"
+#include "platform/services/TimedRewards.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiSystem.h"
 
@@ -24,6 +31,11 @@ struct HostSettings {
   uint64_t seed = 1;
   // Build scenes on a worker thread (the window); the simulator builds them in the frame.
   bool backgroundLoading = false;
+  // A person plays (the window, the web page): ads are the house cards on screen, the reward
+  // calendars read the device's clock, and analytics go to the data folder's file (desktop)
+  // or the console (web). Otherwise ads follow `ads`, the calendars a clock that stands still
+  // until a script moves it, and analytics whatever sink the host adds.
+  bool interactive = false;
   // How a host without a player serves ads: "watch", "skip" or "unavailable".
   std::string ads = "watch";
   // The game's data folder (see GameAssets.h).
@@ -37,10 +49,19 @@ struct GameHost {
 
   HostSettings settings;
 
+  // --- services the game reaches outside the frame ---
+  std::unique_ptr<RewardClock> rewardClock;
+  DailyRewards dailyRewards;
+  TimedRewards timedRewards;
+  std::shared_ptr<void> analyticsSink;  // the interactive hosts' record of analytics events
+
   // --- services, in frame order ---
   TweenSystem tweens;
   Input input;
+  TapScan tapScan;  // between Input and UiSystem (see the constructor)
   UiSystem ui{input};
+  AudioSystem audio;
+  AdsLayer ads;  // polls the request flags at the end of the frame
 
   Engine engine;  // last: it goes first
 };

@@ -53,10 +53,11 @@ const char* levelName(LogLevel level) {
   return level == LogLevel::Info ? "info" : level == LogLevel::Warning ? "warning" : "error";
 }
 
-// Routes the game's log, analytics events and store writes into the trace while it lives.
+// Routes the game's log, analytics events, store writes and the advertising layer's work into
+// the trace while it lives.
 class TraceTaps {
  public:
-  TraceTaps(Trace& trace, KeyValueStore& store) : store_(store) {
+  TraceTaps(Trace& trace, KeyValueStore& store, AdsLayer& ads) : store_(store), ads_(ads) {
     log_ = Log::addSink([&trace](LogLevel level, std::string_view line) {
       trace.write("log", {{"level", levelName(level)}, {"text", line}});
     });
@@ -67,8 +68,15 @@ class TraceTaps {
     store.setWriteObserver([&trace](const std::string& key, const StoreValue& value) {
       trace.write("store", {{"key", key}, {"value", toJson(value)}});
     });
+    adEvents_ = ads.events().subscribe([&trace](const AdEvent& e) {
+      if (e.kind == AdEvent::Kind::Served)
+        trace.write("ad", {{"served", e.flag}});
+      else
+        trace.write("ad", {{"reward", e.reward}});
+    });
   }
   ~TraceTaps() {
+    ads_.events().unsubscribe(adEvents_);
     Log::removeSink(log_);
     Analytics::removeSink(analytics_);
     store_.setWriteObserver(nullptr);
@@ -76,7 +84,8 @@ class TraceTaps {
 
  private:
   KeyValueStore& store_;
-  int log_ = 0, analytics_ = 0;
+  AdsLayer& ads_;
+  int log_ = 0, analytics_ = 0, adEvents_ = 0;
 };
 
 std::unique_ptr<KeyValueStore> openStore(const SimOptions& options, TemporaryFolder& temporary, std::string& error) {
@@ -135,7 +144,7 @@ int runSimulation(const SimOptions& options, std::ostream& err) {
   Simulator sim(script, host, trace);
   applyInputSettings(sim);
   Log::setConsoleEcho(false);
-  TraceTaps taps(trace, *store);
+  TraceTaps taps(trace, *store, host.ads);
 
   auto finish = [&](int code, const std::string& message) {
     if (code != kSimRan) trace.write("error", {{"message", message}});

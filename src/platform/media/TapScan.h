@@ -10,8 +10,8 @@ class GameObject;
 // first collider hit, at any distance, gets one tap, which runs onTap() of each of its live
 // components. Touches that move or rest are not taps; a press that lands on a UI widget (any
 // raycast target of the user interface) is the widget's and does not tap the world. Add it to
-// the engine after the Input, the UiSystem and the PhysicsWorld; without Input or PhysicsWorld
-// it does nothing.
+// the engine after Input and before UiSystem, so that it sees the interface as it stood when
+// the finger landed; without Input or PhysicsWorld it does nothing.
 class TapScan final : public EngineSystem {
  public:
   void input(Scene& scene) override;

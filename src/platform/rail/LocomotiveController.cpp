@@ -51,11 +51,11 @@ void LocomotiveController::onStart() {
 }
 
 void LocomotiveController::fixedUpdate() {
+  if (derailed()) return;
   float written = 0.0f;
   if (velocityWrittenByOthers(written)) speedModel_.setSpeed(written / TrainSpeedModel::kMetresPerSecondPerKmh);
   DriveInputs inputs{enginesOn, acceleration, maxSpeed, brake, automaticBrakes};
   float kmh = speedModel_.step(inputs, Time::fixedDeltaTime);
-  if (derailed()) return;
   driveConsist(kmh * TrainSpeedModel::kMetresPerSecondPerKmh, Time::fixedDeltaTime);
 }
 

@@ -9,8 +9,9 @@ AdsLayer::AdsLayer(std::unique_ptr<AdPresenter> presenter) : presenter_(std::mov
 
 void AdsLayer::sceneStarting(Scene& scene) {
   // A reward belongs to the level that asked for it; the next scene starts with none, and a
-  // video still on screen from the last one reports nothing.
-  scene.engine().store().setInt(kRewardWatchedKey, 0);
+  // video still on screen from the last one reports nothing. (An absent key already reads 0.)
+  KeyValueStore& store = scene.engine().store();
+  if (store.getInt(kRewardWatchedKey) != 0) store.setInt(kRewardWatchedKey, 0);
   awaitingReward_ = false;
 }
 

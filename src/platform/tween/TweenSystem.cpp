@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "platform/scene/Engine.h"
+#include "platform/scene/Log.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/RectTransform.h"
 
 namespace railhead {
 
@@ -14,6 +16,27 @@ constexpr double kTimeSlack = 1e-6;
 // Rotations closer than this (radians, on the quaternion sphere) are blended straight.
 constexpr float kTinyAngle = 1e-3f;
 }  // namespace
+
+TweenSystem& TweenSystem::of(const Component& component) {
+  if (auto* system = component.engine().system<TweenSystem>()) return *system;
+  static TweenSystem inert = [] {
+    logWarning("no tween library is running: animations are skipped");
+    TweenSystem s;
+    s.inert_ = true;
+    return s;
+  }();
+  return inert;
+}
+
+Tween TweenSystem::tweenAnchoredPosition(RectTransform* target, Vec2 position, float duration) {
+  if (!target) return {};
+  Record r;
+  r.property = Property::AnchoredPosition;
+  r.rect = target;
+  r.to = Vec3(position, 0.0f);
+  r.duration = duration;
+  return add(target->gameObject().scene(), std::move(r));
+}
 
 Tween TweenSystem::tweenLocalX(Transform* target, float x, float duration) {
   if (!target) return {};
@@ -46,7 +69,7 @@ Tween TweenSystem::tweenLocalScale(Transform* target, Vec3 scale, float duration
 }
 
 Tween TweenSystem::add(Scene& scene, Record record) {
-  if (&scene == endedScene_) return {};
+  if (inert_ || &scene == endedScene_) return {};
   uint64_t id = nextId_++;
   record.id = id;
   record.scene = &scene;
@@ -115,11 +138,12 @@ void TweenSystem::step(Record& r, double now) {
 }
 
 void TweenSystem::captureStart(Record& r) {
-  Transform& t = *r.transform;
   switch (r.property) {
-    case Property::LocalX: r.from = Vec3(t.localPosition.x, 0.0f, 0.0f); break;
+    case Property::AnchoredPosition: r.from = Vec3(r.rect->anchoredPosition, 0.0f); break;
+    case Property::LocalX: r.from = Vec3(r.transform->localPosition.x, 0.0f, 0.0f); break;
+    case Property::LocalScale: r.from = r.transform->localScale; break;
     case Property::Rotation: {
-      r.fromRotation = t.rotation();
+      r.fromRotation = r.transform->rotation();
       // Of q and -q (the same orientation) head for the nearer one: the short way round.
       float cosAngle = glm::dot(r.fromRotation, r.toRotation);
       if (cosAngle < 0.0f) {
@@ -130,23 +154,17 @@ void TweenSystem::captureStart(Record& r) {
       r.inverseSinAngle = r.angle < kTinyAngle ? 0.0f : 1.0f / std::sin(r.angle);
       break;
     }
-    case Property::LocalScale: r.from = t.localScale; break;
   }
 }
 
 void TweenSystem::apply(Record& r, float progress) {
-  Transform& t = *r.transform;
   bool end = progress == 1.0f;
+  Vec3 blended = end ? r.to : r.from + (r.to - r.from) * progress;
   switch (r.property) {
-    case Property::LocalX:
-      t.localPosition.x = end ? r.to.x : r.from.x + (r.to.x - r.from.x) * progress;
-      break;
-    case Property::Rotation:
-      t.setRotation(end ? r.toRotation : slerp(r, progress));
-      break;
-    case Property::LocalScale:
-      t.localScale = end ? r.to : r.from + (r.to - r.from) * progress;
-      break;
+    case Property::AnchoredPosition: r.rect->anchoredPosition = Vec2(blended); break;
+    case Property::LocalX: r.transform->localPosition.x = blended.x; break;
+    case Property::LocalScale: r.transform->localScale = blended; break;
+    case Property::Rotation: r.transform->setRotation(end ? r.toRotation : slerp(r, progress)); break;
   }
 }
 

@@ -10,6 +10,8 @@
 
 namespace railhead {
 
+class Component;
+class RectTransform;
 class Scene;
 class Transform;
 
@@ -32,6 +34,15 @@ class Transform;
 // ends, and tweens asked for while it is being torn down are ignored.
 class TweenSystem final : public EngineSystem {
  public:
+  TweenSystem() = default;
+
+  // The tween library of the engine running `component`; when the host runs without one (as
+  // some tests do), an inert stand-in whose tweens do nothing (noted once in the log).
+  static TweenSystem& of(const Component& component);
+
+  // The anchored position of a user-interface element towards `position` (canvas units, no
+  // snapping to whole units).
+  Tween tweenAnchoredPosition(RectTransform* target, Vec2 position, float duration);
   // The local x position of `target` towards x.
   Tween tweenLocalX(Transform* target, float x, float duration);
   // The world rotation of `target` towards the given Euler angles (degrees), along the shorter
@@ -49,12 +60,13 @@ class TweenSystem final : public EngineSystem {
 
  private:
   friend class Tween;
-  enum class Property { LocalX, Rotation, LocalScale };
+  enum class Property { AnchoredPosition, LocalX, Rotation, LocalScale };
   struct Record {
     uint64_t id = 0;
     Scene* scene = nullptr;
     Property property = Property::LocalX;
     Transform* transform = nullptr;
+    RectTransform* rect = nullptr;
     Vec3 from{0.0f}, to{0.0f};
     Quat fromRotation{1, 0, 0, 0}, toRotation{1, 0, 0, 0};
     float angle = 0.0f, inverseSinAngle = 0.0f;  // between the two rotations, taken at the start
@@ -81,6 +93,7 @@ class TweenSystem final : public EngineSystem {
   double chainStart_ = 0.0;       // end time of the tween whose callback is running
   bool inCallback_ = false;
   Scene* endedScene_ = nullptr;
+  bool inert_ = false;
 };
 
 }  // namespace railhead

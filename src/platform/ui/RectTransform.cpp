@@ -16,24 +16,20 @@ Rect RectTransform::rectIn(const Rect& parent, Vec2 unit) const {
   return Rect{min, min + size};
 }
 
-RectTransform::Placement RectTransform::placement() const {
-  GameObject* parentObject = gameObject().parent();
-  RectTransform* parentRect = parentObject ? parentObject->get<RectTransform>() : nullptr;
-  const Canvas* own = gameObject().get<Canvas>();
-  Placement parent;
-  if (parentRect && !own) {
-    parent = parentRect->placement();
-  } else {
-    const Canvas* c = own ? own : canvas();
-    parent.rect = c ? c->screenRect() : Rect{Vec2(0.0f), uiScreenSize(engine())};
-    parent.unit = Vec2(c ? c->scaleFactor() : 1.0f);
-  }
-  // A canvas covers the screen whatever its own layout fields say.
-  if (own) return parent;
-  return placementIn(parent);
+RectTransform::Placement RectTransform::screenPlacement(const Canvas* canvas, const Engine& engine) {
+  if (!canvas) return Placement{Rect{Vec2(0.0f), uiScreenSize(engine)}, Vec2(1.0f)};
+  return Placement{canvas->screenRect(), Vec2(canvas->scaleFactor())};
 }
 
-RectTransform::Placement RectTransform::placementIn(const Placement& parent) const {
+RectTransform::Placement RectTransform::placement() const {
+  // A canvas covers the screen whatever its own layout fields say.
+  if (const Canvas* own = gameObject().get<Canvas>()) return screenPlacement(own, engine());
+  GameObject* parentObject = gameObject().parent();
+  RectTransform* parentRect = parentObject ? parentObject->get<RectTransform>() : nullptr;
+  return placeIn(parentRect ? parentRect->placement() : screenPlacement(canvas(), engine()));
+}
+
+RectTransform::Placement RectTransform::placeIn(const Placement& parent) const {
   Rect rect = rectIn(parent.rect, parent.unit);
   const Transform& t = transform();
   Vec2 shift = Vec2(t.localPosition) * parent.unit;

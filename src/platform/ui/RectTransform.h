@@ -6,6 +6,7 @@
 namespace railhead {
 
 class Canvas;
+class Engine;
 
 // The layout rectangle of a user-interface element, relative to its parent element's rectangle
 // (or to the screen, for an element right under a canvas or a canvas itself).
@@ -39,9 +40,12 @@ class RectTransform final : public Component {
   // This element on the screen now, in pixels, through its parents up to the screen.
   Rect screenRect() const;
   Placement placement() const;
-  // This element placed in its parent's placement, the Transform's offset and scale included
-  // (what placement() does at each level; the renderer walks the tree once with it).
-  Placement placementIn(const Placement& parent) const;
+  // One step of placement(): this element inside its parent element's placement, its
+  // Transform included.
+  Placement placeIn(const Placement& parent) const;
+  // Where an element right under this canvas (or outside any) is placed: the whole screen, at
+  // the canvas's scale (1 without a canvas).
+  static Placement screenPlacement(const Canvas* canvas, const Engine& engine);
 
   // The nearest canvas on this object or above it (null outside any canvas).
   Canvas* canvas() const;

@@ -1,6 +1,8 @@
 #include "platform/ui/UiSystem.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <typeinfo>
 
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
@@ -15,10 +17,38 @@ namespace railhead {
 
 namespace {
 
-void appendSubtree(GameObject& object, std::vector<GameObject*>& out) {
+using Placement = RectTransform::Placement;
+
+// The component of a final class on an object. Press frames lay out every widget, and an exact
+// type test costs a fraction of the cast that get<T>() makes for each component it passes.
+template <class T>
+T* exactly(const GameObject& object) {
+  static_assert(std::is_final_v<T>);
+  for (auto& c : object.components())
+    if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+  return nullptr;
+}
+
+// Lays out one object and its active subtree, parents before children. Children of an object
+// without a rectangle lay out on the screen, as RectTransform::placement() has it.
+void layOutSubtree(GameObject& object, const Placement& parent, const Placement& screen,
+                   std::vector<UiSystem::Element>& out) {
+  const auto* rect = exactly<RectTransform>(object);
+  Placement here = screen;
+  Placement childScreen = screen;
+  if (const auto* canvas = exactly<Canvas>(object))
+    here = childScreen = RectTransform::screenPlacement(canvas, object.scene().engine());
+  else if (rect)
+    here = rect->placeIn(parent);
+  out.push_back(UiSystem::Element{&object, rect, here.rect});
+  for (GameObject* child : object.children())
+    if (child->activeInHierarchy()) layOutSubtree(*child, here, childScreen, out);
+}
+
+void appendActiveSubtree(GameObject& object, std::vector<GameObject*>& out) {
   out.push_back(&object);
   for (GameObject* child : object.children())
-    if (child->activeInHierarchy()) appendSubtree(*child, out);
+    if (child->activeInHierarchy()) appendActiveSubtree(*child, out);
 }
 
 std::vector<PointerHandler*> handlersOn(const GameObject& object) {
@@ -43,10 +73,28 @@ bool takesPresses(const GameObject& object) {
 
 }  // namespace
 
+std::vector<UiSystem::Element> UiSystem::layout(const Scene& scene) {
+  std::vector<Canvas*> roots;
+  for (auto& object : scene.objects()) {
+    if (!object->activeInHierarchy()) continue;
+    Canvas* canvas = exactly<Canvas>(*object);
+    if (!canvas || !canvas->enabled()) continue;
+    // A canvas inside another one is drawn as part of it.
+    GameObject* parent = object->parent();
+    if (!parent || !parent->getInParent<Canvas>()) roots.push_back(canvas);
+  }
+  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+  std::vector<Element> out;
+  for (Canvas* canvas : roots) {
+    Placement screen = RectTransform::screenPlacement(canvas, scene.engine());
+    layOutSubtree(canvas->gameObject(), screen, screen, out);
+  }
+  return out;
+}
+
 std::vector<GameObject*> UiSystem::drawOrder(const Scene& scene) {
   std::vector<GameObject*> out;
-  std::vector<Canvas*> canvases = scene.findAll<Canvas>();
-  drawOrder(canvases, out);
+  for (const Element& e : layout(scene)) out.push_back(e.object);
   return out;
 }
 
@@ -68,19 +116,15 @@ void UiSystem::drawOrder(std::span<Canvas* const> canvases, std::vector<GameObje
     for (size_t i = 0; i < count; ++i)
       if (isRoot(canvases[i]) && (last == count || before(last, i)) && (next == count || before(i, next))) next = i;
     if (next == count) return;
-    appendSubtree(canvases[next]->gameObject(), out);
+    appendActiveSubtree(canvases[next]->gameObject(), out);
     last = next;
   }
 }
 
 GameObject* UiSystem::raycast(const Scene& scene, Vec2 point) {
-  std::vector<GameObject*> order = drawOrder(scene);
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    GameObject* object = *it;
-    if (!takesPresses(*object)) continue;
-    auto* rect = object->get<RectTransform>();
-    if (rect && rect->screenRect().contains(point)) return object;
-  }
+  std::vector<Element> elements = layout(scene);
+  for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+    if (it->layout && it->screenRect.contains(point) && takesPresses(*it->object)) return it->object;
   return nullptr;
 }
 

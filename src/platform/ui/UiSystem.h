@@ -5,6 +5,7 @@
 
 #include "platform/scene/EngineSystem.h"
 #include "platform/scene/Math.h"
+#include "platform/ui/Rect.h"
 
 namespace railhead {
 
@@ -13,6 +14,7 @@ class Input;
 class GameObject;
 class InputField;
 class PointerHandler;
+class RectTransform;
 class Scene;
 
 // Delivers this frame's presses to the user interface, in the input phase, after Input (add it
@@ -32,7 +34,16 @@ class UiSystem final : public EngineSystem {
   void sceneEnding(Scene& scene) override;
   void input(Scene& scene) override;
 
-  // Every user-interface object active in the scene, back to front (the order to draw them).
+  // One user-interface object as it is drawn now.
+  struct Element {
+    GameObject* object = nullptr;
+    const RectTransform* layout = nullptr;  // null for an object without a rectangle of its own
+    Rect screenRect;                        // its rectangle (without one: the screen)
+  };
+  // Every user-interface object active in the scene, back to front (the order to draw them),
+  // laid out in one pass.
+  static std::vector<Element> layout(const Scene& scene);
+  // The same objects alone.
   static std::vector<GameObject*> drawOrder(const Scene& scene);
   // The same from a list of the scene's canvases (active or not), into `out`: the renderer keeps
   // its own list and draws without allocating.
