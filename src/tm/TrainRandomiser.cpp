@@ -1,0 +1,44 @@
+#include "tm/TrainRandomiser.h"
+
+#include "menu/SceneLists.h"
+#include "platform/scene/Engine.h"
+#include "platform/scenefile/Registry.h"
+#include "platform/spline/PathFollower.h"
+
+namespace railhead {
+
+namespace {
+constexpr int kLooks = 3;
+
+void setSpeed(const std::vector<GameObject*>& cars, float speed) {
+  for (GameObject* car : cars)
+    if (car)
+      if (auto* follower = car->get<PathFollower>()) follower->setFollowSpeed(speed);
+}
+}  // namespace
+
+void TrainRandomiser::onStart() {
+  const std::vector<GameObject*>* lists[] = {&engines, &wagons1, &wagons2, &wagons3};
+  for (auto* list : lists)
+    for (int i = 0; i < kLooks; ++i) setEntryShown(*list, i, false, "TrainRandomiser looks");
+  if (engines.empty()) return;
+  // One look for the whole train; a list shorter than the engines' just shows nothing there.
+  int look = engine().random().range(0, static_cast<int>(engines.size()));
+  for (auto* list : lists) setEntryShown(*list, look, true, "TrainRandomiser looks");
+}
+
+void TrainRandomiser::StopEngineAndWagons() { setSpeed(splineFollowers, 0.0f); }
+
+void TrainRandomiser::MoveEngineAndWagons(float speed) { setSpeed(splineFollowers, speed); }
+
+RAILHEAD_COMPONENT(TrainRandomiser) {
+  c.field("engines", &TrainRandomiser::engines)
+      .field("wagons1", &TrainRandomiser::wagons1)
+      .field("wagons2", &TrainRandomiser::wagons2)
+      .field("wagons3", &TrainRandomiser::wagons3)
+      .field("splineFollowers", &TrainRandomiser::splineFollowers)
+      .op("StopEngineAndWagons", &TrainRandomiser::StopEngineAndWagons)
+      .op("MoveEngineAndWagons", &TrainRandomiser::MoveEngineAndWagons);
+}
+
+}  // namespace railhead

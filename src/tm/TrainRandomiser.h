@@ -1,0 +1,24 @@
+#pragma once
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+namespace railhead {
+
+// The root of a TM train: draws one look for the engine and its three wagons, and stops or
+// restarts all its cars at once.
+class TrainRandomiser final : public Component {
+ public:
+  std::vector<GameObject*> engines;
+  std::vector<GameObject*> wagons1;
+  std::vector<GameObject*> wagons2;
+  std::vector<GameObject*> wagons3;
+  std::vector<GameObject*> splineFollowers;
+
+  void StopEngineAndWagons();
+  void MoveEngineAndWagons(float speed);
+
+  void onStart() override;
+};
+
+}  // namespace railhead
