@@ -71,6 +71,7 @@ class Scene {
   friend class Component;
   void adopt(Component& c);
   void activateSubtree(GameObject& root);
+  void bringLive(const std::vector<GameObject*>& objects);
   void deactivateSubtree(GameObject& root);
   void enableComponent(Component& c);
   void disableComponent(Component& c);
