@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/scenefile/Registry.h"
+#include "platform/scenefile/SceneDocument.h"
 
 namespace railhead {
 
@@ -57,8 +58,10 @@ struct ErrorFinder : nlohmann::json_sax<Json> {
 
 bool isComment(const std::string& key) { return key.rfind("//", 0) == 0; }
 
+std::string describe(const SceneJson& value) { return describeJson(Json(value)); }
+
 // A text member of an object, or fallback when it is missing or not a text (never throws).
-std::string textOf(const Json& object, const char* key, const char* fallback = "") {
+std::string textOf(const SceneJson& object, const char* key, const char* fallback = "") {
   if (!object.is_object()) return fallback;
   auto it = object.find(key);
   return it != object.end() && it->is_string() ? it->get<std::string>() : fallback;
@@ -67,13 +70,13 @@ std::string textOf(const Json& object, const char* key, const char* fallback = "
 struct PendingComponent {
   Component* component;
   const ClassInfo* info;
-  const Json* json;
+  const SceneJson* json;
   GameObject* object;
 };
 
 class Loader {
  public:
-  Loader(Scene& scene, const Json& doc, std::string file) : scene_(scene), doc_(doc), file_(std::move(file)) {}
+  Loader(Scene& scene, const SceneJson& doc, std::string file) : scene_(scene), doc_(doc), file_(std::move(file)) {}
 
   bool run(std::string& error) {
     if (!doc_.is_object()) return refuse(error, file_ + ": the top level must be an object");
@@ -83,16 +86,18 @@ class Loader {
         continue;
       return refuse(error, file_ + ": unknown top-level key '" + key + "'");
     }
+    // Codecs see the file's shared sections (materials...) as plain Json; the objects stay here.
+    for (auto& [key, value] : doc_.items())
+      if (key != "objects" && key != "templates") shared_[key] = Json(value);
     if (doc_.contains("templates")) {
       if (!doc_["templates"].is_object()) return refuse(error, file_ + ": 'templates' must be an object");
       templates_ = &doc_["templates"];
     }
-    // Both sides lvalues: a temporary on one side would make the whole list a copy.
-    static const Json kNoObjects = Json::array();
-    const Json& objects = doc_.contains("objects") ? doc_["objects"] : kNoObjects;
-    if (!objects.is_array()) return refuse(error, file_ + ": 'objects' must be a list");
-    for (auto& o : objects)
-      if (!createObject(o, nullptr, error)) return false;
+    if (auto objects = doc_.find("objects"); objects != doc_.end()) {
+      if (!objects->is_array()) return refuse(error, file_ + ": 'objects' must be a list");
+      for (auto& o : *objects)
+        if (!createObject(o, nullptr, error)) return false;
+    }
     for (auto& p : pending_)
       if (!fillComponent(p, error)) return false;
     return true;
@@ -107,17 +112,17 @@ class Loader {
   std::string where(const GameObject& obj) const { return where(obj.path()); }
 
   // A template instance: the template's object, then the instance's own keys over it.
-  bool expand(const Json& in, Json& out, const std::string& path, std::string& error, int depth = 0) {
+  bool expand(const SceneJson& in, SceneJson& out, const std::string& path, std::string& error, int depth = 0) {
     if (!in.is_object()) return refuse(error, where(path) + ": an object must be a JSON object");
     if (!in.contains("template")) {
       out = in;
       return true;
     }
     if (depth > 16) return refuse(error, where(path) + ": templates nest too deep");
-    const Json& name = in["template"];
+    const SceneJson& name = in["template"];
     if (!name.is_string() || !templates_ || !templates_->contains(name.get<std::string>()))
-      return refuse(error, where(path) + ": unknown template " + describeJson(name));
-    Json base;
+      return refuse(error, where(path) + ": unknown template " + describe(name));
+    SceneJson base;
     if (!expand((*templates_)[name.get<std::string>()], base, path, error, depth + 1)) return false;
     merge(base, in);
     base.erase("template");
@@ -126,12 +131,12 @@ class Loader {
   }
 
   // Components merge by type and children by name; every other key replaces.
-  static void merge(Json& base, const Json& over) {
+  static void merge(SceneJson& base, const SceneJson& over) {
     for (auto& [key, value] : over.items()) {
       if (key == "template") continue;
       if (key == "components" && base.contains("components") && value.is_array() && base[key].is_array()) {
         for (auto& comp : value) {
-          Json* match = nullptr;
+          SceneJson* match = nullptr;
           for (auto& existing : base[key])
             if (existing.is_object() && comp.is_object() && textOf(existing, "type") == textOf(comp, "type"))
               match = &existing;
@@ -142,7 +147,7 @@ class Loader {
         }
       } else if (key == "children" && base.contains("children") && value.is_array() && base[key].is_array()) {
         for (auto& child : value) {
-          Json* match = nullptr;
+          SceneJson* match = nullptr;
           for (auto& existing : base[key])
             if (existing.is_object() && child.is_object() && child.contains("name") &&
                 textOf(existing, "name") == textOf(child, "name"))
@@ -158,27 +163,27 @@ class Loader {
     }
   }
 
-  bool readVec3(const Json& j, Vec3& out, const GameObject& obj, const char* key, std::string& error) {
+  bool readVec3(const SceneJson& j, Vec3& out, const GameObject& obj, const char* key, std::string& error) {
     if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
-      return refuse(error, where(obj) + ": '" + key + "' must be [x, y, z], got " + describeJson(j));
+      return refuse(error, where(obj) + ": '" + key + "' must be [x, y, z], got " + describe(j));
     out = Vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
     return true;
   }
 
-  bool createObject(const Json& raw, GameObject* parent, std::string& error) {
+  bool createObject(const SceneJson& raw, GameObject* parent, std::string& error) {
     // Paths are spelled out only for a message: a large scene has many objects and few faults.
     auto guessedPath = [&] {
       std::string guessName = textOf(raw, "name", "?");
       return parent ? parent->path() + "/" + guessName : guessName;
     };
     // Only a template instance needs a merged copy; a plain object is read where it stands.
-    const Json* source = &raw;
+    const SceneJson* source = &raw;
     if (!raw.is_object() || raw.contains("template")) {
       expanded_.emplace_back();
       if (!expand(raw, expanded_.back(), guessedPath(), error)) return false;
       source = &expanded_.back();
     }
-    const Json& o = *source;
+    const SceneJson& o = *source;
     auto nameIt = o.find("name");
     if (nameIt == o.end() || !nameIt->is_string() || nameIt->get_ref<const std::string&>().empty())
       return refuse(error, where(guessedPath()) + ": every object needs a \"name\"");
@@ -237,7 +242,7 @@ class Loader {
 
   bool fillComponent(const PendingComponent& p, std::string& error) {
     auto prefix = [&] { return where(*p.object) + ", component '" + p.info->name + "'"; };
-    LoadContext ctx{scene_, &doc_, p.object, {}};
+    LoadContext ctx{scene_, &shared_, p.object, {}};
     for (auto& [key, value] : p.json->items()) {
       if (key == "type" || isComment(key)) continue;
       if (key == "enabled") {
@@ -249,7 +254,8 @@ class Loader {
       if (!field) return refuse(error, prefix() + ", field '" + key + "': unknown field");
       if (field->required && value.is_null())
         return refuse(error, prefix() + ", field '" + key + "': a reference is required");
-      if (!field->read(*p.component, value, ctx)) return refuse(error, prefix() + ", field '" + key + "': " + ctx.error);
+      if (!field->read(*p.component, Json(value), ctx))
+        return refuse(error, prefix() + ", field '" + key + "': " + ctx.error);
     }
     for (auto& field : p.info->fields)
       if (field.required && !p.json->contains(field.name))
@@ -258,17 +264,19 @@ class Loader {
   }
 
   Scene& scene_;
-  const Json& doc_;
+  const SceneJson& doc_;
   std::string file_;
-  const Json* templates_ = nullptr;
-  std::deque<Json> expanded_;
+  const SceneJson* templates_ = nullptr;
+  Json shared_ = Json::object();
+  std::deque<SceneJson> expanded_;
   std::vector<PendingComponent> pending_;
 };
 
 }  // namespace
 
 bool SceneFile::buildFromText(Scene& scene, std::string_view text, const std::string& fileName, std::string& error) {
-  Json doc = Json::parse(text.begin(), text.end(), nullptr, false);
+  DocumentArena arena;  // outlives the document: its nodes are given back in one go
+  SceneJson doc = SceneJson::parse(text.begin(), text.end(), nullptr, false);
   if (doc.is_discarded()) {
     ErrorFinder finder;
     Json::sax_parse(text.begin(), text.end(), &finder);
