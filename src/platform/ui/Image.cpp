@@ -19,7 +19,8 @@ RAILHEAD_COMPONENT(Image) {
   c.field("color", &Image::color)
       .field("raycastTarget", &Image::raycastTarget)
       .field("sprite", &Image::sprite)
-      .field("type", &Image::type)
+      // "type" names the component in a scene file, so the image's kind goes by another name.
+      .field("imageType", &Image::type)
       .field("fillMethod", &Image::fillMethod)
       .field("fillAmount", &Image::fillAmount)
       .field("cornerRadius", &Image::cornerRadius);
