@@ -25,7 +25,9 @@ GameObject& train(Scene& s, const std::string& name, int wagons, float speed = 5
   auto& root = s.createObject(name);
   auto& randomiser = root.add<TrainRandomiser>();
   for (int i = 0; i <= wagons; ++i) {
-    auto& car = TmRig::car(s, root, i == 0 ? "Engine" : "Wagon" + std::to_string(i));
+    std::string carName = i == 0 ? std::string("Engine") : std::string("Wagon");
+    if (i != 0) carName += std::to_string(i);
+    auto& car = TmRig::car(s, root, carName);
     auto& follower = car.add<PathFollower>();
     follower.setFollowSpeed(speed);
     auto& role = car.add<TMEngineAndWagon>();
@@ -73,7 +75,7 @@ TEST(TmTrains, OneLookForTheEngineAndItsWagonsAndEveryLookTurnsUp) {
       auto& root = s.createObject("Train");
       auto& r = root.add<TrainRandomiser>();
       for (auto* list : {&r.engines, &r.wagons1, &r.wagons2, &r.wagons3})
-        for (int look = 0; look < 3; ++look) list->push_back(&s.createObject("L" + std::to_string(look), &root));
+        for (const char* look : {"Look0", "Look1", "Look2"}) list->push_back(&s.createObject(look, &root));
     });
     auto& r = *rig.scene().findOne<TrainRandomiser>();
     int look = -1;
@@ -99,7 +101,7 @@ TEST(TmTrains, TheEngineChoosesTheRouteForItsWagonsAndEachCarPassesAJunctionOnce
     train(s, "T", 2);
   });
   auto* junction = rig.scene().find("Junction")->get<ChangeSplineTrack>();
-  auto car = [&](const char* n) { return rig.scene().find(std::string("T/") + n); };
+  auto car = [&](std::string n) { return rig.scene().find(n.insert(0, "T/")); };
   junction->onTriggerEnter(*car("Engine")->get<Collider>());
   auto* left = rig.scene().find("Left")->get<Spline>();
   EXPECT_EQ(car("Engine")->get<PathFollower>()->spline(), left);

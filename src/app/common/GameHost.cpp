@@ -46,6 +46,7 @@ GameHost::GameHost(KeyValueStore& store, HostSettings hostSettings)
       analyticsSink(analyticsSinkFor(settings)),
       ads(adPresenterFor(settings)),
       engine(store, EngineOptions{settings.seed, settings.backgroundLoading}) {
+  engine.addSystem(physics);
   engine.addSystem(tweens);
   engine.addSystem(input);
   // Taps read this frame's input, and the interface as it stood when the fingers landed: after

@@ -15,6 +15,7 @@
 #include "platform/input/Input.h"
 #include "platform/media/AudioSystem.h"
 #include "platform/media/TapScan.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/AdsLayer.h"
 #include "platform/services/DailyRewards.h"
@@ -56,6 +57,7 @@ struct GameHost {
   std::shared_ptr<void> analyticsSink;  // the interactive hosts' record of analytics events
 
   // --- services, in frame order ---
+  PhysicsWorld physics;
   TweenSystem tweens;
   Input input;
   TapScan tapScan;  // between Input and UiSystem (see the constructor)

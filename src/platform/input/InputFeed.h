@@ -28,7 +28,9 @@ struct InputFeed {
   std::array<bool, 3> mouseButtons{};  // left, right, middle held now
   // Wheel movement this frame in axis units: one notch is 0.1, positive away from the player.
   float wheel = 0.0f;
-  // Keys held now, by name: "space", "page up", "f9", "e", "1", "backspace", "enter", ...
+  // Keys held now, by name, in lower case: letters "a".."z", digits "0".."9" (the main row),
+  // "f1".."f12", "space", "enter", "backspace", "escape", "tab", "page up", "page down",
+  // "up", "down", "left", "right", "left shift", "right shift", "left ctrl", "right ctrl".
   std::vector<std::string> keysDown;
   // Characters typed this frame (UTF-8), for the focused text field.
   std::string typedText;

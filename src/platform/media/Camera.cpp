@@ -72,12 +72,33 @@ Vec3 Camera::worldToScreenPoint(Vec3 world) const {
   return Vec3((local.x / e.x + 1.0f) * 0.5f * s.x, (local.y / e.y + 1.0f) * 0.5f * s.y, local.z);
 }
 
+namespace {
+// The main-camera rule for one live candidate: true when it is the tagged one (it wins at once),
+// else it is kept when it is the deepest so far.
+bool tookMain(Camera* c, Camera*& deepest) {
+  if (c->gameObject().compareTag("MainCamera")) return true;
+  if (!deepest || c->depth > deepest->depth) deepest = c;
+  return false;
+}
+}  // namespace
+
 Camera* Camera::main(Scene& scene) {
+  // Controllers ask every frame: walk the objects without building a list.
   Camera* deepest = nullptr;
-  for (Camera* c : scene.findAll<Camera>()) {
-    if (c->gameObject().compareTag("MainCamera")) return c;
-    if (!deepest || c->depth > deepest->depth) deepest = c;
+  for (auto& o : scene.objects()) {
+    if (!o->activeInHierarchy()) continue;
+    for (auto& component : o->components()) {
+      auto* c = dynamic_cast<Camera*>(component.get());
+      if (c && c->enabled() && tookMain(c, deepest)) return c;
+    }
   }
+  return deepest;
+}
+
+Camera* Camera::main(std::span<Camera* const> cameras) {
+  Camera* deepest = nullptr;
+  for (Camera* c : cameras)
+    if (c->isActiveAndEnabled() && tookMain(c, deepest)) return c;
   return deepest;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <span>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
@@ -46,6 +47,8 @@ class Camera final : public Component {
   // The camera the game means by "the main camera": the first active, enabled camera tagged
   // "MainCamera"; without one, the active, enabled camera of the highest depth; null when none.
   static Camera* main(Scene& scene);
+  // The same choice among a list of the scene's cameras, active or not (the renderer keeps one).
+  static Camera* main(std::span<Camera* const> cameras);
 
  private:
   // Half extents of the view at distance 1 (perspective) or of the whole view (orthographic).

@@ -7,15 +7,19 @@
 namespace railhead {
 
 // The generated shapes the renderer can draw. Each is centred on its origin and spans
-// [-0.5, 0.5] on every axis at size 1 (a plane is flat in y, facing up).
-enum class MeshShape { None, Box, Cylinder, Sphere, Plane, Capsule, Cone };
+// [-0.5, 0.5] on every axis at size 1 (a plane is flat in y, facing up). A capsule keeps round
+// ends of the smaller horizontal size's diameter, however tall it is made. Cone: tip up. Wedge: a
+// roof, its ridge along z at the top. Ring and Cross stand in the x-y plane, 0.1 deep: the
+// shapes of a lamp meaning "go" and "stop", so signals differ in shape as well as colour.
+enum class MeshShape { None, Box, Cylinder, Sphere, Plane, Capsule, Cone, Wedge, Ring, Cross };
 
 template <>
 struct EnumNames<MeshShape> {
   static constexpr std::pair<MeshShape, const char*> values[] = {
       {MeshShape::None, "none"},         {MeshShape::Box, "box"},         {MeshShape::Cylinder, "cylinder"},
       {MeshShape::Sphere, "sphere"},     {MeshShape::Plane, "plane"},     {MeshShape::Capsule, "capsule"},
-      {MeshShape::Cone, "cone"}};
+      {MeshShape::Cone, "cone"},         {MeshShape::Wedge, "wedge"},     {MeshShape::Ring, "ring"},
+      {MeshShape::Cross, "cross"}};
 };
 
 // Draws one shape with one material at its object's pose. The shape is scaled by `size` and

@@ -1,5 +1,9 @@
 #include "platform/media/ScreenCapture.h"
 
+// A private copy of the PNG writer: the platform runs headless without the render layer, which
+// has its own, and static linkage keeps the two from clashing.
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
 #include <algorithm>

@@ -5,7 +5,9 @@
 namespace railhead {
 
 Shape BoxCollider::shapeAt(const Pose& pose) const {
-  return boxShape(pose.transformPoint(center), pose.rotation, pose.scale * size * 0.5f);
+  // The box's axes turn its centre too, cheaper than a second quaternion rotation.
+  glm::mat3 axes = glm::mat3_cast(pose.rotation);
+  return boxShape(pose.position + axes * (pose.scale * center), axes, pose.scale * size * 0.5f);
 }
 
 RAILHEAD_COMPONENT(BoxCollider) {

@@ -245,6 +245,7 @@ void PhysicsWorld::physicsStep(Scene&, float dt) {
       s.entries[i].body = s.entries[i].collider->attachedRigidbody();
       s.moving[i] = s.entries[i].body != nullptr;
     }
+    s.broadPhase.invalidate();
   }
 
   // 1. Dynamic bodies fall and move.
@@ -347,15 +348,18 @@ void PhysicsWorld::physicsStep(Scene&, float dt) {
     bool trigger = ea.trigger || eb.trigger;
     bool continuing = was && was->trigger == trigger;
     if (was && !continuing) ended(*was);
+    // Only a new touch between solids needs to know where; the rest only whether.
+    bool newTouch = !trigger && !continuing;
     ShapeContact contact;
-    if (!findContact(ea.shape, eb.shape, contact, !trigger && !continuing)) {
+    bool touching = newTouch ? findContact(ea.shape, eb.shape, contact, true) : shapesOverlap(ea.shape, eb.shape);
+    if (!touching) {
       if (continuing) ended(*was);
       continue;
     }
     s.current.push_back({c.key, ea.collider, eb.collider, trigger});
     if (trigger) {
       addEvent(continuing ? EventKind::TriggerStay : EventKind::TriggerEnter, ea, eb);
-    } else if (!continuing) {
+    } else if (newTouch) {
       addEvent(EventKind::CollisionEnter, ea, eb);
       for (int k = 0; k < contact.pointCount; ++k) s.contacts.push_back({contact.points[k], contact.normal});
       s.events.back().contactCount = static_cast<uint32_t>(contact.pointCount);

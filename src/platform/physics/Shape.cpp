@@ -18,13 +18,17 @@ Pose worldPose(const Transform& transform) {
   return pose;
 }
 
-Shape boxShape(Vec3 center, Quat rotation, Vec3 halfExtents) {
+Shape boxShape(Vec3 center, const glm::mat3& axes, Vec3 halfExtents) {
   Shape s;
   s.kind = ShapeKind::Box;
   s.center = center;
-  s.axes = glm::mat3_cast(glm::normalize(rotation));
+  s.axes = axes;
   s.halfExtents = glm::abs(halfExtents);
   return s;
+}
+
+Shape boxShape(Vec3 center, Quat rotation, Vec3 halfExtents) {
+  return boxShape(center, glm::mat3_cast(rotation), halfExtents);
 }
 
 Shape sphereShape(Vec3 center, float radius) {

@@ -51,6 +51,8 @@ struct Shape {
   bool contains(Vec3 point) const;
 };
 
+// `axes`: unit columns. Rotations from transforms are unit already, so neither form normalises.
+Shape boxShape(Vec3 center, const glm::mat3& axes, Vec3 halfExtents);
 Shape boxShape(Vec3 center, Quat rotation, Vec3 halfExtents);
 Shape sphereShape(Vec3 center, float radius);
 Shape capsuleShape(Vec3 a, Vec3 b, float radius);

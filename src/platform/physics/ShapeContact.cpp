@@ -153,7 +153,9 @@ struct BoxAxis {
 
 // Separating-axis test of two boxes; false as soon as one axis separates them. Works in A's
 // frame so each axis costs a few products (the rotation between the boxes is computed once).
-bool boxAxisOfLeastOverlap(const Shape& A, const Shape& B, BoxAxis& best) {
+// With `Track`, `best` receives the axis of least overlap, as the normal from B to A.
+template <bool Track>
+bool separatingAxisTest(const Shape& A, const Shape& B, BoxAxis& best) {
   glm::mat3 R, absR;
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) {
@@ -166,7 +168,7 @@ bool boxAxisOfLeastOverlap(const Shape& A, const Shape& B, BoxAxis& best) {
   const Vec3& eb = B.halfExtents;
   best.overlap = std::numeric_limits<float>::infinity();
   auto consider = [&](float overlap, int kind, int i, int j, float sign) {
-    if (overlap < best.overlap) best = {overlap, kind, i, j, sign, Vec3(0.0f)};
+    if (Track && overlap < best.overlap) best = {overlap, kind, i, j, sign, Vec3(0.0f)};
   };
   for (int i = 0; i < 3; ++i) {
     float rb = eb[0] * absR[i][0] + eb[1] * absR[i][1] + eb[2] * absR[i][2];
@@ -192,12 +194,14 @@ bool boxAxisOfLeastOverlap(const Shape& A, const Shape& B, BoxAxis& best) {
       float dist = t[i2] * R[i1][j] - t[i1] * R[i2][j];
       float overlap = ra + rb - std::abs(dist);
       if (overlap < 0.0f) return false;
+      if (!Track) continue;
       float len2 = 1.0f - R[i][j] * R[i][j];
       if (len2 < 1e-6f) continue;  // parallel edges: the face axes already cover them
       float len = std::sqrt(len2);
       consider(overlap / len * kEdgeBias, 2, i, j, dist > 0.0f ? -1.0f : 1.0f);
     }
   }
+  if (!Track) return true;
   float sign = best.sign;
   if (best.kind == 0) {
     best.normal = A.axes[best.i] * sign;
@@ -303,7 +307,7 @@ Vec3 edgeContactPoint(const Shape& A, const Shape& B, const BoxAxis& axis) {
 
 bool boxBoxContact(const Shape& A, const Shape& B, ShapeContact& out, bool wantPoints) {
   BoxAxis axis;
-  if (!boxAxisOfLeastOverlap(A, B, axis)) return false;
+  if (!separatingAxisTest<true>(A, B, axis)) return false;
   out.normal = axis.normal;
   out.depth = axis.overlap;
   if (!wantPoints) return true;
@@ -347,6 +351,15 @@ bool findContact(const Shape& a, const Shape& b, ShapeContact& out, bool wantPoi
   core(b, b0, b1);
   closestBetweenSegments(a0, a1, b0, b1, pa, pb);
   return roundContact(pa, a.radius, pb, b.radius, out, wantPoints);
+}
+
+bool shapesOverlap(const Shape& a, const Shape& b) {
+  if (a.kind == ShapeKind::Box && b.kind == ShapeKind::Box) {
+    BoxAxis unused;
+    return separatingAxisTest<false>(a, b, unused);
+  }
+  ShapeContact unused;
+  return findContact(a, b, unused, false);
 }
 
 }  // namespace railhead

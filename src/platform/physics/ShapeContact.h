@@ -18,5 +18,7 @@ struct ShapeContact {
 // True when the shapes overlap or touch; then `out` holds the normal and depth, and the contact
 // points too when `wantPoints`.
 bool findContact(const Shape& a, const Shape& b, ShapeContact& out, bool wantPoints);
+// The same answer as findContact, for less work when only the answer matters.
+bool shapesOverlap(const Shape& a, const Shape& b);
 
 }  // namespace railhead

@@ -45,6 +45,12 @@ void layOutSubtree(GameObject& object, const Placement& parent, const Placement&
     if (child->activeInHierarchy()) layOutSubtree(*child, here, childScreen, out);
 }
 
+void appendActiveSubtree(GameObject& object, std::vector<GameObject*>& out) {
+  out.push_back(&object);
+  for (GameObject* child : object.children())
+    if (child->activeInHierarchy()) appendActiveSubtree(*child, out);
+}
+
 std::vector<PointerHandler*> handlersOn(const GameObject& object) {
   std::vector<PointerHandler*> out;
   for (auto& c : object.components())
@@ -90,6 +96,29 @@ std::vector<GameObject*> UiSystem::drawOrder(const Scene& scene) {
   std::vector<GameObject*> out;
   for (const Element& e : layout(scene)) out.push_back(e.object);
   return out;
+}
+
+void UiSystem::drawOrder(std::span<Canvas* const> canvases, std::vector<GameObject*>& out) {
+  out.clear();
+  auto isRoot = [](const Canvas* canvas) {
+    // A canvas inside another one is drawn as part of it.
+    GameObject* parent = canvas->gameObject().parent();
+    return canvas->isActiveAndEnabled() && (!parent || !parent->getInParent<Canvas>());
+  };
+  // Roots by rising sort order, equal orders in scene order: a selection over the few canvases
+  // a scene has, so that a frame's drawing allocates nothing.
+  auto before = [&](size_t a, size_t b) {
+    return canvases[a]->sortOrder != canvases[b]->sortOrder ? canvases[a]->sortOrder < canvases[b]->sortOrder : a < b;
+  };
+  size_t count = canvases.size(), last = count;
+  for (;;) {
+    size_t next = count;
+    for (size_t i = 0; i < count; ++i)
+      if (isRoot(canvases[i]) && (last == count || before(last, i)) && (next == count || before(i, next))) next = i;
+    if (next == count) return;
+    appendActiveSubtree(canvases[next]->gameObject(), out);
+    last = next;
+  }
 }
 
 GameObject* UiSystem::raycast(const Scene& scene, Vec2 point) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <span>
 #include <vector>
 
 #include "platform/scene/EngineSystem.h"
@@ -8,6 +9,7 @@
 
 namespace railhead {
 
+class Canvas;
 class Input;
 class GameObject;
 class InputField;
@@ -43,6 +45,9 @@ class UiSystem final : public EngineSystem {
   static std::vector<Element> layout(const Scene& scene);
   // The same objects alone.
   static std::vector<GameObject*> drawOrder(const Scene& scene);
+  // The same from a list of the scene's canvases (active or not), into `out`: the renderer keeps
+  // its own list and draws without allocating.
+  static void drawOrder(std::span<Canvas* const> canvases, std::vector<GameObject*>& out);
   // The raycast target on top at a screen point, or null.
   static GameObject* raycast(const Scene& scene, Vec2 screenPoint);
   // The object whose handlers a press at the point reaches, or null.

@@ -1,0 +1,192 @@
+#include "render/FontAtlas.h"
+
+#include <stb/stb_truetype.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "render/IconNames.h"
+
+namespace railhead {
+
+namespace {
+
+// Pixels per em of the baked text and icons, and the distance field's spread in pixels.
+constexpr float textPixels = 40.0f;
+constexpr float iconPixels = 48.0f;
+constexpr int padding = 6;
+constexpr int atlasWidth = 1024;
+
+struct Bitmap {
+  std::vector<uint8_t> pixels;
+  int width = 0, height = 0, x = 0, y = 0;
+  Glyph* target = nullptr;
+};
+
+bool readFile(const std::string& path, std::vector<uint8_t>& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  out.assign(std::istreambuf_iterator<char>(in), {});
+  return !out.empty();
+}
+
+std::string firstExisting(std::initializer_list<const char*> candidates) {
+  for (const char* c : candidates)
+    if (std::filesystem::exists(c)) return c;
+  return *candidates.begin();
+}
+
+// Renders one glyph's distance field; its quad is set once the atlas places it.
+void bake(const stbtt_fontinfo& font, int glyphIndex, float scale, float emPixels, Glyph& glyph,
+          std::vector<Bitmap>& bitmaps) {
+  int advance = 0, bearing = 0;
+  stbtt_GetGlyphHMetrics(&font, glyphIndex, &advance, &bearing);
+  glyph.advance = static_cast<float>(advance) * scale / emPixels;
+  int w = 0, h = 0, xoff = 0, yoff = 0;
+  unsigned char* sdf = stbtt_GetGlyphSDF(&font, scale, glyphIndex, padding, 128, 128.0f / padding, &w, &h, &xoff, &yoff);
+  if (!sdf) return;  // blank glyphs (space) have an advance only
+  Bitmap b;
+  b.pixels.assign(sdf, sdf + w * h);
+  b.width = w;
+  b.height = h;
+  b.target = &glyph;
+  glyph.left = static_cast<float>(xoff) / emPixels;
+  glyph.top = static_cast<float>(yoff) / emPixels;
+  glyph.right = static_cast<float>(xoff + w) / emPixels;
+  glyph.bottom = static_cast<float>(yoff + h) / emPixels;
+  stbtt_FreeSDF(sdf, nullptr);
+  bitmaps.push_back(std::move(b));
+}
+
+bool isBakedLatin(uint32_t c) { return (c >= 32 && c < 127) || (c >= 160 && c < 256); }
+
+}  // namespace
+
+FontSources FontSources::findInstalled() {
+  FontSources s;
+  s.regular = firstExisting({"/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf",
+                             "/usr/share/fonts/truetype/roboto/hinted/Roboto-Regular.ttf", "fonts/Roboto-Regular.ttf",
+                             "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
+  s.bold = firstExisting({"/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf",
+                          "/usr/share/fonts/truetype/roboto/hinted/Roboto-Bold.ttf", "fonts/Roboto-Bold.ttf",
+                          "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"});
+  s.icons = firstExisting({"/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf",
+                           "fonts/MaterialIcons-Regular.ttf"});
+  return s;
+}
+
+bool FontAtlas::build(const FontSources& sources, std::string& error) {
+  std::vector<Bitmap> bitmaps;
+  std::vector<uint8_t> regularData, boldData, iconData;
+  stbtt_fontinfo regularFont{}, boldFont{}, iconFont{};
+  auto open = [&](const std::string& path, std::vector<uint8_t>& data, stbtt_fontinfo& font, const char* what) {
+    if (readFile(path, data) && stbtt_InitFont(&font, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0)))
+      return true;
+    error += std::string(error.empty() ? "" : "; ") + "cannot read the " + what + " font " + path;
+    return false;
+  };
+  bool haveRegular = open(sources.regular, regularData, regularFont, "regular");
+  bool haveBold = open(sources.bold, boldData, boldFont, "bold");
+  bool haveIcons = open(sources.icons, iconData, iconFont, "icon");
+  if (!haveRegular && !haveBold) return false;
+
+  auto bakeText = [&](const stbtt_fontinfo& font, TextFace& face) {
+    float scale = stbtt_ScaleForMappingEmToPixels(&font, textPixels);
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&font, &ascent, &descent, &gap);
+    face.metrics.ascent = static_cast<float>(ascent) * scale / textPixels;
+    face.metrics.lineHeight = static_cast<float>(ascent - descent + gap) * scale / textPixels;
+    for (uint32_t c = 0; c < 256; ++c) {
+      if (!isBakedLatin(c)) continue;
+      int index = stbtt_FindGlyphIndex(&font, static_cast<int>(c));
+      if (index == 0 && c != ' ') continue;
+      face.present[c] = true;
+      bake(font, index, scale, textPixels, face.glyphs[c], bitmaps);
+    }
+    for (uint32_t a = 32; a < 127; ++a)
+      for (uint32_t b = 32; b < 127; ++b) {
+        int k = stbtt_GetCodepointKernAdvance(&font, static_cast<int>(a), static_cast<int>(b));
+        if (k != 0) face.kerningPairs[a << 8 | b] = static_cast<float>(k) * scale / textPixels;
+      }
+  };
+  bakeText(haveRegular ? regularFont : boldFont, regular_);
+  bakeText(haveBold ? boldFont : regularFont, bold_);
+
+  if (haveIcons) {
+    float scale = stbtt_ScaleForMappingEmToPixels(&iconFont, iconPixels);
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&iconFont, &ascent, &descent, &gap);
+    // Icons are placed by the centre of their em square, so every icon sits centred in its box.
+    float centreY = -static_cast<float>(ascent + descent) * 0.5f * scale / iconPixels;
+    icons_.reserve(iconNames().size());
+    for (const IconName& icon : iconNames()) {
+      int index = stbtt_FindGlyphIndex(&iconFont, static_cast<int>(icon.codepoint));
+      if (index == 0 || icons_.count(icon.codepoint)) continue;
+      Glyph& g = icons_[icon.codepoint];
+      bake(iconFont, index, scale, iconPixels, g, bitmaps);
+      float centreX = g.advance * 0.5f;
+      g.left -= centreX;
+      g.right -= centreX;
+      g.top -= centreY;
+      g.bottom -= centreY;
+    }
+  }
+
+  // Shelf packing, tallest first; the atlas is as tall as the shelves need.
+  std::vector<Bitmap*> order;
+  for (auto& b : bitmaps) order.push_back(&b);
+  std::sort(order.begin(), order.end(), [](const Bitmap* a, const Bitmap* b) { return a->height > b->height; });
+  int x = 1, y = 1, shelf = 0;
+  for (Bitmap* b : order) {
+    if (x + b->width + 1 > atlasWidth) {
+      x = 1;
+      y += shelf + 1;
+      shelf = 0;
+    }
+    b->x = x;
+    b->y = y;
+    x += b->width + 1;
+    shelf = std::max(shelf, b->height);
+  }
+  width_ = atlasWidth;
+  height_ = 64;
+  while (height_ < y + shelf + 1) height_ *= 2;
+  pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0);
+  for (const Bitmap& b : bitmaps) {
+    for (int row = 0; row < b.height; ++row)
+      std::copy_n(b.pixels.begin() + row * b.width, b.width,
+                  pixels_.begin() + static_cast<ptrdiff_t>((b.y + row) * width_ + b.x));
+    b.target->u0 = static_cast<float>(b.x) / static_cast<float>(width_);
+    b.target->v0 = static_cast<float>(b.y) / static_cast<float>(height_);
+    b.target->u1 = static_cast<float>(b.x + b.width) / static_cast<float>(width_);
+    b.target->v1 = static_cast<float>(b.y + b.height) / static_cast<float>(height_);
+  }
+  return true;
+}
+
+const Glyph* FontAtlas::glyph(FontFace face, uint32_t codepoint) const {
+  if (face == FontFace::Icons) {
+    auto it = icons_.find(codepoint);
+    return it == icons_.end() ? nullptr : &it->second;
+  }
+  const TextFace& f = textFace(face);
+  if (codepoint < 256 && f.present[codepoint]) return &f.glyphs[codepoint];
+  return &f.glyphs['?'];
+}
+
+float FontAtlas::kerning(FontFace face, uint32_t left, uint32_t right) const {
+  if (face == FontFace::Icons || left >= 127 || right >= 127) return 0.0f;
+  const TextFace& f = textFace(face);
+  auto it = f.kerningPairs.find(left << 8 | right);
+  return it == f.kerningPairs.end() ? 0.0f : it->second;
+}
+
+const FontAtlas::FaceMetrics& FontAtlas::metrics(FontFace face) const {
+  return face == FontFace::Icons ? iconMetrics_ : textFace(face).metrics;
+}
+
+float FontAtlas::spread() const { return static_cast<float>(padding) / textPixels; }
+
+}  // namespace railhead

@@ -1,0 +1,27 @@
+#pragma once
+#include "render/Gl.h"
+#include "render/MeshData.h"
+
+namespace railhead {
+
+// A mesh uploaded once: vertex array, vertex and index buffers. Vertex attributes 0 (position)
+// and 1 (colour) come from the mesh; the instance attributes are pointed by whoever draws it.
+class GpuMesh {
+ public:
+  explicit GpuMesh(const MeshData& data);
+  ~GpuMesh();
+  GpuMesh(const GpuMesh&) = delete;
+  GpuMesh& operator=(const GpuMesh&) = delete;
+
+  GLuint vertexArray() const { return vao_; }
+  GLsizei indexCount() const { return indexCount_; }
+  // Radius around the mesh origin that holds every vertex; for culling.
+  float boundingRadius() const { return radius_; }
+
+ private:
+  GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+  GLsizei indexCount_ = 0;
+  float radius_ = 0;
+};
+
+}  // namespace railhead

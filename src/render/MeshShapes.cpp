@@ -1,0 +1,149 @@
+#include "render/MeshShapes.h"
+
+#include <cmath>
+
+namespace railhead {
+
+namespace {
+
+constexpr uint32_t white = 0xffffffffu;
+constexpr float pi = 3.14159265358979f;
+constexpr int roundSegments = 12;
+
+Vec3 onCircle(int i, int segments, float radius, float y) {
+  float a = 2.0f * pi * static_cast<float>(i) / static_cast<float>(segments);
+  return Vec3(radius * std::cos(a), y, radius * std::sin(a));
+}
+
+// A closed ring of vertical quads from height y0 to y1 with a cap at each end.
+void addCylinder(MeshData& m, float radius, float y0, float y1, int segments) {
+  uint32_t base = static_cast<uint32_t>(m.vertices.size());
+  for (int i = 0; i < segments; ++i) {
+    m.addVertex(onCircle(i, segments, radius, y0), white);
+    m.addVertex(onCircle(i, segments, radius, y1), white);
+  }
+  uint32_t bottom = m.addVertex(Vec3(0, y0, 0), white);
+  uint32_t top = m.addVertex(Vec3(0, y1, 0), white);
+  for (int i = 0; i < segments; ++i) {
+    uint32_t a = base + 2 * i, b = base + 2 * ((i + 1) % segments);
+    m.addQuad(a, a + 1, b + 1, b);
+    m.addTriangle(bottom, a, b);
+    m.addTriangle(top, b + 1, a + 1);
+  }
+}
+
+// Latitude rings from the south pole to the north pole.
+void addSphere(MeshData& m, float radius, int rings) {
+  uint32_t south = m.addVertex(Vec3(0, -radius, 0), white);
+  uint32_t first = static_cast<uint32_t>(m.vertices.size());
+  for (int r = 1; r < rings; ++r) {
+    float lat = -pi / 2 + pi * static_cast<float>(r) / static_cast<float>(rings);
+    for (int i = 0; i < roundSegments; ++i)
+      m.addVertex(onCircle(i, roundSegments, radius * std::cos(lat), radius * std::sin(lat)), white);
+  }
+  uint32_t north = m.addVertex(Vec3(0, radius, 0), white);
+  int last = rings - 2;
+  auto at = [&](int ring, int i) { return first + ring * roundSegments + (i % roundSegments); };
+  for (int i = 0; i < roundSegments; ++i) {
+    m.addTriangle(south, at(0, i), at(0, i + 1));
+    m.addTriangle(north, at(last, i + 1), at(last, i));
+    for (int r = 0; r < last; ++r) m.addQuad(at(r, i), at(r + 1, i), at(r + 1, i + 1), at(r, i + 1));
+  }
+}
+
+void addCone(MeshData& m) {
+  uint32_t base = static_cast<uint32_t>(m.vertices.size());
+  for (int i = 0; i < roundSegments; ++i) m.addVertex(onCircle(i, roundSegments, 0.5f, -0.5f), white);
+  uint32_t tip = m.addVertex(Vec3(0, 0.5f, 0), white);
+  uint32_t centre = m.addVertex(Vec3(0, -0.5f, 0), white);
+  for (int i = 0; i < roundSegments; ++i) {
+    uint32_t a = base + i, b = base + (i + 1) % roundSegments;
+    m.addTriangle(tip, b, a);
+    m.addTriangle(centre, a, b);
+  }
+}
+
+void addRing(MeshData& m) {
+  const int segments = 16;
+  const float outer = 0.5f, inner = 0.275f, depth = 0.05f;
+  uint32_t base = static_cast<uint32_t>(m.vertices.size());
+  for (int i = 0; i < segments; ++i) {
+    float a = 2.0f * pi * static_cast<float>(i) / segments;
+    Vec3 dir(std::cos(a), std::sin(a), 0);
+    for (float z : {-depth, depth}) {
+      m.addVertex(dir * outer + Vec3(0, 0, z), white);
+      m.addVertex(dir * inner + Vec3(0, 0, z), white);
+    }
+  }
+  // Per segment: 0 outer front, 1 inner front, 2 outer back, 3 inner back (front is -z).
+  for (int i = 0; i < segments; ++i) {
+    uint32_t a = base + 4 * i, b = base + 4 * ((i + 1) % segments);
+    m.addQuad(a, a + 1, b + 1, b);          // front face
+    m.addQuad(a + 2, b + 2, b + 3, a + 3);  // back face
+    m.addQuad(a, b, b + 2, a + 2);          // outer rim
+    m.addQuad(a + 1, a + 3, b + 3, b + 1);  // inner rim
+  }
+}
+
+void addCross(MeshData& m) {
+  for (float angle : {45.0f, -45.0f}) {
+    float a = glm::radians(angle);
+    glm::mat3 half(Vec3(std::cos(a), std::sin(a), 0) * 0.5f, Vec3(-std::sin(a), std::cos(a), 0) * 0.11f,
+                   Vec3(0, 0, 0.05f));
+    m.addBox(Vec3(0), half, white);
+  }
+}
+
+void addWedge(MeshData& m) {
+  uint32_t b = static_cast<uint32_t>(m.vertices.size());
+  for (float z : {-0.5f, 0.5f}) {
+    m.addVertex(Vec3(-0.5f, -0.5f, z), white);
+    m.addVertex(Vec3(0.5f, -0.5f, z), white);
+    m.addVertex(Vec3(0.0f, 0.5f, z), white);
+  }
+  m.addTriangle(b + 0, b + 2, b + 1);          // back gable (-z)
+  m.addTriangle(b + 3, b + 4, b + 5);          // front gable (+z)
+  m.addQuad(b + 1, b + 2, b + 5, b + 4);       // right slope
+  m.addQuad(b + 0, b + 3, b + 5, b + 2);       // left slope
+  m.addQuad(b + 0, b + 1, b + 4, b + 3);       // floor
+}
+
+}  // namespace
+
+void buildShape(MeshShape shape, MeshData& out) {
+  switch (shape) {
+    case MeshShape::None:
+      break;
+    case MeshShape::Box:
+      out.addBox(Vec3(0), glm::mat3(0.5f), white);
+      break;
+    case MeshShape::Sphere:
+    case MeshShape::Capsule:  // drawn as a cylinder between two spheres, see SceneWorld
+      addSphere(out, 0.5f, 8);
+      break;
+    case MeshShape::Cylinder:
+      addCylinder(out, 0.5f, -0.5f, 0.5f, roundSegments);
+      break;
+    case MeshShape::Cone:
+      addCone(out);
+      break;
+    case MeshShape::Plane: {
+      uint32_t b = static_cast<uint32_t>(out.vertices.size());
+      for (Vec3 p : {Vec3(-0.5f, 0, -0.5f), Vec3(-0.5f, 0, 0.5f), Vec3(0.5f, 0, 0.5f), Vec3(0.5f, 0, -0.5f)})
+        out.addVertex(p, white);
+      out.addQuad(b, b + 1, b + 2, b + 3);
+      break;
+    }
+    case MeshShape::Wedge:
+      addWedge(out);
+      break;
+    case MeshShape::Ring:
+      addRing(out);
+      break;
+    case MeshShape::Cross:
+      addCross(out);
+      break;
+  }
+}
+
+}  // namespace railhead

@@ -1,0 +1,20 @@
+#pragma once
+#include <string_view>
+
+#include "render/FontAtlas.h"
+#include "render/UiBatch.h"
+
+namespace railhead {
+
+// Draws the picture an Image names, fitted to `r` and tinted by `colour`:
+//   an icon name of the icon table ("lock", "star", "horn", ...): that symbol;
+//   "circle": a disc;
+//   "avatar<N>": a driver portrait (a person on a disc of the N-th colour);
+//   "logo<N>": a company badge (the N-th emblem on a rounded square);
+//   "loco<N>": a locomotive card (a train on the N-th colour).
+// False for a name that is none of these (the caller draws the plain rectangle); such a name
+// is logged once.
+bool drawPicture(UiBatch& out, const FontAtlas* atlas, std::string_view name, const ScreenRect& r, Vec4 colour,
+                 float cornerRadius, const ScreenTurn& turn);
+
+}  // namespace railhead

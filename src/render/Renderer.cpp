@@ -1,0 +1,60 @@
+#include "render/Renderer.h"
+
+#include "platform/media/Camera.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Log.h"
+#include "render/AdCard.h"
+
+namespace railhead {
+
+Renderer::Renderer(const FontSources& fonts) {
+  std::string error;
+  haveFont_ = atlas_.build(fonts, error);
+  if (!error.empty()) logError("fonts: " + error);
+  // Without a text face the atlas is empty; the UI still draws its shapes.
+  ui_ = std::make_unique<UiRenderer>(atlas_);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::sceneStarting(Scene& /*scene*/) {
+  index_.forget();
+  sceneWorld_.forget();
+}
+
+void Renderer::sceneEnding(Scene& /*scene*/) {
+  index_.forget();
+  sceneWorld_.forget();
+}
+
+void Renderer::draw(Engine& engine, int width, int height) {
+  stats_ = {};
+  batch_.clear();
+  Scene* scene = engine.scene();
+  Vec2 screen(static_cast<float>(width), static_cast<float>(height));
+  const FontAtlas* atlas = haveFont_ ? &atlas_ : nullptr;
+  const Camera* camera = nullptr;
+  if (scene) {
+    index_.refresh(*scene);
+    camera = sceneWorld_.collect(index_, world_);
+  } else {
+    world_.begin(CameraView{});
+  }
+  Lighting light = lighting;
+  if (!camera || camera->orthographic) {
+    // A map view looks down on the ground: the camera's background colour fills the frame.
+    Vec4 bg = camera ? camera->backgroundColor : Vec4(0.1f, 0.12f, 0.16f, 1.0f);
+    light.zenith = light.horizon = light.belowHorizon = Vec3(bg);
+  }
+  world_.draw(light, width, height);
+  if (scene) sceneUi_.collect(index_, engine, atlas, screen, batch_);
+  drawAdCard(engine, atlas, screen, batch_);
+  int uiCalls = ui_->draw(batch_, width, height);
+
+  stats_.drawCalls = world_.stats().drawCalls + uiCalls;
+  stats_.instances = world_.stats().instances;
+  stats_.culled = world_.stats().culled;
+  stats_.uiQuads = static_cast<int>(batch_.quadCount());
+}
+
+}  // namespace railhead

@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+
+#include "platform/scene/EngineSystem.h"
+#include "render/FontAtlas.h"
+#include "render/SceneIndex.h"
+#include "render/SceneUi.h"
+#include "render/SceneWorld.h"
+#include "render/UiBatch.h"
+#include "render/UiRenderer.h"
+#include "render/WorldRenderer.h"
+
+namespace railhead {
+
+class Engine;
+
+struct FrameStats {
+  int drawCalls = 0;
+  int instances = 0;   // shapes and meshes drawn
+  int culled = 0;      // shapes outside the view
+  int uiQuads = 0;
+};
+
+// Draws a scene as a player sees it: the world through the main camera (sky, lit shapes,
+// tracks, particles), then every canvas, then the house ad card. Create it with a GL context
+// current and add it to the engine (engine.addSystem) so that it forgets a scene when the scene
+// goes; remove it before it is destroyed. One frame allocates nothing once the scene is known.
+class Renderer final : public EngineSystem {
+ public:
+  explicit Renderer(const FontSources& fonts = FontSources::findInstalled());
+  ~Renderer() override;
+
+  // Draws the engine's live scene into the bound framebuffer, `width` x `height` pixels.
+  void draw(Engine& engine, int width, int height);
+  const FrameStats& stats() const { return stats_; }
+
+  void sceneStarting(Scene& scene) override;
+  void sceneEnding(Scene& scene) override;
+
+  Lighting lighting;
+
+ private:
+  FontAtlas atlas_;
+  bool haveFont_ = false;
+  WorldRenderer world_;
+  std::unique_ptr<UiRenderer> ui_;
+  SceneIndex index_;
+  SceneWorld sceneWorld_;
+  SceneUi sceneUi_;
+  UiBatch batch_;
+  FrameStats stats_;
+};
+
+}  // namespace railhead

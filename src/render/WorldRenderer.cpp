@@ -1,0 +1,259 @@
+#include "render/WorldRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+namespace railhead {
+
+namespace {
+
+// Face normals come from the screen-space change of the world position, so every face is
+// flat whatever the scale, and shapes can share corners.
+const char* meshVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColour;
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+layout(location = 5) in vec4 iModel3;
+layout(location = 6) in vec4 iColour;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec4 vColour;
+void main() {
+  vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vColour = aColour * iColour;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* meshFragment = R"(#version 300 es
+precision highp float;
+in vec3 vWorld;
+in vec4 vColour;
+uniform vec3 uTowardsSun;
+uniform vec3 uSunColour;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uCameraPosition;
+uniform vec3 uViewDirection;
+uniform float uOrthographic;
+uniform vec3 uFogColour;
+uniform vec2 uFogRange;
+uniform float uUnlit;
+out vec4 fragColour;
+void main() {
+  // The derivative cross product flips with the handedness of the view; turn it to the eye.
+  vec3 incident = uOrthographic > 0.5 ? uViewDirection : vWorld - uCameraPosition;
+  vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+  n = faceforward(n, incident, n);
+  vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+  vec3 lit = vColour.rgb * mix(ambient + uSunColour * max(dot(n, uTowardsSun), 0.0), vec3(1.0), uUnlit);
+  float fog = clamp((distance(vWorld, uCameraPosition) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+  fragColour = vec4(mix(lit, uFogColour, fog * fog), vColour.a);
+}
+)";
+
+// One triangle that covers the screen; the fragment finds its view ray through the inverse
+// camera matrix, so the horizon sits where the camera says it does.
+const char* skyVertex = R"(#version 300 es
+out vec2 vNdc;
+void main() {
+  vNdc = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  gl_Position = vec4(vNdc, 0.0, 1.0);
+}
+)";
+
+const char* skyFragment = R"(#version 300 es
+precision highp float;
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uBelow;
+out vec4 fragColour;
+void main() {
+  vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
+  vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+  vec3 ray = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+  vec3 sky = mix(uHorizon, uZenith, sqrt(clamp(ray.y, 0.0, 1.0)));
+  vec3 below = mix(uHorizon, uBelow, clamp(-ray.y * 6.0, 0.0, 1.0));
+  fragColour = vec4(ray.y >= 0.0 ? sky : below, 1.0);
+}
+)";
+
+Vec4 normalizedPlane(Vec4 p) { return p / glm::length(Vec3(p)); }
+
+}  // namespace
+
+WorldRenderer::WorldRenderer()
+    : meshProgram_("world mesh", meshVertex, meshFragment), skyProgram_("sky", skyVertex, skyFragment) {
+  MeshData data;
+  for (int k = 0; k < meshShapeCount; ++k) {
+    data.clear();
+    buildShape(static_cast<MeshShape>(k), data);
+    shapes_[static_cast<size_t>(k)] = std::make_unique<GpuMesh>(data);
+  }
+  glGenBuffers(1, &instanceBuffer_);
+  glGenVertexArrays(1, &emptyVertexArray_);
+  unlitUniform_ = meshProgram_.uniform("uUnlit");
+}
+
+WorldRenderer::~WorldRenderer() {
+  glDeleteBuffers(1, &instanceBuffer_);
+  glDeleteVertexArrays(1, &emptyVertexArray_);
+}
+
+void WorldRenderer::begin(const CameraView& camera) {
+  camera_ = camera;
+  viewProjection_ = camera.projection * camera.view;
+  Mat4 t = glm::transpose(viewProjection_);  // rows of the matrix as columns
+  frustum_ = {normalizedPlane(t[3] + t[0]), normalizedPlane(t[3] - t[0]), normalizedPlane(t[3] + t[1]),
+              normalizedPlane(t[3] - t[1]), normalizedPlane(t[3] + t[2]), normalizedPlane(t[3] - t[2])};
+  for (auto& lists : instances_)
+    for (auto& list : lists) list.clear();
+  oneOffs_.clear();
+  stats_ = {};
+}
+
+bool WorldRenderer::visible(const GpuMesh& mesh, const Mat4& model) {
+  float scale2 = std::max({glm::dot(Vec3(model[0]), Vec3(model[0])), glm::dot(Vec3(model[1]), Vec3(model[1])),
+                           glm::dot(Vec3(model[2]), Vec3(model[2]))});
+  float radius = mesh.boundingRadius() * std::sqrt(scale2);
+  Vec3 centre(model[3]);
+  for (const Vec4& plane : frustum_)
+    if (glm::dot(Vec3(plane), centre) + plane.w < -radius) {
+      ++stats_.culled;
+      return false;
+    }
+  return true;
+}
+
+namespace {
+void fill(float (&out)[16], const Mat4& m) { std::memcpy(out, &m[0][0], sizeof(out)); }
+}  // namespace
+
+void WorldRenderer::add(MeshShape shape, const Mat4& model, Vec4 colour, Surface surface) {
+  size_t k = static_cast<size_t>(shape);
+  if (shape == MeshShape::None || k >= shapes_.size() || colour.a <= 0.0f || !visible(*shapes_[k], model)) return;
+  auto& list = instances_[static_cast<size_t>(surface)][k];
+  list.emplace_back();
+  fill(list.back().model, model);
+  list.back().colour = packColour(colour);
+}
+
+void WorldRenderer::addMesh(const GpuMesh& mesh, const Mat4& model, Vec4 colour, Surface surface) {
+  if (colour.a <= 0.0f || !visible(mesh, model)) return;
+  oneOffs_.push_back({&mesh, {}, surface});
+  fill(oneOffs_.back().instance.model, model);
+  oneOffs_.back().instance.colour = packColour(colour);
+}
+
+void WorldRenderer::upload() {
+  staging_.clear();
+  batches_.clear();
+  auto addList = [&](const GpuMesh& mesh, const std::vector<Instance>& list) {
+    if (list.empty()) return;
+    batches_.push_back({&mesh, staging_.size(), list.size()});
+    staging_.insert(staging_.end(), list.begin(), list.end());
+  };
+  for (size_t s = 0; s < surfaceCount; ++s) {
+    surfaceBatches_[s] = batches_.size();
+    for (size_t k = 0; k < shapes_.size(); ++k) addList(*shapes_[k], instances_[s][k]);
+    for (auto& o : oneOffs_)
+      if (static_cast<size_t>(o.surface) == s) {
+        batches_.push_back({o.mesh, staging_.size(), 1});
+        staging_.push_back(o.instance);
+      }
+  }
+  surfaceBatches_[surfaceCount] = batches_.size();
+
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  size_t bytes = staging_.size() * sizeof(Instance);
+  if (bytes > instanceCapacity_) instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+  // A fresh store each frame, so the driver never waits for last frame's draws to finish.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+  if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), staging_.data());
+  stats_.instances = static_cast<int>(staging_.size());
+}
+
+void WorldRenderer::drawBatches(Surface surface) {
+  size_t s = static_cast<size_t>(surface);
+  if (surfaceBatches_[s] == surfaceBatches_[s + 1]) return;
+  glUniform1f(unlitUniform_, surface == Surface::Glowing ? 1.0f : 0.0f);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  for (size_t b = surfaceBatches_[s]; b < surfaceBatches_[s + 1]; ++b) {
+    const Batch& batch = batches_[b];
+    glBindVertexArray(batch.mesh->vertexArray());
+    const char* base = reinterpret_cast<const char*>(batch.first * sizeof(Instance));
+    for (GLuint column = 0; column < 4; ++column) {
+      glEnableVertexAttribArray(2 + column);
+      glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), base + column * 4 * sizeof(float));
+      glVertexAttribDivisor(2 + column, 1);
+    }
+    glEnableVertexAttribArray(6);
+    glVertexAttribPointer(6, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Instance), base + offsetof(Instance, colour));
+    glVertexAttribDivisor(6, 1);
+    glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount(), GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(batch.count));
+    ++stats_.drawCalls;
+  }
+  glBindVertexArray(0);
+}
+
+void WorldRenderer::drawSky(const Lighting& lighting) {
+  skyProgram_.use();
+  Mat4 inverse = glm::inverse(viewProjection_);
+  glUniformMatrix4fv(skyProgram_.uniform("uInverseViewProjection"), 1, GL_FALSE, &inverse[0][0]);
+  glUniform3fv(skyProgram_.uniform("uZenith"), 1, &lighting.zenith[0]);
+  glUniform3fv(skyProgram_.uniform("uHorizon"), 1, &lighting.horizon[0]);
+  glUniform3fv(skyProgram_.uniform("uBelow"), 1, &lighting.belowHorizon[0]);
+  glBindVertexArray(emptyVertexArray_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  ++stats_.drawCalls;
+}
+
+void WorldRenderer::draw(const Lighting& lighting, int width, int height) {
+  upload();
+  glViewport(0, 0, width, height);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+  glClearColor(lighting.horizon.r, lighting.horizon.g, lighting.horizon.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  glDisable(GL_DEPTH_TEST);
+  drawSky(lighting);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  meshProgram_.use();
+  glUniformMatrix4fv(meshProgram_.uniform("uViewProjection"), 1, GL_FALSE, &viewProjection_[0][0]);
+  glUniform3fv(meshProgram_.uniform("uTowardsSun"), 1, &lighting.towardsSun[0]);
+  glUniform3fv(meshProgram_.uniform("uSunColour"), 1, &lighting.sunColour[0]);
+  glUniform3fv(meshProgram_.uniform("uSkyAmbient"), 1, &lighting.skyAmbient[0]);
+  glUniform3fv(meshProgram_.uniform("uGroundAmbient"), 1, &lighting.groundAmbient[0]);
+  glUniform3fv(meshProgram_.uniform("uCameraPosition"), 1, &camera_.position[0]);
+  glUniform3fv(meshProgram_.uniform("uViewDirection"), 1, &camera_.forward[0]);
+  glUniform1f(meshProgram_.uniform("uOrthographic"), camera_.orthographic ? 1.0f : 0.0f);
+  glUniform3fv(meshProgram_.uniform("uFogColour"), 1, &lighting.horizon[0]);
+  // An orthographic map view has no depth to fade: the fog starts beyond the far plane.
+  float far = camera_.farClip;
+  Vec2 fog = camera_.orthographic ? Vec2(far * 4.0f, far * 5.0f) : Vec2(far * lighting.fogStart, far * lighting.fogEnd);
+  glUniform2fv(meshProgram_.uniform("uFogRange"), 1, &fog[0]);
+  drawBatches(Surface::Lit);
+  drawBatches(Surface::Glowing);
+
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  drawBatches(Surface::SeeThrough);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+}  // namespace railhead

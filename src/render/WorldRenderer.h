@@ -1,0 +1,106 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "render/GlProgram.h"
+#include "render/GpuMesh.h"
+#include "render/MeshShapes.h"
+
+namespace railhead {
+
+// What the world is seen through this frame.
+struct CameraView {
+  Mat4 view{1.0f};
+  Mat4 projection{1.0f};
+  Vec3 position{0.0f};
+  Vec3 forward{0.0f, 0.0f, 1.0f};  // the direction it looks, in the world
+  bool orthographic = false;
+  float farClip = 1000.0f;
+};
+
+// One sun, a sky-and-ground ambient, and the sky gradient the fog fades into.
+struct Lighting {
+  Vec3 towardsSun = glm::normalize(Vec3(0.45f, 0.8f, -0.35f));
+  // A face turned to the sun shows about its material's own colour; faces away keep the
+  // ambient, bluish from the sky above and warm from the ground below.
+  Vec3 sunColour{0.68f, 0.64f, 0.56f};
+  Vec3 skyAmbient{0.42f, 0.45f, 0.52f};
+  Vec3 groundAmbient{0.26f, 0.24f, 0.21f};
+  Vec3 zenith{0.27f, 0.52f, 0.86f};
+  Vec3 horizon{0.78f, 0.87f, 0.95f};
+  Vec3 belowHorizon{0.62f, 0.68f, 0.62f};
+  // Fog starts and ends at these fractions of the camera's far plane (perspective only).
+  float fogStart = 0.3f;
+  float fogEnd = 1.0f;
+};
+
+// How a surface takes the light: shaded, glowing (its colour as it is, lamps and signals), or
+// see-through (blended by its alpha, drawn after everything solid).
+enum class Surface { Lit, Glowing, SeeThrough };
+constexpr int surfaceCount = 3;
+
+struct WorldStats {
+  int drawCalls = 0;
+  int instances = 0;
+  int culled = 0;
+};
+
+// Draws the 3D world: the sky gradient, then every shape instance batched by shape (one
+// instanced draw per shape and pass, colour per instance; glowing ones unlit), then the one-off meshes such as
+// track ribbons. Instances behind the camera's frustum are dropped on the CPU. Buffers only
+// grow, so a steady scene allocates nothing per frame.
+class WorldRenderer {
+ public:
+  WorldRenderer();
+  ~WorldRenderer();
+
+  // Starts a frame seen through `camera` (keeps the lists' memory from the last frame).
+  void begin(const CameraView& camera);
+  void add(MeshShape shape, const Mat4& model, Vec4 colour, Surface surface = Surface::Lit);
+  void addMesh(const GpuMesh& mesh, const Mat4& model, Vec4 colour, Surface surface = Surface::Lit);
+  // Clears colour and depth of the bound framebuffer and draws everything added since begin().
+  void draw(const Lighting& lighting, int width, int height);
+
+  const WorldStats& stats() const { return stats_; }
+  const GpuMesh& shape(MeshShape shape) const { return *shapes_[static_cast<size_t>(shape)]; }
+
+ private:
+  struct Instance {
+    float model[16];
+    uint32_t colour;
+  };
+  struct OneOff {
+    const GpuMesh* mesh;
+    Instance instance;
+    Surface surface;
+  };
+  struct Batch {
+    const GpuMesh* mesh;
+    size_t first, count;
+  };
+  using ShapeLists = std::array<std::vector<Instance>, meshShapeCount>;
+
+  bool visible(const GpuMesh& mesh, const Mat4& model);
+  void drawSky(const Lighting& lighting);
+  void upload();
+  void drawBatches(Surface surface);
+
+  GlProgram meshProgram_, skyProgram_;
+  std::array<std::unique_ptr<GpuMesh>, meshShapeCount> shapes_;
+  std::array<ShapeLists, surfaceCount> instances_;  // by surface, then by shape
+  std::vector<OneOff> oneOffs_;
+  std::vector<Instance> staging_;
+  std::vector<Batch> batches_;
+  std::array<size_t, surfaceCount + 1> surfaceBatches_{};  // where each surface's batches begin
+  GLint unlitUniform_ = -1;
+  GLuint instanceBuffer_ = 0;
+  size_t instanceCapacity_ = 0;
+  GLuint emptyVertexArray_ = 0;
+  CameraView camera_;
+  Mat4 viewProjection_{1.0f};
+  std::array<Vec4, 6> frustum_{};
+  WorldStats stats_;
+};
+
+}  // namespace railhead
