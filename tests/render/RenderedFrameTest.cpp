@@ -42,6 +42,21 @@ TEST(RenderedFrame, KnownSceneShowsSkyGroundShapesAndInterface) {
   EXPECT_EQ(frame.count(0, 0, 960, 540, magentaLike), 0);
 }
 
+TEST(RenderedFrame, TheRailwayShowcaseDrawsInAFewBatchedCalls) {
+  FrameHarness frame(960, 540);
+  ASSERT_TRUE(frame.ready());
+  frame.loadFile(RAILHEAD_SOURCE_DIR "/assets/prefabs/showcase.json");
+  frame.render("showcase");
+  const FrameStats& stats = frame.renderer().stats();
+  // Hundreds of shapes, one call per shape kind and surface, one per track, one for the UI.
+  EXPECT_GT(stats.instances, 250);
+  EXPECT_LE(stats.drawCalls, 30);
+  EXPECT_GT(stats.culled, 0);  // the trees behind the camera are never sent
+  // The speed readout (white, 64 units at 0.5 px each) is drawn; the hidden pause panel is not.
+  EXPECT_GT(frame.count(400, 20, 160, 60, whiteLike), 300);
+  EXPECT_EQ(frame.count(0, 0, 960, 540, magentaLike), 0);
+}
+
 TEST(RenderedFrame, MapViewFillsWithTheCameraBackground) {
   FrameHarness frame(960, 540);
   ASSERT_TRUE(frame.ready());
