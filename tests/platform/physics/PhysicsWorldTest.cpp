@@ -211,23 +211,32 @@ TEST_F(Physics, TurnedBoxesTouchOnlyWhereTheyReallyOverlap) {
   EXPECT_EQ(step(), (Events{"Diamond hit Loco", "Loco hit Diamond"}));
 }
 
-TEST_F(Physics, AFallingBodyLandsOnceAndRestsOnTheGround) {
-  load([](Scene& s) {
-    box(s, "Ground", Vec3(0, -0.5f, 0), Vec3(20, 1, 20));
-    box(s, "Loco", Vec3(2, 3, 1), Vec3(1, 1, 2), false, Body::Dynamic);
-  });
-  Events all;
-  for (int i = 0; i < 150; ++i)
-    for (auto& e : step()) all.push_back(e);
-  EXPECT_EQ(all, (Events{"Ground hit Loco", "Loco hit Ground"}));
-  auto& loco = object("Loco");
-  EXPECT_NEAR(loco.transform().position().y, 0.5f, 0.01f);
-  EXPECT_NEAR(loco.transform().position().x, 2.0f, 1e-4f);
-  EXPECT_LT(std::abs(loco.get<Rigidbody>()->velocity.y), 0.25f);
-  const Collision& landing = loco.get<Recorder>()->last;
-  ASSERT_FALSE(landing.contacts.empty());
-  EXPECT_NEAR(landing.contacts[0].normal.y, 1.0f, 1e-5f);
-  EXPECT_NEAR(landing.contacts[0].point.y, 0.0f, 0.2f);
+TEST_F(Physics, AFallingBodyLandsOnceAndComesToRestOnTheGround) {
+  const struct {
+    Vec3 thrown;
+    float minX, maxX;
+  } cases[] = {{Vec3(0.0f), 2.0f, 2.0f}, {Vec3(6, 0, 0), 8.0f, 10.5f}};
+  for (const auto& c : cases) {
+    load([&c](Scene& s) {
+      box(s, "Ground", Vec3(0, -0.5f, 0), Vec3(20, 1, 20));
+      box(s, "Loco", Vec3(2, 3, 1), Vec3(1, 1, 2), false, Body::Dynamic).get<Rigidbody>()->velocity = c.thrown;
+    });
+    Events all;
+    for (int i = 0; i < 250; ++i)
+      for (auto& e : step()) all.push_back(e);
+    EXPECT_EQ(all, (Events{"Ground hit Loco", "Loco hit Ground"})) << c.thrown.x;
+    auto& loco = object("Loco");
+    Vec3 at = loco.transform().position();
+    EXPECT_NEAR(at.y, 0.5f, 0.01f) << c.thrown.x;
+    EXPECT_GE(at.x, c.minX - 1e-4f) << c.thrown.x;
+    EXPECT_LE(at.x, c.maxX + 1e-4f) << c.thrown.x;
+    EXPECT_NEAR(at.z, 1.0f, 1e-4f) << c.thrown.x;
+    EXPECT_LT(glm::length(loco.get<Rigidbody>()->velocity), 0.25f) << c.thrown.x;
+    const Collision& landing = loco.get<Recorder>()->last;
+    ASSERT_FALSE(landing.contacts.empty());
+    EXPECT_NEAR(landing.contacts[0].normal.y, 1.0f, 1e-5f);
+    EXPECT_NEAR(landing.contacts[0].point.y, 0.0f, 0.2f);
+  }
 }
 
 TEST_F(Physics, AKinematicBodyIsNotMovedByPhysics) {
