@@ -372,7 +372,9 @@ void PhysicsWorld::physicsStep(Scene&, float dt) {
     }
     s.current.push_back({c.key, ea.collider, eb.collider, trigger});
     if (trigger) {
-      addEvent(continuing ? EventKind::TriggerStay : EventKind::TriggerEnter, ea, eb);
+      // Stay means "inside during this step", so the step that enters stays too.
+      if (!continuing) addEvent(EventKind::TriggerEnter, ea, eb);
+      addEvent(EventKind::TriggerStay, ea, eb);
     } else if (newTouch) {
       addEvent(EventKind::CollisionEnter, ea, eb);
       for (int k = 0; k < contact.pointCount; ++k) s.contacts.push_back({contact.points[k], contact.normal});

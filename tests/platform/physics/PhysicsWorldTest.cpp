@@ -85,8 +85,8 @@ class TriggerPass : public Physics {
 };
 
 TEST_F(TriggerPass, EntersStaysEveryStepAndExitsOnBothSidesAndTheBody) {
-  const Events enter = {"Gate enter Loco", "Loco enter Gate", "Train enter Gate"};
   const Events stay = {"Gate stay Loco", "Loco stay Gate", "Train stay Gate"};
+  const Events enter = {"Gate enter Loco", "Loco enter Gate", "Train enter Gate", stay[0], stay[1], stay[2]};
   const Events exit = {"Gate exit Loco", "Loco exit Gate", "Train exit Gate"};
   const struct {
     float x;
@@ -115,7 +115,9 @@ TEST_F(TriggerPass, LeavingByDeactivationOrSwitchingOffIsSilentAndComingBackEnte
     EXPECT_EQ(step(), Events{}) << way.how;
     EXPECT_EQ(step(), Events{}) << way.how;
     way.setPresent(scene(), true);
-    EXPECT_EQ(step(), (Events{"Gate enter Loco", "Loco enter Gate", "Train enter Gate"})) << way.how;
+    EXPECT_EQ(step(), (Events{"Gate enter Loco", "Loco enter Gate", "Train enter Gate", "Gate stay Loco",
+                              "Loco stay Gate", "Train stay Gate"}))
+        << way.how;
     moveTrainTo(-3.0f);
     step();
   }
@@ -134,7 +136,8 @@ TEST_F(TriggerPass, IgnoredPairsMeetNeverAndFallApartSilently) {
   moveTrainTo(0.0f);
   EXPECT_EQ(step(), Events{});
   world.ignoreCollision(loco, gate, false);
-  EXPECT_EQ(step(), (Events{"Gate enter Loco", "Loco enter Gate", "Train enter Gate"}));
+  EXPECT_EQ(step(), (Events{"Gate enter Loco", "Loco enter Gate", "Train enter Gate", "Gate stay Loco",
+                            "Loco stay Gate", "Train stay Gate"}));
 }
 
 TEST_F(Physics, StaticVolumesAndCollidersOfOneBodyNeverMeet) {
@@ -161,9 +164,10 @@ TEST_F(Physics, HandlersThatSwitchCollidersOffDropTheirPendingEvents) {
     box(s, "Loco", Vec3(-5, 0, 0), Vec3(1.0f), false, Body::Kinematic);
   });
   object("Loco").transform().localPosition = Vec3(0.2f, 0, 0);
-  EXPECT_EQ(step(), (Events{"Gate1 enter Loco", "Loco enter Gate1"}));
+  EXPECT_EQ(step(), (Events{"Gate1 enter Loco", "Loco enter Gate1", "Gate1 stay Loco", "Loco stay Gate1"}));
   object("Gate2").setActive(true);
-  EXPECT_EQ(step(), (Events{"Gate1 stay Loco", "Loco stay Gate1", "Gate2 enter Loco", "Loco enter Gate2"}));
+  EXPECT_EQ(step(), (Events{"Gate1 stay Loco", "Loco stay Gate1", "Gate2 enter Loco", "Loco enter Gate2",
+                            "Gate2 stay Loco", "Loco stay Gate2"}));
 }
 
 TEST_F(Physics, SolidsCollideOnceWhenTheyStartTouchingWithContactsOnTheTouchingFaces) {
