@@ -14,6 +14,14 @@ constexpr float kDataLoaded = 0.9f;
 
 void LoadingPanel::LoadLevel(int levelIndex) { start(LoadLevelAsynchronously(levelIndex)); }
 
+void LoadingPanel::showAndLoad(GameObject* panelObject, int buildIndex) {
+  if (panelObject) panelObject->setActive(true);
+  if (LoadingPanel* panel = panelObject ? panelObject->get<LoadingPanel>() : nullptr)
+    panel->LoadLevel(buildIndex);
+  else
+    Engine::current().loadScene(buildIndex);
+}
+
 Routine LoadingPanel::LoadLevelAsynchronously(int index) {
   // 1. ask for the scene; the switch-in is not held back
   return followLoad(engine().loadSceneAsync(index));

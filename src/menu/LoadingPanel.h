@@ -18,6 +18,9 @@ class LoadingPanel final : public Component {
 
   // Starts loading scene levelIndex on this panel and returns at once.
   void LoadLevel(int levelIndex);
+  // What the level UIs do to leave: show the panel object and load through its panel (a scene
+  // without one still moves on, directly).
+  static void showAndLoad(GameObject* panelObject, int buildIndex);
   // The loading routine itself, for callers that start it on the panel:
   //   loadingScreen->start(loadingScreen->LoadLevelAsynchronously(1));
   Routine LoadLevelAsynchronously(int index);

@@ -7,7 +7,7 @@
 #include "platform/scenefile/Registry.h"
 #include "platform/store/KeyValueStore.h"
 #include "state/CustomAnalytics.h"
-#include "state/ZorvaAdCaller.h"
+#include "state/Progress.h"
 
 namespace railhead {
 
@@ -39,7 +39,7 @@ void UITMManager::onStart() {
 
 void UITMManager::update() {
   // Runs while paused too; `rewarded` grants at most one reward per scene.
-  if (!ZorvaAdCaller::GetAdCompleteCall(AdType::Reward) && engine().store().getInt("RewardWacthed") != 1) return;
+  if (!rewardEarned(engine().store())) return;
   switch (ZorvaAdCaller::lastAdLocation) {
     case AdLocation::LevelClear:
       DoubleCash();
@@ -65,31 +65,22 @@ void UITMManager::ResumeGame() {
   if (engine().store().getInt("Sound") == 1) AudioListener::setAll(scene(), true);
 }
 
-void UITMManager::loadThroughPanel(int buildIndex) {
-  setShown(loadingScreen, true);
-  LoadingPanel* panel = loadingScreen ? loadingScreen->get<LoadingPanel>() : nullptr;
-  if (panel)
-    panel->LoadLevel(buildIndex);
-  else
-    engine().loadScene(buildIndex);  // a scene without its panel still moves on
-}
-
 void UITMManager::ContineGame() {
   engine().time().timeScale = 1.0f;
   ZorvaAdCaller::SetAdCall(AdType::Interstitial, AdLocation::LevelClear, true);
   if (currentLevel <= kLastLevel - 1) engine().store().setInt("CurrentTMLevel", currentLevel + 1);
-  loadThroughPanel(currentLevel == kLastLevel ? 0 : 2);
+  LoadingPanel::showAndLoad(loadingScreen, currentLevel == kLastLevel ? 0 : 2);
 }
 
 void UITMManager::ResetGame() {
   engine().time().timeScale = 1.0f;
-  loadThroughPanel(2);
+  LoadingPanel::showAndLoad(loadingScreen, 2);
   ZorvaAdCaller::SetAdCall(AdType::Interstitial, AdLocation::LevelFail, true);
 }
 
 void UITMManager::GoToMainMenu() {
   engine().time().timeScale = 1.0f;
-  loadThroughPanel(0);
+  LoadingPanel::showAndLoad(loadingScreen, 0);
   ZorvaAdCaller::SetAdCall(AdType::Interstitial, AdLocation::MainMenu, true);
 }
 
@@ -97,11 +88,7 @@ void UITMManager::RewardDouble() { ZorvaAdCaller::SetAdCall(AdType::Reward, AdLo
 
 void UITMManager::RewardSkip() { ZorvaAdCaller::SetAdCall(AdType::Reward, AdLocation::LevelFail, true); }
 
-void UITMManager::unlockNext() {
-  KeyValueStore& store = engine().store();
-  if (store.getInt("TMLevelsUnlocked") <= currentLevel && currentLevel <= kLastLevel - 1)
-    store.setInt("TMLevelsUnlocked", currentLevel + 1);
-}
+void UITMManager::unlockNext() { unlockAfter(engine().store(), "TMLevelsUnlocked", currentLevel, kLastLevel - 1); }
 
 void UITMManager::MissionComplete() {
   // Runs again at every further arrival: each run pays and starts the stars anew.
@@ -110,8 +97,7 @@ void UITMManager::MissionComplete() {
   unlockNext();
   start(showStars());
   setShown(completePanel, true);
-  KeyValueStore& store = engine().store();
-  store.setInt("CurrentCash", store.getInt("CurrentCash") + 500);
+  addCash(engine().store(), 500);
   CustomAnalytics::eventMessage(eventName("L_C_"));
 }
 
@@ -140,8 +126,7 @@ void UITMManager::DoubleCash() {
   if (rewarded) return;
   setShown(beforeReward, false);
   setShown(afterReward, true);
-  KeyValueStore& store = engine().store();
-  store.setInt("CurrentCash", store.getInt("CurrentCash") + 500);
+  addCash(engine().store(), 500);
   rewarded = true;
 }
 

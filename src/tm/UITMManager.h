@@ -39,7 +39,6 @@ class UITMManager final : public Component {
   void DoubleCash();
   void SkipLevel();
   void unlockNext();
-  void loadThroughPanel(int buildIndex);
   std::string eventName(const char* prefix) const;
   Routine showStars();
   Routine showGameOver();

@@ -1,0 +1,37 @@
+#include "driving/GameManager.h"
+
+#include "menu/SceneLists.h"
+#include "platform/scene/Engine.h"
+#include "platform/scenefile/Registry.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace railhead {
+
+void GameManager::onCreate() {
+  if (!engine().store().hasKey("Mode")) engine().store().setInt("Mode", 0);
+}
+
+void GameManager::onStart() { engine().time().targetFrameRate = 60; }
+
+void GameManager::ToggleSpeed() {
+  float& scale = engine().time().timeScale;
+  scale = scale == 1.0f ? 2.0f : 1.0f;
+}
+
+void GameManager::GameOver() {
+  setShown(player, false);
+  setShown(mobileUI, false);
+  setShown(gameOverPanel, true);
+}
+
+RAILHEAD_COMPONENT(GameManager) {
+  c.field("player", &GameManager::player)
+      .field("mobileUI", &GameManager::mobileUI)
+      .field("gameOverPanel", &GameManager::gameOverPanel)
+      .field("trackLevels", &GameManager::trackLevels)
+      .field("TMLevels", &GameManager::TMLevels)
+      .op("ToggleSpeed", &GameManager::ToggleSpeed)
+      .op("GameOver", &GameManager::GameOver);
+}
+
+}  // namespace railhead

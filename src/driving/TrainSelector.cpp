@@ -1,0 +1,46 @@
+#include "driving/TrainSelector.h"
+
+#include "menu/SceneLists.h"
+#include "platform/scene/Engine.h"
+#include "platform/scenefile/Registry.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace railhead {
+
+void TrainSelector::onStart() {
+  KeyValueStore& store = engine().store();
+  if (!store.hasKey("CurrentTrain")) store.setInt("CurrentTrain", 0);
+  currentTrain = store.getInt("CurrentTrain");
+  show();
+}
+
+void TrainSelector::show() {
+  setAllShown(engines, false);
+  setAllShown(train1Wagons, false);
+  setAllShown(train2Wagons, false);
+  setAllShown(train3Wagons, false);
+  const std::vector<GameObject*>* wagons = currentTrain == 0   ? &train1Wagons
+                                           : currentTrain == 1 ? &train2Wagons
+                                           : currentTrain == 2 ? &train3Wagons
+                                                               : nullptr;
+  if (!wagons) return;  // any other value shows nothing
+  setEntryShown(engines, currentTrain, true, "TrainSelector.engines");
+  setAllShown(*wagons, true);
+}
+
+void TrainSelector::SwitchTrain() {
+  currentTrain = currentTrain + 1 < static_cast<int>(engines.size()) ? currentTrain + 1 : 0;
+  show();
+  engine().store().setInt("CurrentTrain", currentTrain);
+}
+
+RAILHEAD_COMPONENT(TrainSelector) {
+  c.field("engines", &TrainSelector::engines)
+      .field("train1Wagons", &TrainSelector::train1Wagons)
+      .field("train2Wagons", &TrainSelector::train2Wagons)
+      .field("train3Wagons", &TrainSelector::train3Wagons)
+      .field("currentTrain", &TrainSelector::currentTrain)
+      .op("SwitchTrain", &TrainSelector::SwitchTrain);
+}
+
+}  // namespace railhead

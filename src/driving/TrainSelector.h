@@ -1,0 +1,26 @@
+#pragma once
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+namespace railhead {
+
+// Shows the chosen locomotive with its wagons in the driving scene.
+class TrainSelector final : public Component {
+ public:
+  std::vector<GameObject*> engines;
+  std::vector<GameObject*> train1Wagons;
+  std::vector<GameObject*> train2Wagons;
+  std::vector<GameObject*> train3Wagons;
+  int currentTrain = 0;
+
+  // The next locomotive, whether or not it was bought.
+  void SwitchTrain();
+
+  void onStart() override;
+
+ private:
+  void show();
+};
+
+}  // namespace railhead

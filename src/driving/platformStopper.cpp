@@ -1,0 +1,71 @@
+#include "driving/platformStopper.h"
+
+#include "driving/TrackLevelsManager.h"
+#include "driving/UIManager.h"
+#include "menu/SceneLists.h"
+#include "platform/physics/Collider.h"
+#include "platform/rail/LocomotiveController.h"
+#include "platform/scenefile/Registry.h"
+#include "platform/ui/Button.h"
+
+namespace railhead {
+
+void platformStopper::onTriggerStay(Collider& other) {
+  auto* loco = other.gameObject().get<LocomotiveController>();
+  if (!loco) return;  // wagons and other bodies never count
+  if (loco->currentSpeed() <= 0.0f) CompleteLevel();
+  // Once the locomotive has been here, the brake button completes this stop for the rest of
+  // the level, whatever the speed.
+  if (brakeButton && !brakeClickRegistered_) {
+    brakeClickRegistered_ = true;
+    brakeButton->addOnClick([this] { CompleteLevel(); }, gameObject().path() + ":platformStopper.CompleteLevel");
+  }
+}
+
+void platformStopper::onTriggerExit(Collider& other) {
+  if (!isPause && !isDetatch) return;  // driving through a final platform just goes on
+  if (!other.gameObject().get<LocomotiveController>()) return;
+  if (auto* levels = scene().findOne<TrackLevelsManager>()) levels->LeftTheStation();
+}
+
+void platformStopper::CompleteLevel() {
+  if (alreadyCalled) return;
+  alreadyCalled = true;
+  start(CallUIComplete());
+}
+
+Routine platformStopper::CallUIComplete() {
+  // 1
+  if (isDetatch) {
+    co_await seconds(1.5);
+    if (auto* ui = scene().findOne<UIManager>()) ui->EnableDetatchButton();
+    setAllShown(deadTrainWagons, false);
+  }
+  // 2
+  if (isPause) {
+    co_await seconds(1.5);
+    if (auto* levels = scene().findOne<TrackLevelsManager>()) levels->PlayMidAnimation();
+    gameObject().setActive(false);  // ends this sequence at its next wait
+  } else if (playAnimation) {
+    co_await seconds(1.5);
+    if (auto* levels = scene().findOne<TrackLevelsManager>()) levels->PlayCompleteAnimation();
+    co_await seconds(10.0);
+  }
+  // 3
+  co_await seconds(1.5);
+  // 4
+  if (!isPause && !isDetatch)
+    if (auto* ui = scene().findOne<UIManager>()) ui->MissionComplete();
+}
+
+RAILHEAD_COMPONENT(platformStopper) {
+  c.field("brakeButton", &platformStopper::brakeButton)
+      .field("alreadyCalled", &platformStopper::alreadyCalled)
+      .field("playAnimation", &platformStopper::playAnimation)
+      .field("isPause", &platformStopper::isPause)
+      .field("isDetatch", &platformStopper::isDetatch)
+      .field("deadTrainWagons", &platformStopper::deadTrainWagons)
+      .op("CompleteLevel", &platformStopper::CompleteLevel);
+}
+
+}  // namespace railhead

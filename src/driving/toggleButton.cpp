@@ -1,0 +1,72 @@
+#include "driving/toggleButton.h"
+
+#include "driving/DriverActions.h"
+#include "driving/TrainInputSettings.h"
+#include "driving/TrainPlayerInput.h"
+#include "menu/SceneLists.h"
+#include "platform/scenefile/Registry.h"
+#include "platform/ui/Text.h"
+
+namespace railhead {
+
+void toggleButton::onCreate() {
+  isOn = defaultCondition;
+  showState();
+  // One player locomotive per scene.
+  _locomotive = scene().findOne<LocomotiveController>();
+  _doorController = scene().findOne<DoorsController>();
+  playerInput = scene().findOne<TrainPlayerInput>();
+}
+
+void toggleButton::showState() {
+  if (toggleText) toggleText->text = inputText + (isOn ? enableText : disableText);
+  if (isLights) {
+    setShown(lightOnImage, isOn);
+    setShown(lightOffImage, !isOn);
+  }
+}
+
+void toggleButton::onPointerDown() {
+  if (_locomotive) {
+    LocomotiveController& loco = *_locomotive;
+    if (isEngine) loco.toggleEngines();
+    if (isInternalLights) loco.toggleInternalLights();
+    if (isLights) loco.toggleExternalLights();
+    if (isHonk) loco.horn();
+    if (isBell) loco.toggleBell();
+    if (_doorController) {
+      if (isLeftCabin) toggleCabDoor(*_doorController, DoorSide::Left);
+      if (isRightCabin) toggleCabDoor(*_doorController, DoorSide::Right);
+    }
+    if (isDetach) loco.decouple(0);  // releases every wagon
+    const float step = playerInput && playerInput->inputSettings ? playerInput->inputSettings->speedIncreaseAmount : 0.0f;
+    if (isIncreaseSpeed) raiseTopSpeed(loco, step);
+    if (isDecreaseSpeed) lowerTopSpeed(loco, step);
+  }
+  isOn = !isOn;
+  showState();
+}
+
+RAILHEAD_COMPONENT(toggleButton) {
+  c.field("toggleText", &toggleButton::toggleText)
+      .field("inputText", &toggleButton::inputText)
+      .field("enableText", &toggleButton::enableText)
+      .field("disableText", &toggleButton::disableText)
+      .field("isEngine", &toggleButton::isEngine)
+      .field("isLights", &toggleButton::isLights)
+      .field("isInternalLights", &toggleButton::isInternalLights)
+      .field("isHonk", &toggleButton::isHonk)
+      .field("isBell", &toggleButton::isBell)
+      .field("isLeftCabin", &toggleButton::isLeftCabin)
+      .field("isRightCabin", &toggleButton::isRightCabin)
+      .field("isDetach", &toggleButton::isDetach)
+      .field("isIncreaseSpeed", &toggleButton::isIncreaseSpeed)
+      .field("isDecreaseSpeed", &toggleButton::isDecreaseSpeed)
+      .field("defaultCondition", &toggleButton::defaultCondition)
+      .field("isOn", &toggleButton::isOn)
+      .field("lightOnImage", &toggleButton::lightOnImage)
+      .field("lightOffImage", &toggleButton::lightOffImage)
+      .op("onPointerDown", &toggleButton::onPointerDown);
+}
+
+}  // namespace railhead
