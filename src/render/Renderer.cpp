@@ -50,6 +50,7 @@ void Renderer::prepare(Engine& engine, int width, int height) {
     Vec4 bg = camera ? camera->backgroundColor : Vec4(0.1f, 0.12f, 0.16f, 1.0f);
     frameLight_.zenith = frameLight_.horizon = frameLight_.belowHorizon = Vec3(bg);
   }
+  if (!drawInterface) return;
   if (scene) sceneUi_.collect(index_, engine, atlas, screen, batch_);
   drawAdCard(engine, atlas, screen, batch_);
 }

@@ -44,6 +44,8 @@ class Renderer final : public EngineSystem {
   void sceneEnding(Scene& scene) override;
 
   Lighting lighting;
+  // Off draws the world alone, without canvases or ad cards (checks of the 3D view).
+  bool drawInterface = true;
 
  private:
   FontAtlas atlas_;
