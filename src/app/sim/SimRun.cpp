@@ -9,6 +9,7 @@
 
 #include "app/common/GameAssets.h"
 #include "app/common/GameHost.h"
+#include "app/sim/FrameRecorder.h"
 #include "app/sim/InputSteps.h"
 #include "app/sim/SimStep.h"
 #include "app/sim/Simulator.h"
@@ -103,7 +104,7 @@ std::unique_ptr<KeyValueStore> openStore(const SimOptions& options, TemporaryFol
 
 }  // namespace
 
-int runSimulation(const SimOptions& options, std::ostream& err) {
+int runSimulation(const SimOptions& options, std::ostream& err, const SimPictures& pictures) {
   std::string error;
   SimScript script;
   if (!SimScript::load(options.script, script, error)) {
@@ -145,6 +146,14 @@ int runSimulation(const SimOptions& options, std::ostream& err) {
   applyInputSettings(sim);
   Log::setConsoleEcho(false);
   TraceTaps taps(trace, *store, host.ads);
+  std::unique_ptr<FrameRecorder> recorder;
+  if (!pictures.folder.empty()) {
+    recorder = FrameRecorder::start(sim, pictures.folder, pictures.every, error);
+    if (!recorder) {
+      err << "railhead-sim: --render: " << error << "\n";
+      return kSimBadScript;
+    }
+  }
 
   auto finish = [&](int code, const std::string& message) {
     if (code != kSimRan) trace.write("error", {{"message", message}});

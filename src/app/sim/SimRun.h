@@ -11,11 +11,17 @@ struct SimOptions {
   std::string assets;   // empty: assetsFolder()
 };
 
+// Frames drawn as pictures while the script plays (the --render option).
+struct SimPictures {
+  std::string folder;  // empty: none
+  double every = 1.0;  // real seconds between pictures
+};
+
 // Exit codes of a run.
 enum SimExit { kSimRan = 0, kSimStepFailed = 1, kSimBadScript = 2 };
 
 // Plays a script from its first scene to its last step, writing the trace, and says how it
 // went on err. Returns a SimExit.
-int runSimulation(const SimOptions& options, std::ostream& err);
+int runSimulation(const SimOptions& options, std::ostream& err, const SimPictures& pictures = {});
 
 }  // namespace railhead

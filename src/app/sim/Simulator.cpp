@@ -48,6 +48,7 @@ uint64_t Simulator::framesFor(double seconds) const {
 void Simulator::frame() {
   host_.engine.frame(frameTime());
   noteTimeScale();
+  for (auto& watcher : frameWatchers_) watcher();
 }
 
 void Simulator::noteTimeScale() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,8 +32,10 @@ class Simulator {
   // Frames for a span of real seconds (at least 0).
   uint64_t framesFor(double seconds) const;
 
-  // One frame, then the trace of what it changed.
+  // One frame, then the trace of what it changed, then the frame watchers.
   void frame();
+  // Runs after every frame (the --render option draws frames with it).
+  void watchFrames(std::function<void()> watcher) { frameWatchers_.push_back(std::move(watcher)); }
   // Traces a change of the time scale since the last look (frames do this themselves; a call
   // step does it after its operation).
   void noteTimeScale();
@@ -51,6 +54,7 @@ class Simulator {
   std::vector<int> switchedIn_;
   float lastTimeScale_;
   std::unique_ptr<SceneWatch> watch_;
+  std::vector<std::function<void()>> frameWatchers_;
 };
 
 }  // namespace railhead

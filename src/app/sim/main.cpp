@@ -6,6 +6,7 @@
 
 int main(int argc, char** argv) {
   railhead::SimOptions options;
+  railhead::SimPictures pictures;
   CLI::App app{"Plays Railhead headless from a script and writes a JSON-lines trace."};
   app.add_option("--script", options.script, "the script to play (JSON)")->required();
   app.add_option("--trace", options.trace, "where the trace goes (default: standard output)");
@@ -13,11 +14,14 @@ int main(int argc, char** argv) {
                  "keep the saved data in DIR/railhead.db (default: a fresh temporary store, removed at exit)");
   app.add_option("--assets", options.assets,
                  "the game's data folder holding scenes/ (default: $RAILHEAD_ASSETS_DIR, else the source tree's assets)");
+  app.add_option("--render", pictures.folder, "draw frames offscreen into DIR as numbered PNG files");
+  app.add_option("--every", pictures.every, "real seconds between drawn frames (default 1)")
+      ->check(CLI::PositiveNumber);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     int code = app.exit(e);
     return code == 0 ? 0 : railhead::kSimBadScript;
   }
-  return railhead::runSimulation(options, std::cerr);
+  return railhead::runSimulation(options, std::cerr, pictures);
 }

@@ -20,6 +20,12 @@ void GameObject::setActive(bool active) {
     scene_.deactivateSubtree(*this);
 }
 
+void GameObject::setId(std::string id) {
+  scene_.unindexId(*this);
+  id_ = std::move(id);
+  scene_.indexId(*this);
+}
+
 std::string GameObject::path() const {
   if (!parent_) return name_;
   return parent_->path() + "/" + name_;

@@ -28,7 +28,8 @@ class GameObject {
   bool compareTag(std::string_view tag) const { return tag_ == tag; }
   // The id a scene file gave the object ("" when none); references may name it.
   const std::string& id() const { return id_; }
-  void setId(std::string id) { id_ = std::move(id); }
+  // The first object to take an id is the one "#id" finds.
+  void setId(std::string id);
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }

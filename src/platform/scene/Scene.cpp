@@ -12,6 +12,7 @@ Scene::~Scene() {
   teardown();
   routines_.clear();
   // Children before parents, so no object outlives the pointer its parent keeps.
+  byId_.clear();
   while (!objects_.empty()) objects_.pop_back();
 }
 
@@ -39,9 +40,18 @@ GameObject* Scene::find(std::string_view path) const {
 }
 
 GameObject* Scene::findById(std::string_view id) const {
-  for (auto& o : objects_)
-    if (o->id() == id) return o.get();
-  return nullptr;
+  auto it = byId_.find(id);
+  return it == byId_.end() ? nullptr : it->second;
+}
+
+// Keys view the object's own id string, which lives as long as the entry.
+void Scene::indexId(GameObject& o) {
+  if (!o.id().empty()) byId_.emplace(o.id(), &o);
+}
+
+void Scene::unindexId(GameObject& o) {
+  auto it = byId_.find(o.id());
+  if (it != byId_.end() && it->second == &o) byId_.erase(it);
 }
 
 void Scene::adopt(Component& c) {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/GameObject.h"
@@ -70,6 +71,8 @@ class Scene {
   friend class GameObject;
   friend class Component;
   void adopt(Component& c);
+  void indexId(GameObject& o);
+  void unindexId(GameObject& o);
   void activateSubtree(GameObject& root);
   void bringLive(const std::vector<GameObject*>& objects);
   void deactivateSubtree(GameObject& root);
@@ -83,6 +86,8 @@ class Scene {
   bool tornDown_ = false;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
+  // "#id" references are looked up here: a scene of many objects is mostly loaded by id.
+  std::unordered_map<std::string_view, GameObject*> byId_;
   std::vector<Component*> updates_, lateUpdates_, fixedUpdates_;
   std::vector<Component*> startQueue_;
   RoutineScheduler routines_;

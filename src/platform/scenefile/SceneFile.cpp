@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/scenefile/Registry.h"
+#include "platform/scenefile/SceneDocument.h"
 
 namespace railhead {
 
@@ -57,16 +58,25 @@ struct ErrorFinder : nlohmann::json_sax<Json> {
 
 bool isComment(const std::string& key) { return key.rfind("//", 0) == 0; }
 
+std::string describe(const SceneJson& value) { return describeJson(Json(value)); }
+
+// A text member of an object, or fallback when it is missing or not a text (never throws).
+std::string textOf(const SceneJson& object, const char* key, const char* fallback = "") {
+  if (!object.is_object()) return fallback;
+  auto it = object.find(key);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
 struct PendingComponent {
   Component* component;
   const ClassInfo* info;
-  const Json* json;
+  const SceneJson* json;
   GameObject* object;
 };
 
 class Loader {
  public:
-  Loader(Scene& scene, const Json& doc, std::string file) : scene_(scene), doc_(doc), file_(std::move(file)) {}
+  Loader(Scene& scene, const SceneJson& doc, std::string file) : scene_(scene), doc_(doc), file_(std::move(file)) {}
 
   bool run(std::string& error) {
     if (!doc_.is_object()) return refuse(error, file_ + ": the top level must be an object");
@@ -76,14 +86,18 @@ class Loader {
         continue;
       return refuse(error, file_ + ": unknown top-level key '" + key + "'");
     }
+    // Codecs see the file's shared sections (materials...) as plain Json; the objects stay here.
+    for (auto& [key, value] : doc_.items())
+      if (key != "objects" && key != "templates") shared_[key] = Json(value);
     if (doc_.contains("templates")) {
       if (!doc_["templates"].is_object()) return refuse(error, file_ + ": 'templates' must be an object");
       templates_ = &doc_["templates"];
     }
-    const Json& objects = doc_.contains("objects") ? doc_["objects"] : Json::array();
-    if (!objects.is_array()) return refuse(error, file_ + ": 'objects' must be a list");
-    for (auto& o : objects)
-      if (!createObject(o, nullptr, error)) return false;
+    if (auto objects = doc_.find("objects"); objects != doc_.end()) {
+      if (!objects->is_array()) return refuse(error, file_ + ": 'objects' must be a list");
+      for (auto& o : *objects)
+        if (!createObject(o, nullptr, error)) return false;
+    }
     for (auto& p : pending_)
       if (!fillComponent(p, error)) return false;
     return true;
@@ -95,19 +109,20 @@ class Loader {
     return false;
   }
   std::string where(const std::string& path) const { return file_ + ": object '" + path + "'"; }
+  std::string where(const GameObject& obj) const { return where(obj.path()); }
 
   // A template instance: the template's object, then the instance's own keys over it.
-  bool expand(const Json& in, Json& out, const std::string& path, std::string& error, int depth = 0) {
+  bool expand(const SceneJson& in, SceneJson& out, const std::string& path, std::string& error, int depth = 0) {
     if (!in.is_object()) return refuse(error, where(path) + ": an object must be a JSON object");
     if (!in.contains("template")) {
       out = in;
       return true;
     }
     if (depth > 16) return refuse(error, where(path) + ": templates nest too deep");
-    const Json& name = in["template"];
+    const SceneJson& name = in["template"];
     if (!name.is_string() || !templates_ || !templates_->contains(name.get<std::string>()))
-      return refuse(error, where(path) + ": unknown template " + describeJson(name));
-    Json base;
+      return refuse(error, where(path) + ": unknown template " + describe(name));
+    SceneJson base;
     if (!expand((*templates_)[name.get<std::string>()], base, path, error, depth + 1)) return false;
     merge(base, in);
     base.erase("template");
@@ -116,14 +131,14 @@ class Loader {
   }
 
   // Components merge by type and children by name; every other key replaces.
-  static void merge(Json& base, const Json& over) {
+  static void merge(SceneJson& base, const SceneJson& over) {
     for (auto& [key, value] : over.items()) {
       if (key == "template") continue;
       if (key == "components" && base.contains("components") && value.is_array() && base[key].is_array()) {
         for (auto& comp : value) {
-          Json* match = nullptr;
+          SceneJson* match = nullptr;
           for (auto& existing : base[key])
-            if (existing.is_object() && comp.is_object() && existing.value("type", "") == comp.value("type", ""))
+            if (existing.is_object() && comp.is_object() && textOf(existing, "type") == textOf(comp, "type"))
               match = &existing;
           if (match)
             for (auto& [f, v] : comp.items()) (*match)[f] = v;
@@ -132,10 +147,10 @@ class Loader {
         }
       } else if (key == "children" && base.contains("children") && value.is_array() && base[key].is_array()) {
         for (auto& child : value) {
-          Json* match = nullptr;
+          SceneJson* match = nullptr;
           for (auto& existing : base[key])
             if (existing.is_object() && child.is_object() && child.contains("name") &&
-                existing.value("name", "") == child.value("name", ""))
+                textOf(existing, "name") == textOf(child, "name"))
               match = &existing;
           if (match)
             merge(*match, child);
@@ -148,109 +163,127 @@ class Loader {
     }
   }
 
-  bool readVec3(const Json& j, Vec3& out, const std::string& path, const char* key, std::string& error) {
+  bool readVec3(const SceneJson& j, Vec3& out, const GameObject& obj, const char* key, std::string& error) {
     if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
-      return refuse(error, where(path) + ": '" + key + "' must be [x, y, z], got " + describeJson(j));
+      return refuse(error, where(obj) + ": '" + key + "' must be [x, y, z], got " + describe(j));
     out = Vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
     return true;
   }
 
-  bool createObject(const Json& raw, GameObject* parent, std::string& error) {
-    std::string guessName = raw.is_object() ? raw.value("name", std::string("?")) : std::string("?");
-    std::string path = parent ? parent->path() + "/" + guessName : guessName;
-    expanded_.emplace_back();
-    Json& o = expanded_.back();
-    if (!expand(raw, o, path, error)) return false;
-    if (!o.contains("name") || !o["name"].is_string() || o["name"].get<std::string>().empty())
-      return refuse(error, where(path) + ": every object needs a \"name\"");
-    std::string name = o["name"].get<std::string>();
-    if (name.find('/') != std::string::npos) return refuse(error, where(path) + ": a name cannot hold '/'");
+  bool createObject(const SceneJson& raw, GameObject* parent, std::string& error) {
+    // Paths are spelled out only for a message: a large scene has many objects and few faults.
+    auto guessedPath = [&] {
+      std::string guessName = textOf(raw, "name", "?");
+      return parent ? parent->path() + "/" + guessName : guessName;
+    };
+    // Only a template instance needs a merged copy; a plain object is read where it stands.
+    const SceneJson* source = &raw;
+    if (!raw.is_object() || raw.contains("template")) {
+      expanded_.emplace_back();
+      if (!expand(raw, expanded_.back(), guessedPath(), error)) return false;
+      source = &expanded_.back();
+    }
+    const SceneJson& o = *source;
+    auto nameIt = o.find("name");
+    if (nameIt == o.end() || !nameIt->is_string() || nameIt->get_ref<const std::string&>().empty())
+      return refuse(error, where(guessedPath()) + ": every object needs a \"name\"");
+    const std::string& name = nameIt->get_ref<const std::string&>();
+    if (name.find('/') != std::string::npos) return refuse(error, where(guessedPath()) + ": a name cannot hold '/'");
     GameObject& obj = scene_.createObject(name, parent);
-    path = obj.path();
+    const SceneJson* components = nullptr;
+    const SceneJson* children = nullptr;
+    // One pass over the keys: a large scene spends much of its load looking keys up.
     for (auto& [key, value] : o.items()) {
-      if (isComment(key)) continue;
-      if (key == "name" || key == "components" || key == "children") continue;
-      if (key == "id") {
-        if (!value.is_string()) return refuse(error, where(path) + ": 'id' must be a text");
-        if (scene_.findById(value.get<std::string>()))
-          return refuse(error, where(path) + ": id \"" + value.get<std::string>() + "\" is used twice");
-        obj.setId(value.get<std::string>());
-      } else if (key == "tag") {
-        if (!value.is_string()) return refuse(error, where(path) + ": 'tag' must be a text");
-        obj.setTag(value.get<std::string>());
-      } else if (key == "active") {
-        if (!value.is_boolean()) return refuse(error, where(path) + ": 'active' must be true or false");
-        obj.setActive(value.get<bool>());
+      if (key == "name") continue;
+      if (key == "components") {
+        components = &value;
+      } else if (key == "children") {
+        children = &value;
       } else if (key == "position") {
-        if (!readVec3(value, obj.transform().localPosition, path, "position", error)) return false;
+        if (!readVec3(value, obj.transform().localPosition, obj, "position", error)) return false;
       } else if (key == "rotation") {
         Vec3 euler;
-        if (!readVec3(value, euler, path, "rotation", error)) return false;
+        if (!readVec3(value, euler, obj, "rotation", error)) return false;
         obj.transform().setLocalEulerAngles(euler);
+      } else if (key == "tag") {
+        if (!value.is_string()) return refuse(error, where(obj) + ": 'tag' must be a text");
+        obj.setTag(value.get_ref<const std::string&>());
+      } else if (key == "id") {
+        if (!value.is_string()) return refuse(error, where(obj) + ": 'id' must be a text");
+        const std::string& id = value.get_ref<const std::string&>();
+        if (scene_.findById(id)) return refuse(error, where(obj) + ": id \"" + id + "\" is used twice");
+        obj.setId(id);
+      } else if (key == "active") {
+        if (!value.is_boolean()) return refuse(error, where(obj) + ": 'active' must be true or false");
+        obj.setActive(value.get<bool>());
       } else if (key == "scale") {
         if (value.is_number()) {
           obj.transform().localScale = Vec3(value.get<float>());
-        } else if (!readVec3(value, obj.transform().localScale, path, "scale", error)) {
+        } else if (!readVec3(value, obj.transform().localScale, obj, "scale", error)) {
           return false;
         }
-      } else {
-        return refuse(error, where(path) + ": unknown key '" + key + "'");
+      } else if (!isComment(key)) {
+        return refuse(error, where(obj) + ": unknown key '" + key + "'");
       }
     }
-    if (o.contains("components")) {
-      if (!o["components"].is_array()) return refuse(error, where(path) + ": 'components' must be a list");
-      for (auto& c : o["components"]) {
-        if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-          return refuse(error, where(path) + ": every component needs a \"type\"");
-        std::string type = c["type"].get<std::string>();
-        const ClassInfo* info = Registry::instance().find(type);
-        if (!info) return refuse(error, where(path) + ", component '" + type + "': unknown component");
+    if (components) {
+      if (!components->is_array()) return refuse(error, where(obj) + ": 'components' must be a list");
+      for (auto& c : *components) {
+        auto type = c.is_object() ? c.find("type") : c.end();
+        if (type == c.end() || !type->is_string())
+          return refuse(error, where(obj) + ": every component needs a \"type\"");
+        const ClassInfo* info = Registry::instance().find(type->get_ref<const std::string&>());
+        if (!info)
+          return refuse(error, where(obj) + ", component '" + type->get_ref<const std::string&>() + "': unknown component");
         Component& comp = obj.addComponent(info->create(), info->hooks);
         pending_.push_back({&comp, info, &c, &obj});
       }
     }
-    if (o.contains("children")) {
-      if (!o["children"].is_array()) return refuse(error, where(path) + ": 'children' must be a list");
-      for (auto& child : o["children"])
+    if (children) {
+      if (!children->is_array()) return refuse(error, where(obj) + ": 'children' must be a list");
+      for (auto& child : *children)
         if (!createObject(child, &obj, error)) return false;
     }
     return true;
   }
 
   bool fillComponent(const PendingComponent& p, std::string& error) {
-    std::string prefix = where(p.object->path()) + ", component '" + p.info->name + "'";
-    LoadContext ctx{scene_, &doc_, p.object, {}};
+    auto prefix = [&] { return where(*p.object) + ", component '" + p.info->name + "'"; };
+    LoadContext ctx{scene_, &shared_, p.object, {}};
     for (auto& [key, value] : p.json->items()) {
       if (key == "type" || isComment(key)) continue;
       if (key == "enabled") {
-        if (!value.is_boolean()) return refuse(error, prefix + ", field 'enabled': expected true or false");
+        if (!value.is_boolean()) return refuse(error, prefix() + ", field 'enabled': expected true or false");
         p.component->setEnabled(value.get<bool>());
         continue;
       }
       const FieldInfo* field = p.info->field(key);
-      if (!field) return refuse(error, prefix + ", field '" + key + "': unknown field");
+      if (!field) return refuse(error, prefix() + ", field '" + key + "': unknown field");
       if (field->required && value.is_null())
-        return refuse(error, prefix + ", field '" + key + "': a reference is required");
-      if (!field->read(*p.component, value, ctx)) return refuse(error, prefix + ", field '" + key + "': " + ctx.error);
+        return refuse(error, prefix() + ", field '" + key + "': a reference is required");
+      if (!field->read(*p.component, Json(value), ctx))
+        return refuse(error, prefix() + ", field '" + key + "': " + ctx.error);
     }
     for (auto& field : p.info->fields)
       if (field.required && !p.json->contains(field.name))
-        return refuse(error, prefix + ", field '" + field.name + "': a reference is required");
+        return refuse(error, prefix() + ", field '" + field.name + "': a reference is required");
     return true;
   }
 
   Scene& scene_;
-  const Json& doc_;
+  const SceneJson& doc_;
   std::string file_;
-  const Json* templates_ = nullptr;
-  std::deque<Json> expanded_;
+  const SceneJson* templates_ = nullptr;
+  Json shared_ = Json::object();
+  std::deque<SceneJson> expanded_;
   std::vector<PendingComponent> pending_;
 };
 
 }  // namespace
 
 bool SceneFile::buildFromText(Scene& scene, std::string_view text, const std::string& fileName, std::string& error) {
-  Json doc = Json::parse(text.begin(), text.end(), nullptr, false);
+  DocumentArena arena;  // outlives the document: its nodes are given back in one go
+  SceneJson doc = SceneJson::parse(text.begin(), text.end(), nullptr, false);
   if (doc.is_discarded()) {
     ErrorFinder finder;
     Json::sax_parse(text.begin(), text.end(), &finder);

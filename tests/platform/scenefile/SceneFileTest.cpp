@@ -109,6 +109,10 @@ TEST_F(SceneFiles, RefusesWrongFilesWithOneMessageNamingWhere) {
       {R"({"objects": [ {"name": "A", "components": [ {"type": "Lamp", "owner": ".", "onClick": [ {"component": "Lamp", "method": "Fly"} ]} ]} ]})",
        "t.json: object 'A', component 'Lamp', field 'onClick': entry 0: Lamp has no operation 'Fly'"},
       {R"({"objects": [ {"name": "A", "position": [1, 2]} ]})", "t.json: object 'A': 'position' must be [x, y, z]"},
+      {R"({"objects": [ {"name": 5} ]})", "t.json: object '?': every object needs a \"name\""},
+      {R"({"templates": {"T": {"name": "T", "components": [ {"type": 3} ]}},
+           "objects": [ {"template": "T", "components": [ {"type": "Lamp"} ]} ]})",
+       "t.json: object 'T': every component needs a \"type\""},
   };
   for (const Case& c : cases) {
     std::string error;

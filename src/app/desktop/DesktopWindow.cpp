@@ -1,0 +1,126 @@
+#include "app/desktop/DesktopWindow.h"
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+#include "app/desktop/KeyNames.h"
+
+namespace railhead {
+
+namespace {
+
+void appendUtf8(std::string& out, unsigned int cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xc0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3f));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xe0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
+    out += static_cast<char>(0x80 | (cp & 0x3f));
+  } else if (cp < 0x110000) {
+    out += static_cast<char>(0xf0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3f));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
+    out += static_cast<char>(0x80 | (cp & 0x3f));
+  }
+}
+
+std::string glfwFailure() {
+  const char* description = nullptr;
+  glfwGetError(&description);
+  return description ? description : "unknown GLFW error";
+}
+
+}  // namespace
+
+DesktopWindow& DesktopWindow::of(GLFWwindow* w) { return *static_cast<DesktopWindow*>(glfwGetWindowUserPointer(w)); }
+
+std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, int width, int height,
+                                                   std::string& error) {
+  if (!glfwInit()) {
+    error = "cannot open a window (" + glfwFailure() + "); is there a display? (DISPLAY or WAYLAND_DISPLAY)";
+    return nullptr;
+  }
+  std::unique_ptr<DesktopWindow> self(new DesktopWindow());
+  glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+  glfwWindowHint(GLFW_SAMPLES, 4);
+  self->window_ = glfwCreateWindow(width, height, title.c_str(), nullptr, nullptr);
+  if (!self->window_) {
+    // Some drivers refuse a multisampled surface; a plain one still plays.
+    glfwWindowHint(GLFW_SAMPLES, 0);
+    self->window_ = glfwCreateWindow(width, height, title.c_str(), nullptr, nullptr);
+  }
+  if (!self->window_) {
+    error = "cannot create an OpenGL ES 3.0 window: " + glfwFailure();
+    glfwTerminate();
+    return nullptr;
+  }
+  GLFWwindow* w = self->window_;
+  glfwSetWindowUserPointer(w, self.get());
+  glfwMakeContextCurrent(w);
+  glfwGetFramebufferSize(w, &self->framebufferWidth_, &self->framebufferHeight_);
+
+  glfwSetFramebufferSizeCallback(w, [](GLFWwindow* win, int fw, int fh) {
+    of(win).framebufferWidth_ = fw;
+    of(win).framebufferHeight_ = fh;
+  });
+  glfwSetWindowFocusCallback(w, [](GLFWwindow* win, int focused) { of(win).focused_ = focused != 0; });
+  glfwSetKeyCallback(w, [](GLFWwindow* win, int key, int, int action, int) {
+    std::string_view name = keyName(key);
+    if (name.empty() || action == GLFW_REPEAT) return;
+    auto& keys = of(win).keysDown_;
+    if (action == GLFW_PRESS) keys.emplace(name);
+    else if (auto it = keys.find(std::string(name)); it != keys.end()) keys.erase(it);
+  });
+  glfwSetCharCallback(w, [](GLFWwindow* win, unsigned int cp) { appendUtf8(of(win).typed_, cp); });
+  glfwSetScrollCallback(w, [](GLFWwindow* win, double, double dy) {
+    of(win).wheel_ += static_cast<float>(dy) * 0.1f;  // one notch is 0.1, away from the player positive
+  });
+  glfwSetMouseButtonCallback(w, [](GLFWwindow* win, int button, int action, int) {
+    if (button < 0 || button > 2) return;
+    // GLFW counts left, right, middle; so does the input layer.
+    of(win).buttons_[static_cast<size_t>(button)] = action == GLFW_PRESS;
+  });
+  return self;
+}
+
+DesktopWindow::~DesktopWindow() {
+  if (window_) glfwDestroyWindow(window_);
+  glfwTerminate();
+}
+
+bool DesktopWindow::closeRequested() const { return glfwWindowShouldClose(window_); }
+void DesktopWindow::pollEvents() { glfwPollEvents(); }
+void DesktopWindow::swapBuffers() { glfwSwapBuffers(window_); }
+void DesktopWindow::setSwapInterval(int interval) { glfwSwapInterval(interval); }
+
+Vec2 DesktopWindow::toFramebuffer(double x, double y) const {
+  int ww = 0, wh = 0;
+  glfwGetWindowSize(window_, &ww, &wh);
+  // The window counts from the top in screen units; the framebuffer may hold more pixels.
+  float sx = ww > 0 ? static_cast<float>(framebufferWidth_) / static_cast<float>(ww) : 1.0f;
+  float sy = wh > 0 ? static_cast<float>(framebufferHeight_) / static_cast<float>(wh) : 1.0f;
+  return Vec2(static_cast<float>(x) * sx, static_cast<float>(framebufferHeight_) - static_cast<float>(y) * sy);
+}
+
+InputFeed DesktopWindow::takeFeed() {
+  InputFeed feed;
+  double x = 0, y = 0;
+  glfwGetCursorPos(window_, &x, &y);
+  feed.mousePosition = toFramebuffer(x, y);
+  feed.mouseButtons = buttons_;
+  feed.wheel = wheel_;
+  feed.keysDown.assign(keysDown_.begin(), keysDown_.end());
+  feed.typedText = std::move(typed_);
+  feed.touchSupported = false;
+  feed.screenSize = Vec2(static_cast<float>(framebufferWidth_), static_cast<float>(framebufferHeight_));
+  wheel_ = 0.0f;
+  typed_.clear();
+  return feed;
+}
+
+}  // namespace railhead

@@ -1,0 +1,52 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/input/InputFeed.h"
+
+struct GLFWwindow;
+
+namespace railhead {
+
+// The game's window: a GLFW window with an OpenGL ES 3.0 context (4x multisampled where the
+// driver offers it), and what the player does to it, gathered between frames. Screen positions
+// go out in framebuffer pixels from the bottom-left corner, the input layer's convention.
+class DesktopWindow {
+ public:
+  // Null, with the reason in `error`, when there is no display to open a window on.
+  static std::unique_ptr<DesktopWindow> open(const std::string& title, int width, int height, std::string& error);
+  ~DesktopWindow();
+  DesktopWindow(const DesktopWindow&) = delete;
+  DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+  bool closeRequested() const;
+  // Handles the window system's events since the last call.
+  void pollEvents();
+  void swapBuffers();
+  // Waits for the display between frames (1) or not (0).
+  void setSwapInterval(int interval);
+
+  int framebufferWidth() const { return framebufferWidth_; }
+  int framebufferHeight() const { return framebufferHeight_; }
+  bool focused() const { return focused_; }
+
+  // This frame's report for the input layer; the wheel and the typed text count once.
+  InputFeed takeFeed();
+
+ private:
+  DesktopWindow() = default;
+  static DesktopWindow& of(GLFWwindow* w);
+  Vec2 toFramebuffer(double x, double y) const;
+
+  GLFWwindow* window_ = nullptr;
+  int framebufferWidth_ = 0, framebufferHeight_ = 0;
+  bool focused_ = true;
+  std::multiset<std::string> keysDown_;  // a name two keys share (both enters) stays down until both are up
+  std::array<bool, 3> buttons_{};
+  float wheel_ = 0.0f;
+  std::string typed_;
+};
+
+}  // namespace railhead

@@ -1,0 +1,104 @@
+// railhead: the game in a window. Mouse and keyboard stand in for the touch screen; the store
+// is an SQLite file in the player's data folder.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+#include "app/common/FocusPause.h"
+#include "app/common/GameAssets.h"
+#include "app/common/GameHost.h"
+#include "app/desktop/DesktopWindow.h"
+#include "platform/media/ScreenCapture.h"
+#include "platform/scene/Log.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/store/native/DataFolder.h"
+#include "platform/store/native/SqliteStoreBackend.h"
+#include "render/FrameCapture.h"
+#include "render/FrameScreenshots.h"
+#include "render/Gl.h"
+#include "render/Renderer.h"
+
+using namespace railhead;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The saved game; a file that cannot be used leaves the game playable without saving, and says so.
+std::unique_ptr<StoreBackend> openStore() {
+  std::string path = (std::filesystem::path(dataFolder()) / kStoreFileName).string();
+  std::string error;
+  auto backend = SqliteStoreBackend::open(path, error);
+  if (!backend) std::fprintf(stderr, "railhead: progress will not be saved: %s\n", error.c_str());
+  return backend;
+}
+
+}  // namespace
+
+int main() {
+  Log::setConsoleEcho(true);
+  std::string error;
+  auto window = DesktopWindow::open("Railhead", 1280, 720, error);
+  if (!window) {
+    std::fprintf(stderr, "railhead: %s\n", error.c_str());
+    return 1;
+  }
+
+  KeyValueStore store(openStore());
+  HostSettings settings;
+  settings.interactive = true;
+  settings.backgroundLoading = true;
+  settings.assets = assetsFolder();
+  GameHost host(store, settings);
+  Engine& engine = host.engine;
+
+  Renderer renderer;
+  engine.addSystem(renderer);
+  FrameScreenshots screenshots([&](int& width, int& height, std::vector<uint8_t>& rgba) {
+    width = window->framebufferWidth();
+    height = window->framebufferHeight();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    renderer.draw(engine, width, height);
+    readFramebuffer(width, height, rgba);
+  });
+  ScreenCapture::setBackend(&screenshots);
+
+  FocusPause focusPause;
+  bool wasFocused = window->focused();
+  engine.loadScene(0);
+  Clock::time_point last = Clock::now();
+  int swapInterval = -1;
+  while (!window->closeRequested() && !engine.quitRequested()) {
+    window->pollEvents();
+    if (window->focused() != wasFocused) {
+      wasFocused = window->focused();
+      focusPause.focusChanged(wasFocused, engine.time());
+    }
+
+    Clock::time_point now = Clock::now();
+    // A stall (the window dragged, a breakpoint) counts as a quarter second at most.
+    double delta = std::min(std::chrono::duration<double>(now - last).count(), 0.25);
+    last = now;
+    host.setInputFeed(window->takeFeed());
+    engine.frame(delta);
+
+    int width = window->framebufferWidth(), height = window->framebufferHeight();
+    if (width > 0 && height > 0) {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      renderer.draw(engine, width, height);
+    }
+    // With a target rate the loop keeps it itself; without one the display paces it.
+    int target = engine.time().targetFrameRate;
+    int wantedInterval = target > 0 ? 0 : 1;
+    if (wantedInterval != swapInterval) window->setSwapInterval(swapInterval = wantedInterval);
+    window->swapBuffers();
+    if (target > 0) std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target)));
+  }
+
+  ScreenCapture::setBackend(nullptr);
+  engine.removeSystem(renderer);
+  store.save();
+  return 0;
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "render/FrameScreenshots.h"
+
+namespace railhead {
+
+class OffscreenContext;
+class Renderer;
+class Simulator;
+
+// The simulator's pictures: the game drawn offscreen (EGL, no display needed) after the first
+// frame and then every `every` real seconds, as DIR/frame-00001.png, frame-00002.png, ...
+// While it records, screenshots taken by the game are real pictures of the frame too.
+class FrameRecorder {
+ public:
+  // Null with the reason when the folder cannot be made or no GL context can be had.
+  static std::unique_ptr<FrameRecorder> start(Simulator& sim, const std::string& folder, double every,
+                                              std::string& error);
+  ~FrameRecorder();
+  FrameRecorder(const FrameRecorder&) = delete;
+  FrameRecorder& operator=(const FrameRecorder&) = delete;
+
+ private:
+  FrameRecorder(Simulator& sim, std::string folder, double every);
+  void afterFrame();
+  void grab(int& width, int& height, std::vector<uint8_t>& rgba);
+
+  Simulator& sim_;
+  std::string folder_;
+  double every_;
+  double nextAt_ = 0.0;
+  int written_ = 0;
+  std::unique_ptr<OffscreenContext> context_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<FrameScreenshots> screenshots_;
+  std::vector<uint8_t> pixels_;
+};
+
+}  // namespace railhead

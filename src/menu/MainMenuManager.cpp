@@ -1,0 +1,309 @@
+#include "menu/MainMenuManager.h"
+
+#include <algorithm>
+
+#include "menu/LoadingPanel.h"
+#include "menu/SceneLists.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/Engine.h"
+#include "platform/scenefile/Registry.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "state/ZorvaAdCaller.h"
+
+namespace railhead {
+
+namespace {
+constexpr int kDrivingScene = 1;
+constexpr int kTMScene = 2;
+
+void setSprite(Image* image, const std::string& sprite) {
+  if (image) image->sprite = sprite;
+}
+void setText(Text* label, const std::string& text) {
+  if (label) label->text = text;
+}
+}  // namespace
+
+void MainMenuManager::onCreate() {
+  KeyValueStore& store = engine().store();
+  auto defaultInt = [&](const char* key, int value) {
+    if (!store.hasKey(key)) store.setInt(key, value);
+  };
+  auto defaultString = [&](const char* key) {
+    if (!store.hasKey(key)) store.setString(key, "");
+  };
+  defaultInt("Music", 1);
+  defaultInt("Sound", 1);
+  defaultInt("CurrentDriver", 0);
+  defaultInt("CurrentTrackLevel", 0);
+  defaultString("CompanyName");
+  defaultString("DriverName");
+  defaultInt("CurrentCompany", 0);
+  defaultInt("LevelsUnlocked", 0);
+  defaultInt("Train1Unlocked", 0);
+  defaultInt("Train2Unlocked", 0);
+  defaultInt("CurrentCash", 1000);
+  defaultInt("CurrentTMLevel", 0);
+  defaultInt("TMLevelsUnlocked", 0);
+  currentLevel = store.getInt("CurrentTrackLevel");
+}
+
+void MainMenuManager::onStart() {
+  KeyValueStore& store = engine().store();
+  // 1. the main panel only
+  for (GameObject* panel : panels()) setShown(panel, panel == mainMenu);
+  // 2. the preview of the level on show
+  setAllShown(levels, false);
+  if (currentLevel >= 0 && static_cast<size_t>(currentLevel) < levels.size())
+    setShown(levels[static_cast<size_t>(currentLevel)], true);
+  // 3. the avatar, or the avatar settings on a first start
+  int driver = store.getInt("CurrentDriver");
+  if (driver != 0)
+    showPicture(driverSprites, driver, "driverSprites", menuDriverHolder, settingsDriverHolder);
+  else
+    OpenMenu(avatarSettingsMenu);
+  // 4. the logo
+  int company = store.getInt("CurrentCompany");
+  if (company != 0) showPicture(companySprites, company, "companySprites", menuCompanyHolder, settingsCompanyHolder);
+  // 5. the driver's name
+  std::string driverNameText = store.getString("DriverName");
+  setText(driverName, driverNameText.empty() ? "Player" : driverNameText);
+  // 6. the two name fields
+  std::string companyNameText = store.getString("CompanyName");
+  for (auto [field, name] : {std::pair{companyNameHolder, companyNameText}, std::pair{driverNameHolder, driverNameText}}) {
+    if (!field) continue;
+    setText(field->textComponent, name);
+    if (!name.empty()) field->setText(name);
+  }
+  // 7. the sound and music switches
+  bool musicOn = store.getInt("Music") == 1;
+  setSprite(musicButton, musicOn ? on : off);
+  setShown(music, musicOn);
+  setSprite(soundButton, store.getInt("Sound") == 1 ? on : off);
+  // 8. the padlocks of unlocked levels (a counter past a list's end stops at its end)
+  auto unlock = [](const std::vector<GameObject*>& padlocks, int unlocked) {
+    size_t count = static_cast<size_t>(std::clamp(unlocked, 0, static_cast<int>(padlocks.size())));
+    for (size_t i = 0; i < count; ++i) setShown(padlocks[i], false);
+  };
+  unlock(locks, store.getInt("LevelsUnlocked"));
+  unlock(TMLocks, store.getInt("TMLevelsUnlocked"));
+  // 9. cash
+  showCash();
+  // 10. the TM mode opens once driving level 4 is completed
+  if (store.getInt("LevelsUnlocked") > 4) {
+    setShown(TMLock, false);
+    setShown(TMLockText, false);
+  }
+  // 11. no banner over the menu
+  ZorvaAdCaller::SetAdCall(AdType::Banner, AdLocation::MainMenu, false);
+}
+
+std::vector<GameObject*> MainMenuManager::panels() const {
+  return {mainMenu,  levelsMenu, avatarSettingsMenu, settingsMenu,      exitMenu,
+          trainsMenu, rateMenu,  moreGamesMenu,      modeSelectionMenu, TMLevelsMenu};
+}
+
+void MainMenuManager::OpenMenu(GameObject* panel) {
+  setAllShown(panels(), false);
+  CloseCompanyLogo();
+  CloseDriverLogo();
+  if (!panel) {
+    logWarning("MainMenuManager.OpenMenu: no panel given");
+    return;
+  }
+  if (panel == mainMenu) showCash();
+  if (panel == levelsMenu && engine().store().getInt("LevelsUnlocked") >= currentLevel) setShown(gameStartButton, true);
+  panel->setActive(true);
+}
+
+void MainMenuManager::OpenDailyRewards() { setShown(dailyRewardsCanvas, true); }
+
+void MainMenuManager::ToggleSound() {
+  KeyValueStore& store = engine().store();
+  bool wasOn = store.getInt("Sound") == 1;
+  setSprite(soundButton, wasOn ? off : on);
+  store.setInt("Sound", wasOn ? 0 : 1);
+}
+
+void MainMenuManager::ToggleMusic() {
+  KeyValueStore& store = engine().store();
+  bool wasOn = store.getInt("Music") == 1;
+  setSprite(musicButton, wasOn ? off : on);
+  store.setInt("Music", wasOn ? 0 : 1);
+  setShown(music, !wasOn);
+}
+
+void MainMenuManager::OpenDriverLogo() {
+  setShown(driverLogoMenu, true);
+  setShown(avatarCreator, false);
+}
+
+void MainMenuManager::CloseDriverLogo() {
+  setShown(driverLogoMenu, false);
+  setShown(avatarCreator, true);
+}
+
+void MainMenuManager::OpenCompanyLogo() {
+  setShown(companyLogoMenu, true);
+  setShown(avatarCreator, false);
+}
+
+void MainMenuManager::CloseCompanyLogo() {
+  setShown(companyLogoMenu, false);
+  setShown(avatarCreator, true);
+}
+
+void MainMenuManager::showPicture(const std::vector<std::string>& sprites, int id, const char* what,
+                                  Image* menuHolder, Image* settingsHolder) {
+  const std::string* sprite = entryAt(sprites, id, std::string("MainMenuManager.") + what);
+  if (!sprite) return;
+  setSprite(menuHolder, *sprite);
+  setSprite(settingsHolder, *sprite);
+}
+
+void MainMenuManager::SelectDriver(int driverID) {
+  engine().store().setInt("CurrentDriver", driverID);
+  showPicture(driverSprites, driverID, "driverSprites", menuDriverHolder, settingsDriverHolder);
+  if (settingsDriverHolder) settingsDriverHolder->gameObject().setActive(true);
+  CloseDriverLogo();
+}
+
+void MainMenuManager::SelectCompany(int companyID) {
+  engine().store().setInt("CurrentCompany", companyID);
+  showPicture(companySprites, companyID, "companySprites", menuCompanyHolder, settingsCompanyHolder);
+  if (settingsCompanyHolder) settingsCompanyHolder->gameObject().setActive(true);
+  CloseCompanyLogo();
+}
+
+void MainMenuManager::SetDriverName() {
+  if (!driverNameHolder) return;
+  engine().store().setString("DriverName", driverNameHolder->text);
+  setText(driverName, driverNameHolder->text);
+}
+
+void MainMenuManager::SetCompanyName() {
+  if (!companyNameHolder) return;
+  engine().store().setString("CompanyName", companyNameHolder->text);
+}
+
+void MainMenuManager::showLevel(int level) {
+  setAllShown(levels, false);
+  setEntryShown(levels, level, true, "MainMenuManager.levels");
+}
+
+void MainMenuManager::NextLevel() {
+  if (levels.empty()) {
+    logWarning("MainMenuManager.NextLevel: there are no level previews to browse");
+    return;
+  }
+  int last = static_cast<int>(levels.size()) - 1;
+  currentLevel = currentLevel >= 0 && currentLevel < last ? currentLevel + 1 : 0;
+  afterBrowsing();
+}
+
+void MainMenuManager::PrevLevel() {
+  if (levels.empty()) {
+    logWarning("MainMenuManager.PrevLevel: there are no level previews to browse");
+    return;
+  }
+  int last = static_cast<int>(levels.size()) - 1;
+  // A stored level past the list (an old save, a shorter list) browses back from the last one.
+  currentLevel = currentLevel > 0 && currentLevel <= last ? currentLevel - 1 : last;
+  afterBrowsing();
+}
+
+void MainMenuManager::afterBrowsing() {
+  KeyValueStore& store = engine().store();
+  bool unlocked = store.getInt("LevelsUnlocked") >= currentLevel;
+  if (unlocked) store.setInt("CurrentTrackLevel", currentLevel);
+  showLevel(currentLevel);
+  setShown(gameStartButton, currentLevel >= 0 && unlocked);
+}
+
+void MainMenuManager::startScene(int buildIndex) {
+  if (engine().store().getInt("CurrentTrackLevel") >= 1)
+    ZorvaAdCaller::SetAdCall(AdType::Interstitial, AdLocation::MainMenu, true);
+  setShown(loadingScreen, true);
+  LoadingPanel* panel = loadingScreen ? loadingScreen->get<LoadingPanel>() : nullptr;
+  if (panel)
+    panel->start(panel->LoadLevelAsynchronously(buildIndex));
+  else
+    logWarning("MainMenuManager: loadingScreen carries no LoadingPanel; scene " + std::to_string(buildIndex) +
+               " is not loaded");
+  ZorvaAdCaller::SetAdCall(AdType::Banner, AdLocation::MainMenu, true);
+}
+
+void MainMenuManager::StartGame() { startScene(kDrivingScene); }
+
+void MainMenuManager::StartTMGame(int levelID) {
+  engine().store().setInt("CurrentTMLevel", levelID);
+  startScene(kTMScene);
+}
+
+void MainMenuManager::QuitGame() { Application::quit(); }
+
+void MainMenuManager::showCash() {
+  setText(cashText, std::to_string(engine().store().getInt("CurrentCash")));
+}
+
+RAILHEAD_COMPONENT(MainMenuManager) {
+  c.field("dailyRewardsCanvas", &MainMenuManager::dailyRewardsCanvas)
+      .field("levels", &MainMenuManager::levels)
+      .field("mainMenu", &MainMenuManager::mainMenu)
+      .field("levelsMenu", &MainMenuManager::levelsMenu)
+      .field("avatarSettingsMenu", &MainMenuManager::avatarSettingsMenu)
+      .field("settingsMenu", &MainMenuManager::settingsMenu)
+      .field("exitMenu", &MainMenuManager::exitMenu)
+      .field("trainsMenu", &MainMenuManager::trainsMenu)
+      .field("rateMenu", &MainMenuManager::rateMenu)
+      .field("moreGamesMenu", &MainMenuManager::moreGamesMenu)
+      .field("modeSelectionMenu", &MainMenuManager::modeSelectionMenu)
+      .field("TMLevelsMenu", &MainMenuManager::TMLevelsMenu)
+      .field("loadingScreen", &MainMenuManager::loadingScreen)
+      .field("driverLogoMenu", &MainMenuManager::driverLogoMenu)
+      .field("companyLogoMenu", &MainMenuManager::companyLogoMenu)
+      .field("avatarCreator", &MainMenuManager::avatarCreator)
+      .field("driverSprites", &MainMenuManager::driverSprites)
+      .field("companySprites", &MainMenuManager::companySprites)
+      .field("menuDriverHolder", &MainMenuManager::menuDriverHolder)
+      .field("settingsDriverHolder", &MainMenuManager::settingsDriverHolder)
+      .field("menuCompanyHolder", &MainMenuManager::menuCompanyHolder)
+      .field("settingsCompanyHolder", &MainMenuManager::settingsCompanyHolder)
+      .field("companyNameHolder", &MainMenuManager::companyNameHolder)
+      .field("driverNameHolder", &MainMenuManager::driverNameHolder)
+      .field("driverName", &MainMenuManager::driverName)
+      .field("music", &MainMenuManager::music)
+      .field("soundButton", &MainMenuManager::soundButton)
+      .field("musicButton", &MainMenuManager::musicButton)
+      .field("on", &MainMenuManager::on)
+      .field("off", &MainMenuManager::off)
+      .field("gameStartButton", &MainMenuManager::gameStartButton)
+      .field("locks", &MainMenuManager::locks)
+      .field("TMLocks", &MainMenuManager::TMLocks)
+      .field("TMLock", &MainMenuManager::TMLock)
+      .field("TMLockText", &MainMenuManager::TMLockText)
+      .field("currentLevel", &MainMenuManager::currentLevel)
+      .field("cashText", &MainMenuManager::cashText)
+      .op("OpenMenu", &MainMenuManager::OpenMenu)
+      .op("OpenDailyRewards", &MainMenuManager::OpenDailyRewards)
+      .op("ToggleSound", &MainMenuManager::ToggleSound)
+      .op("ToggleMusic", &MainMenuManager::ToggleMusic)
+      .op("OpenDriverLogo", &MainMenuManager::OpenDriverLogo)
+      .op("CloseDriverLogo", &MainMenuManager::CloseDriverLogo)
+      .op("OpenCompanyLogo", &MainMenuManager::OpenCompanyLogo)
+      .op("CloseCompanyLogo", &MainMenuManager::CloseCompanyLogo)
+      .op("SelectDriver", &MainMenuManager::SelectDriver)
+      .op("SelectCompany", &MainMenuManager::SelectCompany)
+      .op("SetDriverName", &MainMenuManager::SetDriverName)
+      .op("SetCompanyName", &MainMenuManager::SetCompanyName)
+      .op("NextLevel", &MainMenuManager::NextLevel)
+      .op("PrevLevel", &MainMenuManager::PrevLevel)
+      .op("StartGame", &MainMenuManager::StartGame)
+      .op("StartTMGame", &MainMenuManager::StartTMGame)
+      .op("QuitGame", &MainMenuManager::QuitGame);
+}
+
+}  // namespace railhead

@@ -1,0 +1,13 @@
+#include "render/FrameScreenshots.h"
+
+#include "render/FrameCapture.h"
+
+namespace railhead {
+
+bool FrameScreenshots::capture(const std::string& path, std::string& error) {
+  int width = 0, height = 0;
+  grab_(width, height, pixels_);
+  return writePng(path, width, height, pixels_, error);
+}
+
+}  // namespace railhead

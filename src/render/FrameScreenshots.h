@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/media/ScreenCapture.h"
+
+namespace railhead {
+
+// Screenshots of what the renderer draws. A picture is asked for in the middle of a frame, when
+// the screen still holds the last one (or nothing, after a swap); so the backend draws the scene
+// as it stands at that moment, reads it back and saves it at once, and the answer is honest.
+class FrameScreenshots final : public ScreenCapture::Backend {
+ public:
+  // Draws the current frame and reads it back: its size and RGBA pixels, bottom row first.
+  using Grab = std::function<void(int& width, int& height, std::vector<uint8_t>& rgba)>;
+
+  explicit FrameScreenshots(Grab grab) : grab_(std::move(grab)) {}
+  bool capture(const std::string& path, std::string& error) override;
+
+ private:
+  Grab grab_;
+  std::vector<uint8_t> pixels_;
+};
+
+}  // namespace railhead

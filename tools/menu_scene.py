@@ -1,0 +1,529 @@
+#!/usr/bin/env python3
+"""Writes assets/scenes/menu.json, the main menu scene (build index 0), from the layout below.
+
+The scene is laid out for the canvas's reference resolution of 1920 x 1080 units and keeps its
+content within about 1000 units of width and height, so that the same layout also fits a phone
+held upright (the canvas then turns to 1080 x 1920). Every touch target is at least 96 units.
+
+Draw order and hit testing follow the object tree: later siblings and children lie on top. A
+press goes to the button of the object hit or of its nearest ancestor, so a padlock is placed
+as a sibling after the button it covers, never inside it, and being a raycast target it takes
+the presses meant for that button while it is shown.
+
+Run from anywhere: python3 tools/menu_scene.py
+"""
+import json
+import os
+
+MANAGER = "Menu"
+
+# Colours
+NAVY = "#16324f"
+NAVY_DARK = "#0d2238"
+PANEL = "#1f4e79"
+TILE = "#2b6a9e"
+AMBER = "#f2a541"
+GREEN = "#3fa34d"
+INK = "#1b1b1b"
+WHITE = "#ffffff"
+MUTED = "#b8c7d9"
+DIM = "#000000b0"
+
+LEVEL_COLOURS = ["#3a7ca5", "#4f9d69", "#c1666b", "#7d5ba6", "#d68c45", "#2f8f9d",
+                 "#8a9a5b", "#b5651d", "#5c6bc0", "#a1887f", "#26a69a", "#ef6c00"]
+DRIVER_PICTURES = ["person", "avatar", "trophy", "flag", "speed", "star"]
+COMPANY_PICTURES = ["train", "tram", "station", "signal", "junction", "map"]
+LOCOMOTIVES = [
+    ("Shunter", "#3a7ca5", "Shunter\nTop speed 80 km/h\nHauls 4 wagons"),
+    ("Express", "#c1666b", "Express\nTop speed 160 km/h\nHauls 6 coaches"),
+    ("Freight", "#4f9d69", "Freight\nTop speed 120 km/h\nHauls 10 wagons"),
+]
+PRICES = [None, 1500, 2500]
+DRIVING_LEVELS = 12
+TM_LEVELS = 14
+
+
+# --- building blocks -------------------------------------------------------------------------
+
+def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
+    """A rectangle pinned to one anchor point; values that are the defaults are left out."""
+    c = {"type": "RectTransform"}
+    if tuple(anchor) != (0.5, 0.5):
+        c["anchorMin"] = list(anchor)
+        c["anchorMax"] = list(anchor)
+    if tuple(pos) != (0, 0):
+        c["anchoredPosition"] = list(pos)
+    c["sizeDelta"] = list(size)
+    if tuple(pivot) != (0.5, 0.5):
+        c["pivot"] = list(pivot)
+    return c
+
+
+def band(bottom, height):
+    """A strip across the whole width, `bottom` units above the bottom edge."""
+    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "anchoredPosition": [0, bottom],
+            "sizeDelta": [0, height], "pivot": [0.5, 0]}
+
+
+def stretch():
+    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+            "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}
+
+
+def image(color, sprite="", raycast=True, corner=0, **more):
+    c = {"type": "Image", "color": color, "raycastTarget": raycast}
+    if sprite:
+        c["sprite"] = sprite
+    if corner:
+        c["cornerRadius"] = corner
+    c.update(more)
+    return c
+
+
+def label(text, size=40, color=WHITE, align="MiddleCenter"):
+    c = {"type": "Text", "text": text, "fontSize": size, "color": color}
+    if align != "MiddleCenter":
+        c["alignment"] = align
+    c["raycastTarget"] = False
+    return c
+
+
+def node(name, *components, children=(), active=True, id=None):
+    o = {"name": name}
+    if id:
+        o["id"] = id
+    if not active:
+        o["active"] = False
+    o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def call(method, *args, obj=MANAGER, component="MainMenuManager"):
+    c = {"object": obj, "component": component, "method": method}
+    if args:
+        c["args"] = list(args)
+    return c
+
+
+def button(name, pos, size, caption, action, color=AMBER, text_color=INK, icon=None, font=44,
+           anchor=(0.5, 0.5), children=(), active=True):
+    kids = []
+    if icon and caption:
+        kids.append(node("Icon", rect((-size[0] / 2 + size[1] / 2 + 10, 0), (size[1] * 0.6, size[1] * 0.6)),
+                         image(text_color, icon, raycast=False)))
+        kids.append(node("Label", rect((size[1] * 0.3, 0), (size[0] - size[1], size[1])), label(caption, font, text_color)))
+    elif icon:
+        kids.append(node("Icon", rect((0, 0), (size[1] * 0.6, size[1] * 0.6)), image(text_color, icon, raycast=False)))
+    else:
+        kids.append(node("Label", stretch(), label(caption, font, text_color)))
+    kids.extend(children)
+    return node(name, rect(pos, size, anchor), image(color, corner=min(size) / 4),
+                {"type": "Button", "onClick": [action]}, children=kids, active=active)
+
+
+def padlock(pos, size, icon_size=None, corner=24):
+    s = icon_size or min(size) * 0.5
+    return node("Lock", rect(pos, size), image(DIM, corner=corner),
+                children=[node("LockIcon", rect((0, 0), (s, s)), image(WHITE, "lock", raycast=False))])
+
+
+def title(text, y=440):
+    return node("Title", rect((0, y), (1000, 120)), label(text, 72))
+
+
+def back_button(target):
+    return button("BackButton", (110, -90), (120, 120), "", call("OpenMenu", target), color=PANEL,
+                  text_color=WHITE, icon="arrow_left", anchor=(0, 1))
+
+
+def panel(name, *children, components=()):
+    # The menu's set-up decides what is shown; the file starts on the main panel.
+    return node(name, stretch(), *components, children=children, active=name == "MainMenu")
+
+
+# --- panels ----------------------------------------------------------------------------------
+
+def main_menu():
+    profile = node("Profile", rect((250, -110), (420, 140), anchor=(0, 1)), image(PANEL, corner=30),
+                   {"type": "Button", "onClick": [call("OpenMenu", "Canvas/AvatarSettings")]},
+                   children=[
+                       node("AvatarFrame", rect((-140, 0), (110, 110)), image(TILE, corner=55, raycast=False)),
+                       node("Avatar", rect((-140, 0), (80, 80)), image(WHITE, "person", raycast=False)),
+                       node("Logo", rect((-85, -40), (50, 50)), image(AMBER, "flag", raycast=False)),
+                       node("DriverName", rect((60, 0), (260, 100)), label("Player", 40, WHITE, "MiddleLeft")),
+                   ])
+    return panel(
+        "MainMenu",
+        profile,
+        node("Title", rect((0, 330), (1000, 160)), label("RAILHEAD", 130, AMBER)),
+        node("Subtitle", rect((0, 220), (1000, 60)), label("Drive the line. Run the network.", 40, MUTED)),
+        button("PlayButton", (0, 50), (560, 150), "Play", call("OpenMenu", "Canvas/ModeSelection"), icon="play", font=64),
+        button("TrainsButton", (0, -130), (560, 120), "Showroom", call("OpenMenu", "Canvas/Trains"),
+               color=TILE, text_color=WHITE, icon="train"),
+        button("DailyButton", (0, -280), (560, 120), "Daily rewards", call("OpenDailyRewards"),
+               color=GREEN, text_color=WHITE, icon="gift"),
+        node("IconRow", rect((0, -440), (620, 120)), children=[
+            button("SettingsButton", (-240, 0), (120, 120), "", call("OpenMenu", "Canvas/Settings"), PANEL, WHITE, "settings"),
+            button("RateButton", (-80, 0), (120, 120), "", call("OpenMenu", "Canvas/Rate"), PANEL, WHITE, "star"),
+            button("MoreGamesButton", (80, 0), (120, 120), "", call("OpenMenu", "Canvas/MoreGames"), PANEL, WHITE, "menu"),
+            button("ExitButton", (240, 0), (120, 120), "", call("OpenMenu", "Canvas/Exit"), PANEL, WHITE, "exit"),
+        ]),
+    )
+
+
+def mode_selection():
+    def card(name, x, icon, caption, sub, target):
+        return button(name, (x, 0), (440, 520), "", call("OpenMenu", target), color=TILE, text_color=WHITE, children=[
+            node("Picture", rect((0, 80), (220, 220)), image(WHITE, icon, raycast=False)),
+            node("Caption", rect((0, -100), (420, 80)), label(caption, 56)),
+            node("Levels", rect((0, -170), (420, 60)), label(sub, 36, MUTED)),
+        ])
+    return panel(
+        "ModeSelection",
+        title("Choose a mode"),
+        card("DriveCard", -260, "train", "Drive", "12 levels", "Canvas/Levels"),
+        card("TMCard", 260, "signal", "Traffic control", "14 levels", "Canvas/TMLevels"),
+        # Over the TM card while the mode is locked; it takes the card's presses.
+        node("TMLock", rect((260, 0), (440, 520)), image(DIM, corner=110), children=[
+            node("LockIcon", rect((0, 40), (180, 180)), image(WHITE, "lock", raycast=False))]),
+        node("TMLockText", rect((260, -330), (520, 80)), label("Complete driving level 5 to unlock", 34, AMBER)),
+        back_button("Canvas/MainMenu"),
+    )
+
+
+def levels():
+    previews = []
+    for n in range(DRIVING_LEVELS):
+        kids = [
+            node("Picture", rect((0, 40), (260, 260)), image(WHITE, "train", raycast=False)),
+            node("Name", rect((0, -170), (800, 90)), label(f"Level {n + 1}", 60)),
+        ]
+        if n > 0:
+            kids.append(padlock((0, 0), (900, 500), icon_size=200, corner=40))
+        previews.append(node(f"Level{n + 1}", stretch(), image(LEVEL_COLOURS[n], corner=40, raycast=False),
+                             children=kids, active=n == 0))
+    return panel(
+        "Levels",
+        title("Select a level"),
+        node("Previews", rect((0, 60), (900, 500)), children=previews),
+        button("PrevButton", (-380, -360), (140, 140), "", call("PrevLevel"), PANEL, WHITE, "chevron_left"),
+        button("StartButton", (0, -360), (460, 140), "Start", call("StartGame"), icon="play", font=56),
+        button("NextButton", (380, -360), (140, 140), "", call("NextLevel"), PANEL, WHITE, "chevron_right"),
+        back_button("Canvas/ModeSelection"),
+    )
+
+
+def tm_levels():
+    slots = []
+    columns, size, gap = 5, 170, 30
+    for n in range(TM_LEVELS):
+        row, col = divmod(n, columns)
+        x = (col - (columns - 1) / 2) * (size + gap)
+        y = 200 - row * (size + gap)
+        kids = [button("Button", (0, 0), (size, size), str(n + 1), call("StartTMGame", n), color=TILE,
+                       text_color=WHITE, font=64)]
+        if n > 0:
+            kids.append(padlock((0, 0), (size, size), icon_size=90, corner=size / 4))
+        slots.append(node(f"Slot{n + 1}", rect((x, y), (size, size)), children=kids))
+    return panel(
+        "TMLevels",
+        title("Traffic control"),
+        node("Grid", rect((0, -40), (1000, 600)), children=slots),
+        back_button("Canvas/ModeSelection"),
+    )
+
+
+def picker(name, heading, pictures, select, close):
+    choices = []
+    for i, picture in enumerate(pictures):
+        row, col = divmod(i, 3)
+        choices.append(button(f"Choice{i + 1}", ((col - 1) * 220, 60 - row * 220), (180, 180), "",
+                              call(select, i + 1), TILE, WHITE, picture))
+    return node(name, stretch(), image(DIM), active=False, children=[
+        node("Card", rect((0, 0), (800, 700)), image(PANEL, corner=40), children=[
+            node("Heading", rect((0, 280), (700, 90)), label(heading, 52)),
+            node("Choices", rect((0, -20), (700, 500)), children=choices),
+            button("CloseButton", (350, 300), (100, 100), "", call(close), NAVY_DARK, WHITE, "close"),
+        ])])
+
+
+def name_field(name, y, caption, on_end):
+    return node(name, rect((0, y), (700, 110)), image(WHITE, corner=20),
+                {"type": "InputField", "textComponent": "./Text", "onEndEdit": [call(on_end)]},
+                children=[
+                    node("Caption", rect((0, 80), (700, 50)), label(caption, 34, MUTED, "MiddleLeft")),
+                    node("Text", rect((0, 0), (660, 100)), label("", 44, INK, "MiddleLeft")),
+                ])
+
+
+def avatar_settings():
+    def portrait(name, x, heading, opener, picture):
+        return node(name, rect((x, 230), (220, 220)), image(TILE, corner=110),
+                    {"type": "Button", "onClick": [call(opener)]}, children=[
+                        node("Picture", rect((0, 0), (150, 150)), image(WHITE, picture, raycast=False)),
+                        node("Heading", rect((0, -140), (320, 50)), label(heading, 34, MUTED)),
+                    ])
+    creator = node("AvatarCreator", stretch(), children=[
+        portrait("DriverPortrait", -200, "Tap to choose", "OpenDriverLogo", "person"),
+        portrait("CompanyBadge", 200, "Your company", "OpenCompanyLogo", "train"),
+        name_field("DriverNameField", -60, "Driver name", "SetDriverName"),
+        name_field("CompanyNameField", -230, "Company name", "SetCompanyName"),
+        button("DoneButton", (0, -400), (420, 120), "Done", call("OpenMenu", "Canvas/MainMenu"), icon="check"),
+    ])
+    return panel(
+        "AvatarSettings",
+        title("Your driver"),
+        creator,
+        picker("DriverLogoMenu", "Choose your driver", DRIVER_PICTURES, "SelectDriver", "CloseDriverLogo"),
+        picker("CompanyLogoMenu", "Choose your company", COMPANY_PICTURES, "SelectCompany", "CloseCompanyLogo"),
+    )
+
+
+def settings():
+    def row(name, y, icon, caption, toggle, op):
+        return node(name, rect((0, y), (700, 140)), image(PANEL, corner=30, raycast=False), children=[
+            node("Icon", rect((-270, 0), (90, 90)), image(WHITE, icon, raycast=False)),
+            node("Caption", rect((-40, 0), (300, 100)), label(caption, 48, WHITE, "MiddleLeft")),
+            node(toggle, rect((250, 0), (120, 120)), image(GREEN, "check", corner=30),
+                 {"type": "Button", "onClick": [call(op)]}),
+        ])
+    return panel(
+        "Settings",
+        title("Settings"),
+        row("SoundRow", 100, "sound_on", "Sound", "SoundButton", "ToggleSound"),
+        row("MusicRow", -80, "music_on", "Music", "MusicButton", "ToggleMusic"),
+        back_button("Canvas/MainMenu"),
+    )
+
+
+def card_panel(name, heading, message, buttons, extra=()):
+    return panel(name, node("Card", rect((0, 0), (900, 600)), image(PANEL, corner=40), children=[
+        node("Heading", rect((0, 200), (800, 100)), label(heading, 60)),
+        node("Message", rect((0, 60), (800, 120)), label(message, 40, MUTED)),
+        *extra, *buttons]))
+
+
+def exit_menu():
+    return card_panel("Exit", "Leave the yard?", "Your progress is saved.", [
+        button("YesButton", (-180, -180), (300, 120), "Quit", call("QuitGame"), color="#c1666b", text_color=WHITE),
+        button("NoButton", (180, -180), (300, 120), "Stay", call("OpenMenu", "Canvas/MainMenu")),
+    ])
+
+
+def rate_menu():
+    stars = [node(f"Star{i + 1}", rect(((i - 2) * 110, -40), (96, 96)), image(AMBER, "star", raycast=False))
+             for i in range(5)]
+    return card_panel("Rate", "Enjoying Railhead?", "Tell other drivers what you think.", [
+        button("RateButton", (-180, -200), (300, 120), "Rate", call("OpenMenu", "Canvas/MainMenu"), icon="star"),
+        button("LaterButton", (180, -200), (300, 120), "Later", call("OpenMenu", "Canvas/MainMenu"),
+               color=TILE, text_color=WHITE),
+    ], extra=stars)
+
+
+def more_games():
+    return card_panel("MoreGames", "More games", "New lines are being laid. Check back soon!", [
+        button("OkButton", (0, -180), (300, 120), "OK", call("OpenMenu", "Canvas/MainMenu")),
+    ])
+
+
+def showroom():
+    pictures, specs, buttons = [], [], []
+    for i, (name, colour, sheet) in enumerate(LOCOMOTIVES):
+        pictures.append(node(f"Picture{i}", rect((0, 170), (460, 260)), image(colour, "train", raycast=False),
+                             active=i == 0))
+        specs.append(node(f"Spec{i}", rect((0, -40), (800, 150)), label(sheet, 36, MUTED), active=i == 0))
+        kids = [
+            node("Outline", rect((0, 0), (264, 174)), image(AMBER, corner=44, raycast=False), active=i == 0),
+            node("Face", rect((0, 0), (240, 150)), image(colour, corner=36)),
+            node("Name", rect((0, 30), (220, 60)), label(name, 40)),
+        ]
+        if not PRICES[i]:
+            kids.append(node("Owned", rect((0, -35), (50, 50)), image(WHITE, "check", raycast=False)))
+        else:
+            kids.append(node("BuyMarker", rect((0, -35), (220, 50)), label(str(PRICES[i]), 34, AMBER)))
+            kids.append(node("OwnedMarker", rect((0, -35), (50, 50)), image(WHITE, "check", raycast=False),
+                             active=False))
+        buttons.append(node(f"Train{i}", rect(((i - 1) * 300, -220), (240, 150)),
+                            {"type": "Button", "onClick": [call("SelectATrain", i, obj="Canvas/Trains",
+                                                                 component="TrainButtonScaler")]},
+                            {"type": "ScaleObject", "finalScale": [1.15, 1.15, 1], "animationDuration": 0.2,
+                             "isMenuPlay": False},
+                            children=kids))
+    scaler = {
+        "type": "TrainButtonScaler",
+        "buttons": [f"./Stage/Train{i}" for i in range(3)],
+        "outlines": [f"./Stage/Train{i}/Outline" for i in range(3)],
+        "specs": [f"./Stage/Spec{i}" for i in range(3)],
+        "images": [f"./Stage/Picture{i}" for i in range(3)],
+        "buyButtons": [f"./Stage/Train{i}/BuyMarker" for i in (1, 2)],
+        "selectButtons": [f"./Stage/Train{i}/OwnedMarker" for i in (1, 2)],
+        "buyTrainButton": "./BuyTrainButton",
+        "selectTrainButton": "./SelectTrainButton",
+        "buyText": "./BuyTrainButton/Label",
+        "currentCash": "./Wallet/Amount",
+    }
+    showroom_call = dict(obj="Canvas/Trains", component="TrainButtonScaler")
+    return panel(
+        "Trains",
+        title("Showroom"),
+        node("Wallet", rect((0, 335), (300, 70)), image(NAVY_DARK, corner=35, raycast=False), children=[
+            node("Icon", rect((-100, 0), (50, 50)), image(AMBER, "cash", raycast=False)),
+            node("Amount", rect((30, 0), (200, 60)), label("1000", 40, WHITE, "MiddleLeft")),
+        ]),
+        node("Stage", stretch(), children=pictures + specs + buttons),
+        button("BuyTrainButton", (0, -410), (420, 120), "Buy: 1500", call("BuyTrain", **showroom_call), active=False),
+        button("SelectTrainButton", (0, -410), (420, 120), "Select", call("SelectTheTrain", **showroom_call),
+               color=GREEN, text_color=WHITE),
+        back_button("Canvas/MainMenu"),
+        components=[scaler],
+    )
+
+
+def daily_rewards_canvas():
+    days = []
+    for d in range(7):
+        row, col = (0, d) if d < 4 else (1, d - 4)
+        x = (col - (1.5 if row == 0 else 1)) * 230
+        y = 190 - row * 250
+        days.append(node(f"Day{d + 1}", rect((x, y), (200, 220)), children=[
+            node("TodayMark", rect((0, 0), (220, 240)), image(AMBER, corner=30, raycast=False), active=False),
+            node("Tile", rect((0, 0), (200, 220)), image(TILE, corner=24, raycast=False)),
+            node("Label", rect((0, 75), (180, 50)), label(f"Day {d + 1}", 34, MUTED)),
+            node("Coin", rect((0, 10), (70, 70)), image(AMBER, "coin", raycast=False)),
+            node("Prize", rect((0, -65), (180, 60)), label("", 44)),
+            node("ClaimedMark", rect((0, 0), (200, 220)), image("#2e7d32d0", corner=24, raycast=False), active=False,
+                 children=[node("Check", rect((0, 0), (110, 110)), image(WHITE, "check", raycast=False))]),
+        ]))
+    panel_call = dict(obj="DailyRewardsCanvas", component="DailyRewardsPanel")
+    component = {
+        "type": "DailyRewardsPanel",
+        "claimedMarks": [f"./Card/Days/Day{d + 1}/ClaimedMark" for d in range(7)],
+        "todayMarks": [f"./Card/Days/Day{d + 1}/TodayMark" for d in range(7)],
+        "prizeTexts": [f"./Card/Days/Day{d + 1}/Prize" for d in range(7)],
+        "claimButton": "./Card/ClaimButton",
+        "statusText": "./Card/Status",
+    }
+    return node("DailyRewardsCanvas", {"type": "Canvas", "sortOrder": 5}, stretch(), component, active=False, children=[
+        # Takes every press while the calendar is open.
+        node("Dim", stretch(), image(DIM)),
+        node("Card", rect((0, 0), (1000, 860)), image(PANEL, corner=40), children=[
+            node("Heading", rect((0, 360), (800, 100)), label("Daily rewards", 64)),
+            node("Days", stretch(), children=days),
+            node("Status", rect((0, -225), (900, 60)), label("", 40, MUTED)),
+            button("ClaimButton", (0, -335), (420, 110), "Claim", call("Claim", **panel_call), icon="gift"),
+            button("CloseButton", (440, 370), (100, 100), "", call("Close", **panel_call), NAVY_DARK, WHITE, "close"),
+        ]),
+    ])
+
+
+def loading_screen():
+    return node("LoadingScreen", {"type": "Canvas", "sortOrder": 10}, stretch(),
+                {"type": "LoadingPanel", "loadingBar": "./BarBack/Bar"}, active=False, children=[
+                    node("Backdrop", stretch(), image(NAVY)),
+                    node("Title", rect((0, 120), (1000, 140)), label("RAILHEAD", 110, AMBER)),
+                    node("Message", rect((0, 0), (1000, 60)), label("Loading the line...", 44, MUTED)),
+                    node("BarBack", rect((0, -120), (900, 48)), image(NAVY_DARK, corner=24, raycast=False), children=[
+                        node("Bar", stretch(), image(AMBER, corner=24, raycast=False, imageType="Filled",
+                                                     fillMethod="Horizontal", fillAmount=0.0)),
+                    ]),
+                ])
+
+
+def manager():
+    panel_names = {"mainMenu": "MainMenu", "levelsMenu": "Levels", "avatarSettingsMenu": "AvatarSettings",
+                   "settingsMenu": "Settings", "exitMenu": "Exit", "trainsMenu": "Trains", "rateMenu": "Rate",
+                   "moreGamesMenu": "MoreGames", "modeSelectionMenu": "ModeSelection", "TMLevelsMenu": "TMLevels"}
+    fields = {"type": "MainMenuManager", "dailyRewardsCanvas": "DailyRewardsCanvas",
+              "levels": [f"Canvas/Levels/Previews/Level{n + 1}" for n in range(DRIVING_LEVELS)]}
+    fields.update({k: f"Canvas/{v}" for k, v in panel_names.items()})
+    fields.update({
+        "loadingScreen": "LoadingScreen",
+        "driverLogoMenu": "Canvas/AvatarSettings/DriverLogoMenu",
+        "companyLogoMenu": "Canvas/AvatarSettings/CompanyLogoMenu",
+        "avatarCreator": "Canvas/AvatarSettings/AvatarCreator",
+        # Id 0 means none chosen; the pickers pass 1 to 6.
+        "driverSprites": ["person"] + DRIVER_PICTURES,
+        "companySprites": [""] + COMPANY_PICTURES,
+        "menuDriverHolder": "Canvas/MainMenu/Profile/Avatar",
+        "settingsDriverHolder": "Canvas/AvatarSettings/AvatarCreator/DriverPortrait/Picture",
+        "menuCompanyHolder": "Canvas/MainMenu/Profile/Logo",
+        "settingsCompanyHolder": "Canvas/AvatarSettings/AvatarCreator/CompanyBadge/Picture",
+        "companyNameHolder": "Canvas/AvatarSettings/AvatarCreator/CompanyNameField",
+        "driverNameHolder": "Canvas/AvatarSettings/AvatarCreator/DriverNameField",
+        "driverName": "Canvas/MainMenu/Profile/DriverName",
+        "music": "MenuMusic",
+        "soundButton": "Canvas/Settings/SoundRow/SoundButton",
+        "musicButton": "Canvas/Settings/MusicRow/MusicButton",
+        "on": "check",
+        "off": "close",
+        "gameStartButton": "Canvas/Levels/StartButton",
+        "locks": [f"Canvas/Levels/Previews/Level{n + 1}/Lock" for n in range(1, DRIVING_LEVELS)],
+        "TMLocks": [f"Canvas/TMLevels/Grid/Slot{n + 1}/Lock" for n in range(1, TM_LEVELS)],
+        "TMLock": "Canvas/ModeSelection/TMLock",
+        "TMLockText": "Canvas/ModeSelection/TMLockText",
+        "cashText": "Canvas/CashBar/Amount",
+    })
+    return node(MANAGER, fields, {"type": "IntegrationDailyRewards"}, {"type": "IntegrationTimedRewards"})
+
+
+def scene():
+    canvas = node("Canvas", {"type": "Canvas", "sortOrder": 0}, stretch(), children=[
+        node("Background", stretch(), image(NAVY, raycast=False), children=[
+            node("Ground", band(0, 170), image("#1d3d5e", raycast=False)),
+            node("Rail", band(150, 12), image("#6b7f95", raycast=False)),
+        ]),
+        main_menu(), mode_selection(), levels(), tm_levels(), avatar_settings(), settings(),
+        exit_menu(), showroom(), rate_menu(), more_games(),
+        node("CashBar", rect((-200, -80), (320, 100), anchor=(1, 1)), image(NAVY_DARK, corner=50, raycast=False),
+             children=[
+                 node("Icon", rect((-110, 0), (60, 60)), image(AMBER, "cash", raycast=False)),
+                 node("Amount", rect((30, 0), (200, 80)), label("1000", 48, WHITE, "MiddleLeft")),
+             ]),
+    ])
+    return {
+        "// ": "The main menu (build index 0). Written by tools/menu_scene.py: edit that and run it.",
+        "objects": [
+            node("MenuCamera", {"type": "Camera", "orthographic": True, "backgroundColor": NAVY},
+                 {"type": "AudioListener"}),
+            manager(),
+            node("MenuMusic", {"type": "AudioSource", "clip": "menu_theme", "loop": True, "playOnAwake": True}),
+            canvas,
+            daily_rewards_canvas(),
+            loading_screen(),
+        ],
+    }
+
+
+# --- output ----------------------------------------------------------------------------------
+
+def tidy(value):
+    """Whole numbers without a trailing .0."""
+    if isinstance(value, float) and value.is_integer():
+        return int(value)
+    if isinstance(value, list):
+        return [tidy(v) for v in value]
+    if isinstance(value, dict):
+        return {k: tidy(v) for k, v in value.items()}
+    return value
+
+
+def dump(value, indent=0):
+    """JSON with short lists and objects kept on one line, so that the file reads as a tree."""
+    flat = json.dumps(value, ensure_ascii=False)
+    if len(flat) <= 150 or not isinstance(value, (list, dict)) or not value:
+        return flat
+    pad, inner = " " * indent, " " * (indent + 2)
+    if isinstance(value, list):
+        return "[\n" + ",\n".join(inner + dump(v, indent + 2) for v in value) + "\n" + pad + "]"
+    items = [inner + json.dumps(k) + ": " + dump(v, indent + 2) for k, v in value.items()]
+    return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+
+
+if __name__ == "__main__":
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    path = os.path.join(root, "assets", "scenes", "menu.json")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(dump(tidy(scene())) + "\n")
+    print("wrote", os.path.relpath(path, root))
