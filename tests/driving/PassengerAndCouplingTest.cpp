@@ -95,7 +95,7 @@ TEST_F(Passengers, ExactlyOneLookIsShown) {
 
 // A locomotive at z 100 whose two wagons wait in a group behind it; the coupling task on its
 // own object.
-class Coupling : public ::testing::Test, public testing::DrivingScene {
+class CouplingTask : public ::testing::Test, public testing::DrivingScene {
  protected:
   void SetUp() override {
     loadLevel([](Scene& s) {
@@ -131,7 +131,7 @@ class Coupling : public ::testing::Test, public testing::DrivingScene {
   RailWagon& wagonAt(int n) { return *scene().find("Train/Wagons/Wagon" + std::to_string(n))->get<RailWagon>(); }
 };
 
-TEST_F(Coupling, TheWagonsWaitThirtyMetresBackUntilThePlayerReversesOntoThem) {
+TEST_F(CouplingTask, TheWagonsWaitThirtyMetresBackUntilThePlayerReversesOntoThem) {
   EXPECT_TRUE(loco().wagons.empty());
   EXPECT_EQ(scene().find("Train/Wagons")->transform().localPosition.z, -30.0f);
   EXPECT_TRUE(shown("Task/ReverseHint"));
