@@ -1,6 +1,9 @@
 // Physics costs per step and per query, against the frame budget of a mid-range phone.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,23 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Log.h"
 #include "platform/store/KeyValueStore.h"
+
+// Every heap allocation of the program, so a benchmark can report how many a step makes
+// (none, once the world has warmed up).
+static std::atomic<long> gAllocations{0};
+
+// Reached through pointers the compiler cannot see through, so it does not pair this new with
+// the library's delete and warn about a mismatch that is none (both end in malloc and free).
+static void* (*volatile gMalloc)(std::size_t) = std::malloc;
+static void (*volatile gFree)(void*) = std::free;
+
+void* operator new(std::size_t size) {
+  ++gAllocations;
+  if (void* p = gMalloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { gFree(p); }
+void operator delete(void* p, std::size_t) noexcept { gFree(p); }
 
 namespace railhead {
 namespace {
@@ -59,6 +79,9 @@ void BM_PhysicsStep200Movers50Triggers(benchmark::State& state) {
     }
   });
   Scene& scene = *bench.engine.scene();
+  // Warm up: a full lap of the cars, so every buffer has seen its largest size.
+  for (int i = 0; i < 1000; ++i) bench.world.physicsStep(scene, 0.02f);
+  long allocationsBefore = gAllocations;
   for (auto _ : state) {
     for (Transform* t : cars) {
       t->localPosition.z += 0.1f;
@@ -66,6 +89,8 @@ void BM_PhysicsStep200Movers50Triggers(benchmark::State& state) {
     }
     bench.world.physicsStep(scene, 0.02f);
   }
+  state.counters["allocations/step"] =
+      double(gAllocations - allocationsBefore) / double(std::max<int64_t>(1, int64_t(state.iterations())));
 }
 BENCHMARK(BM_PhysicsStep200Movers50Triggers);
 
@@ -79,11 +104,15 @@ void BM_Raycast500Colliders(benchmark::State& state) {
   const bool hits = state.range(0) != 0;
   Ray ray{Vec3(50, 30, -20), hits ? Vec3(0, -30, 60) : Vec3(0, 1, 1)};
   RaycastHit hit;
+  bench.world.raycast(ray, hit);
+  long allocationsBefore = gAllocations;
   for (auto _ : state) {
     bool found = bench.world.raycast(ray, hit);
     benchmark::DoNotOptimize(found);
     benchmark::DoNotOptimize(hit);
   }
+  state.counters["allocations/ray"] =
+      double(gAllocations - allocationsBefore) / double(std::max<int64_t>(1, int64_t(state.iterations())));
 }
 BENCHMARK(BM_Raycast500Colliders)->Arg(1)->Arg(0);
 

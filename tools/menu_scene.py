@@ -79,7 +79,7 @@ def main_menu():
                    children=[
                        node("AvatarFrame", rect((-140, 0), (110, 110)), image(TILE, corner=55, raycast=False)),
                        node("Avatar", rect((-140, 0), (80, 80)), image(WHITE, "person", raycast=False)),
-                       node("Logo", rect((-85, -40), (50, 50)), image(AMBER, "", raycast=False)),
+                       node("Logo", rect((-85, -40), (50, 50)), image(AMBER, "flag", raycast=False)),
                        node("DriverName", rect((60, 0), (260, 100)), label("Player", 40, WHITE, "MiddleLeft")),
                    ])
     return panel(
@@ -181,24 +181,24 @@ def name_field(name, y, caption, on_end):
     return node(name, rect((0, y), (700, 110)), image(WHITE, corner=20),
                 {"type": "InputField", "textComponent": "./Text", "onEndEdit": [call(on_end)]},
                 children=[
-                    node("Caption", rect((0, 85), (700, 50)), label(caption, 34, MUTED, "MiddleLeft")),
+                    node("Caption", rect((0, 80), (700, 50)), label(caption, 34, MUTED, "MiddleLeft")),
                     node("Text", rect((0, 0), (660, 100)), label("", 44, INK, "MiddleLeft")),
                 ])
 
 
 def avatar_settings():
     def portrait(name, x, heading, opener, picture):
-        return node(name, rect((x, 190), (240, 240)), image(TILE, corner=120),
+        return node(name, rect((x, 230), (220, 220)), image(TILE, corner=110),
                     {"type": "Button", "onClick": [call(opener)]}, children=[
-                        node("Picture", rect((0, 0), (160, 160)), image(WHITE, picture, raycast=False)),
-                        node("Heading", rect((0, -160), (320, 60)), label(heading, 34, MUTED)),
+                        node("Picture", rect((0, 0), (150, 150)), image(WHITE, picture, raycast=False)),
+                        node("Heading", rect((0, -140), (320, 50)), label(heading, 34, MUTED)),
                     ])
     creator = node("AvatarCreator", stretch(), children=[
         portrait("DriverPortrait", -200, "Tap to choose", "OpenDriverLogo", "person"),
         portrait("CompanyBadge", 200, "Your company", "OpenCompanyLogo", "train"),
-        name_field("DriverNameField", -80, "Driver name", "SetDriverName"),
-        name_field("CompanyNameField", -250, "Company name", "SetCompanyName"),
-        button("DoneButton", (0, -410), (420, 120), "Done", call("OpenMenu", "Canvas/MainMenu"), icon="check"),
+        name_field("DriverNameField", -60, "Driver name", "SetDriverName"),
+        name_field("CompanyNameField", -230, "Company name", "SetCompanyName"),
+        button("DoneButton", (0, -400), (420, 120), "Done", call("OpenMenu", "Canvas/MainMenu"), icon="check"),
     ])
     return panel(
         "AvatarSettings",
@@ -259,19 +259,21 @@ def more_games():
 def showroom():
     pictures, specs, buttons = [], [], []
     for i, (name, colour, sheet) in enumerate(LOCOMOTIVES):
-        pictures.append(node(f"Picture{i}", rect((0, 230), (560, 300)), image(colour, "train", raycast=False),
+        pictures.append(node(f"Picture{i}", rect((0, 170), (460, 260)), image(colour, "train", raycast=False),
                              active=i == 0))
-        specs.append(node(f"Spec{i}", rect((0, 10), (800, 150)), label(sheet, 36, MUTED), active=i == 0))
+        specs.append(node(f"Spec{i}", rect((0, -40), (800, 150)), label(sheet, 36, MUTED), active=i == 0))
         kids = [
             node("Outline", rect((0, 0), (264, 174)), image(AMBER, corner=44, raycast=False), active=i == 0),
             node("Face", rect((0, 0), (240, 150)), image(colour, corner=36)),
             node("Name", rect((0, 30), (220, 60)), label(name, 40)),
         ]
-        if PRICES[i]:
+        if not PRICES[i]:
+            kids.append(node("Owned", rect((0, -35), (50, 50)), image(WHITE, "check", raycast=False)))
+        else:
             kids.append(node("BuyMarker", rect((0, -35), (220, 50)), label(str(PRICES[i]), 34, AMBER)))
             kids.append(node("OwnedMarker", rect((0, -35), (50, 50)), image(WHITE, "check", raycast=False),
                              active=False))
-        buttons.append(node(f"Train{i}", rect(((i - 1) * 300, -200), (240, 150)),
+        buttons.append(node(f"Train{i}", rect(((i - 1) * 300, -220), (240, 150)),
                             {"type": "Button", "onClick": [call("SelectATrain", i, obj="Canvas/Trains",
                                                                  component="TrainButtonScaler")]},
                             {"type": "ScaleObject", "finalScale": [1.15, 1.15, 1], "animationDuration": 0.2,
@@ -294,13 +296,13 @@ def showroom():
     return panel(
         "Trains",
         title("Showroom"),
-        node("Wallet", rect((0, 400), (300, 70)), image(NAVY_DARK, corner=35, raycast=False), children=[
+        node("Wallet", rect((0, 335), (300, 70)), image(NAVY_DARK, corner=35, raycast=False), children=[
             node("Icon", rect((-100, 0), (50, 50)), image(AMBER, "cash", raycast=False)),
             node("Amount", rect((30, 0), (200, 60)), label("1000", 40, WHITE, "MiddleLeft")),
         ]),
         node("Stage", stretch(), children=pictures + specs + buttons),
-        button("BuyTrainButton", (0, -400), (420, 120), "Buy: 1500", call("BuyTrain", **showroom_call), active=False),
-        button("SelectTrainButton", (0, -400), (420, 120), "Select", call("SelectTheTrain", **showroom_call),
+        button("BuyTrainButton", (0, -410), (420, 120), "Buy: 1500", call("BuyTrain", **showroom_call), active=False),
+        button("SelectTrainButton", (0, -410), (420, 120), "Select", call("SelectTheTrain", **showroom_call),
                color=GREEN, text_color=WHITE),
         back_button("Canvas/MainMenu"),
         components=[scaler],
@@ -397,8 +399,8 @@ def manager():
 def scene():
     canvas = node("Canvas", {"type": "Canvas", "sortOrder": 0}, stretch(), children=[
         node("Background", stretch(), image(NAVY, raycast=False), children=[
-            node("Ground", band(0, 260), image("#1d3d5e", raycast=False)),
-            node("Rail", band(200, 14), image("#6b7f95", raycast=False)),
+            node("Ground", band(0, 170), image("#1d3d5e", raycast=False)),
+            node("Rail", band(150, 12), image("#6b7f95", raycast=False)),
         ]),
         main_menu(), mode_selection(), levels(), tm_levels(), avatar_settings(), settings(),
         exit_menu(), showroom(), rate_menu(), more_games(),

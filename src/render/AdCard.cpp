@@ -44,7 +44,7 @@ void drawAdCard(Engine& engine, const FontAtlas* atlas, Vec2 screen, UiBatch& ou
   out.text(*atlas, {card.x + pad, card.y + card.height * 0.44f, card.width - 2 * pad, card.height * 0.12f},
            view->title, title, ink);
   TextStyle body = title;
-  body.size = unit * 0.055f;
+  body.size = unit * 0.065f;
   body.face = FontFace::Regular;
   out.text(*atlas, {card.x + pad, card.y + card.height * 0.56f, card.width - 2 * pad, card.height * 0.14f},
            view->message, body, Vec4(0.3f, 0.32f, 0.36f, 1.0f));

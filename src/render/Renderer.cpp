@@ -28,7 +28,11 @@ void Renderer::sceneEnding(Scene& /*scene*/) {
 }
 
 void Renderer::draw(Engine& engine, int width, int height) {
-  stats_ = {};
+  prepare(engine, width, height);
+  submit(width, height);
+}
+
+void Renderer::prepare(Engine& engine, int width, int height) {
   batch_.clear();
   Scene* scene = engine.scene();
   Vec2 screen(static_cast<float>(width), static_cast<float>(height));
@@ -40,17 +44,20 @@ void Renderer::draw(Engine& engine, int width, int height) {
   } else {
     world_.begin(CameraView{});
   }
-  Lighting light = lighting;
+  frameLight_ = lighting;
   if (!camera || camera->orthographic) {
     // A map view looks down on the ground: the camera's background colour fills the frame.
     Vec4 bg = camera ? camera->backgroundColor : Vec4(0.1f, 0.12f, 0.16f, 1.0f);
-    light.zenith = light.horizon = light.belowHorizon = Vec3(bg);
+    frameLight_.zenith = frameLight_.horizon = frameLight_.belowHorizon = Vec3(bg);
   }
-  world_.draw(light, width, height);
+  if (!drawInterface) return;
   if (scene) sceneUi_.collect(index_, engine, atlas, screen, batch_);
   drawAdCard(engine, atlas, screen, batch_);
-  int uiCalls = ui_->draw(batch_, width, height);
+}
 
+void Renderer::submit(int width, int height) {
+  world_.draw(frameLight_, width, height);
+  int uiCalls = ui_->draw(batch_, width, height);
   stats_.drawCalls = world_.stats().drawCalls + uiCalls;
   stats_.instances = world_.stats().instances;
   stats_.culled = world_.stats().culled;

@@ -30,14 +30,22 @@ class Renderer final : public EngineSystem {
   explicit Renderer(const FontSources& fonts = FontSources::findInstalled());
   ~Renderer() override;
 
-  // Draws the engine's live scene into the bound framebuffer, `width` x `height` pixels.
+  // Draws the engine's live scene into the bound framebuffer, `width` x `height` pixels:
+  // prepare(), then submit().
   void draw(Engine& engine, int width, int height);
+  // The CPU half of a frame: walks the scene into this frame's batches (no GL call, save a
+  // track's mesh the first time it is seen).
+  void prepare(Engine& engine, int width, int height);
+  // The GL half: clears the bound framebuffer and draws the prepared batches.
+  void submit(int width, int height);
   const FrameStats& stats() const { return stats_; }
 
   void sceneStarting(Scene& scene) override;
   void sceneEnding(Scene& scene) override;
 
   Lighting lighting;
+  // Off draws the world alone, without canvases or ad cards (checks of the 3D view).
+  bool drawInterface = true;
 
  private:
   FontAtlas atlas_;
@@ -48,6 +56,7 @@ class Renderer final : public EngineSystem {
   SceneWorld sceneWorld_;
   SceneUi sceneUi_;
   UiBatch batch_;
+  Lighting frameLight_;
   FrameStats stats_;
 };
 

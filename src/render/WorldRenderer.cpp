@@ -43,6 +43,7 @@ uniform vec3 uViewDirection;
 uniform float uOrthographic;
 uniform vec3 uFogColour;
 uniform vec2 uFogRange;
+uniform float uFogStrength;
 uniform float uUnlit;
 out vec4 fragColour;
 void main() {
@@ -51,9 +52,11 @@ void main() {
   vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
   n = faceforward(n, incident, n);
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-  vec3 lit = vColour.rgb * mix(ambient + uSunColour * max(dot(n, uTowardsSun), 0.0), vec3(1.0), uUnlit);
+  // A little sun reaches the faces turned away, so the shaded side keeps its colour.
+  float sun = 0.3 + 0.7 * max(dot(n, uTowardsSun), 0.0);
+  vec3 lit = vColour.rgb * mix(ambient + uSunColour * sun, vec3(1.0), uUnlit);
   float fog = clamp((distance(vWorld, uCameraPosition) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-  fragColour = vec4(mix(lit, uFogColour, fog * fog), vColour.a);
+  fragColour = vec4(mix(lit, uFogColour, fog * fog * uFogStrength), vColour.a);
 }
 )";
 
@@ -245,6 +248,10 @@ void WorldRenderer::draw(const Lighting& lighting, int width, int height) {
   float far = camera_.farClip;
   Vec2 fog = camera_.orthographic ? Vec2(far * 4.0f, far * 5.0f) : Vec2(far * lighting.fogStart, far * lighting.fogEnd);
   glUniform2fv(meshProgram_.uniform("uFogRange"), 1, &fog[0]);
+  // Haze belongs to views along the ground; a camera looking steeply down sees none, or the
+  // fog would ring the middle of a map view.
+  float steep = glm::smoothstep(0.4f, 0.7f, -camera_.forward.y);
+  glUniform1f(meshProgram_.uniform("uFogStrength"), 1.0f - steep);
   drawBatches(Surface::Lit);
   drawBatches(Surface::Glowing);
 

@@ -24,7 +24,7 @@ struct Lighting {
   Vec3 towardsSun = glm::normalize(Vec3(0.45f, 0.8f, -0.35f));
   // A face turned to the sun shows about its material's own colour; faces away keep the
   // ambient, bluish from the sky above and warm from the ground below.
-  Vec3 sunColour{0.68f, 0.64f, 0.56f};
+  Vec3 sunColour{0.6f, 0.57f, 0.5f};
   Vec3 skyAmbient{0.42f, 0.45f, 0.52f};
   Vec3 groundAmbient{0.26f, 0.24f, 0.21f};
   Vec3 zenith{0.27f, 0.52f, 0.86f};

@@ -63,7 +63,7 @@ class FrameHarness {
   void frames(int n, InputFeed feed = {}) {
     feed.screenSize = Vec2(static_cast<float>(width_), static_cast<float>(height_));
     for (int i = 0; i < n; ++i) {
-      host_->input.setFeed(feed);
+      host_->setInputFeed(feed);
       engine().frame(1.0 / 60.0);
     }
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "render/FrameHarness.h"
 
 namespace railhead {
@@ -38,6 +40,73 @@ TEST(RenderedFrame, KnownSceneShowsSkyGroundShapesAndInterface) {
   EXPECT_FALSE(yellowLike(frame.at(960 - 30 - 88, 540 - 30 - 88)));
   // The panel that starts hidden is not drawn at all.
   EXPECT_EQ(frame.count(0, 0, 960, 540, magentaLike), 0);
+}
+
+TEST(RenderedFrame, TheRailwayShowcaseDrawsInAFewBatchedCalls) {
+  FrameHarness frame(960, 540);
+  ASSERT_TRUE(frame.ready());
+  frame.loadFile(RAILHEAD_SOURCE_DIR "/assets/prefabs/showcase.json");
+  frame.render("showcase");
+  const FrameStats& stats = frame.renderer().stats();
+  // Hundreds of shapes, one call per shape kind and surface, one per track, one for the UI.
+  EXPECT_GT(stats.instances, 250);
+  EXPECT_LE(stats.drawCalls, 30);
+  EXPECT_GT(stats.culled, 0);  // the trees behind the camera are never sent
+  // The speed readout (white, 64 units at 0.5 px each) is drawn; the hidden pause panel is not.
+  EXPECT_GT(frame.count(400, 20, 160, 60, whiteLike), 300);
+  EXPECT_EQ(frame.count(0, 0, 960, 540, magentaLike), 0);
+}
+
+TEST(RenderedFrame, MapViewFillsWithTheCameraBackground) {
+  FrameHarness frame(960, 540);
+  ASSERT_TRUE(frame.ready());
+  frame.loadFile(RAILHEAD_SOURCE_DIR "/tests/render/widgets.json");
+  frame.render("map");
+  // Straight down on a 4 m box in a 20 m tall view: a blue square in the middle, 108 px across.
+  Rgb background = frame.at(700, 270), middle = frame.at(480, 270);
+  EXPECT_NEAR(background.r, 0x20, 2);
+  EXPECT_NEAR(background.g, 0x30, 2);
+  EXPECT_NEAR(background.b, 0x40, 2);
+  EXPECT_GT(middle.b, 150);
+  EXPECT_LT(middle.r, 80);
+  auto blue = [](Rgb c) { return c.b > 150 && c.r < 80; };
+  EXPECT_TRUE(blue(frame.at(480 + 50, 270)));
+  EXPECT_FALSE(blue(frame.at(480 + 58, 270)));
+}
+
+TEST(RenderedFrame, APressedButtonDarkensAndAFieldBeingTypedIntoShowsItsCaret) {
+  FrameHarness frame(960, 540);
+  ASSERT_TRUE(frame.ready());
+  frame.loadFile(RAILHEAD_SOURCE_DIR "/tests/render/widgets.json");
+  frame.render("widgets");
+  Rgb idle = frame.at(120, 60);
+  // The caret would stand right after "Ann", in the field's middle row.
+  auto dark = [](Rgb c) { return c.r < 90 && c.g < 90 && c.b < 90; };
+  int caretBefore = frame.count(102, 455, 30, 50, dark);
+
+  InputFeed press;
+  press.mousePosition = Vec2(120, 540 - 60);  // the input layer counts from the bottom
+  press.mouseButtons[0] = true;
+  frame.frames(1, press);
+  frame.render("button-pressed");
+  Rgb pressed = frame.at(120, 60);
+  EXPECT_LT(pressed.r, idle.r - 20);
+  EXPECT_LT(pressed.g, idle.g - 20);
+
+  InputFeed release;
+  release.mousePosition = press.mousePosition;
+  frame.frames(1, release);
+  InputFeed focus;
+  focus.mousePosition = Vec2(300, 60);
+  focus.mouseButtons[0] = true;
+  frame.frames(1, focus);
+  focus.mouseButtons[0] = false;
+  frame.frames(1, focus);
+  // The caret blinks on real time: draw a frame in its shown half-second.
+  while (std::fmod(frame.engine().time().unscaledTime, 1.0) > 0.5) frame.frames(1, focus);
+  frame.render("field-typing");
+  EXPECT_GT(frame.count(102, 455, 30, 50, dark), caretBefore + 40);
+  EXPECT_EQ(frame.at(120, 60).r, idle.r);  // the button is up again
 }
 
 }  // namespace

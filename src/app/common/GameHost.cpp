@@ -58,4 +58,9 @@ GameHost::GameHost(KeyValueStore& store, HostSettings hostSettings)
   installGameScenes(engine, settings.assets);
 }
 
+void GameHost::setInputFeed(InputFeed feed) {
+  if (auto* house = dynamic_cast<HouseAdPresenter*>(&ads.presenter())) adCardPresses.filter(*house, feed);
+  input.setFeed(std::move(feed));
+}
+
 }  // namespace railhead

@@ -17,6 +17,7 @@
 #include "platform/media/TapScan.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Engine.h"
+#include "platform/services/AdCardPresses.h"
 #include "platform/services/AdsLayer.h"
 #include "platform/services/DailyRewards.h"
 #include "platform/services/RewardClock.h"
@@ -48,6 +49,9 @@ struct GameHost {
   GameHost(const GameHost&) = delete;
   GameHost& operator=(const GameHost&) = delete;
 
+  // The host's report for the coming frame. A house ad card on screen takes the presses first.
+  void setInputFeed(InputFeed feed);
+
   HostSettings settings;
 
   // --- services the game reaches outside the frame ---
@@ -64,6 +68,7 @@ struct GameHost {
   UiSystem ui{input};
   AudioSystem audio;
   AdsLayer ads;  // polls the request flags at the end of the frame
+  AdCardPresses adCardPresses;
 
   Engine engine;  // last: it goes first
 };

@@ -81,7 +81,7 @@ int main() {
     // A stall (the window dragged, a breakpoint) counts as a quarter second at most.
     double delta = std::min(std::chrono::duration<double>(now - last).count(), 0.25);
     last = now;
-    host.input.setFeed(window->takeFeed());
+    host.setInputFeed(window->takeFeed());
     engine.frame(delta);
 
     int width = window->framebufferWidth(), height = window->framebufferHeight();

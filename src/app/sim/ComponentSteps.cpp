@@ -11,12 +11,12 @@ namespace railhead {
 
 namespace {
 
-bool checkTarget(const Json& spec, std::initializer_list<std::string_view> keys, std::string& error) {
-  if (!spec.is_object()) return refuse(error, "expected an object such as {\"component\": \"UIManager\", ...}");
-  if (!onlyKeys(spec, keys, error)) return false;
-  if (!spec.contains("component") || !spec["component"].is_string())
+bool checkTarget(const Json& request, std::initializer_list<std::string_view> keys, std::string& error) {
+  if (!request.is_object()) return refuse(error, "expected an object such as {\"component\": \"UIManager\", ...}");
+  if (!onlyKeys(request, keys, error)) return false;
+  if (!request.contains("component") || !request["component"].is_string())
     return refuse(error, "\"component\" must name a component class");
-  if (spec.contains("object") && !spec["object"].is_string())
+  if (request.contains("object") && !request["object"].is_string())
     return refuse(error, "\"object\" must be an object path or \"#id\"");
   return true;
 }

@@ -2,17 +2,17 @@
 
 namespace railhead {
 
-bool ComponentTarget::find(Scene& scene, const Json& spec, ComponentTarget& out, std::string& error) {
-  std::string name = spec.at("component").get<std::string>();
+bool ComponentTarget::find(Scene& scene, const Json& request, ComponentTarget& out, std::string& error) {
+  std::string name = request.at("component").get<std::string>();
   out = {};
   out.info = Registry::instance().find(name);
   if (!out.info) {
     error = "unknown component '" + name + "'";
     return false;
   }
-  if (spec.contains("object")) {
+  if (request.contains("object")) {
     LoadContext ctx{scene, nullptr, nullptr, {}};
-    if (!ctx.resolveObject(spec["object"], out.object)) {
+    if (!ctx.resolveObject(request["object"], out.object)) {
       error = ctx.error;
       return false;
     }

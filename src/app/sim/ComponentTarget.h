@@ -14,7 +14,7 @@ struct ComponentTarget {
   GameObject* object = nullptr;
 
   // False with the reason when the class, the object or the one instance is not there.
-  static bool find(Scene& scene, const Json& spec, ComponentTarget& out, std::string& error);
+  static bool find(Scene& scene, const Json& request, ComponentTarget& out, std::string& error);
 };
 
 }  // namespace railhead

@@ -3,7 +3,7 @@
 //   { "scene": 1, "seed": 7, "fps": 60, "ads": "watch",
 //     "store": { "CurrentTrackLevel": 3, "DriverName": "Ann" },
 //     "steps": [ { "wait": 1.5 }, { "call": { "component": "UIManager", "method": "PauseGame" } } ] }
-// "scene" is a build index or the name of a file in the scenes folder ("demo"); a step is an
+// "scene" is a build index or the name of a file in the scenes folder ("menu"); a step is an
 // object whose first key names its kind (SimStep.h).
 #include <cstdint>
 #include <string>

@@ -6,6 +6,7 @@
 #include "platform/physics/BroadPhase.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/RayBoxes.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/ShapeContact.h"
 #include "platform/physics/ShapeRaycast.h"
@@ -18,6 +19,19 @@ namespace {
 // A resting body is left this deep in what it rests on, so that the pair keeps touching from
 // step to step instead of bouncing in and out of contact (which would repeat collision enter).
 constexpr float kRestingDepth = 0.005f;
+
+// Sliding bodies slow down by this much of gravity, so a derailed train comes to rest.
+constexpr float kFriction = 0.6f;
+
+// A dynamic body touching a solid whose surface faces along `normal`: it stops moving into
+// it, and friction eats into its sliding.
+void stopAgainst(Rigidbody& body, Vec3 normal, float dt) {
+  float into = glm::dot(body.velocity, normal);
+  if (into < 0.0f) body.velocity -= normal * into;
+  Vec3 sliding = body.velocity - normal * glm::dot(body.velocity, normal);
+  float speed = glm::length(sliding);
+  if (speed > 0.0f) body.velocity -= sliding * (std::min(speed, kFriction * -PhysicsWorld::kGravity * dt) / speed);
+}
 
 uint64_t pairKey(uint32_t x, uint32_t y) {
   if (x > y) std::swap(x, y);
@@ -71,6 +85,8 @@ struct PhysicsWorld::State {
   std::vector<Event> events;
   std::vector<ContactPoint> contacts;
   Collision collision;
+  // Casts are const for their callers; these are only their scratch space.
+  mutable RayBoxes rayBoxes;
   mutable std::vector<std::pair<float, int32_t>> rayCandidates;
   uint32_t nextId = 1;
   uint32_t nextRegistration = 1;
@@ -157,6 +173,7 @@ void PhysicsWorld::sceneEnding(Scene&) {
   for (auto* b : s.bodies) b->world_ = nullptr;
   s.entries.clear();
   s.bounds.clear();
+  s.rayBoxes.markStale();
   s.moving.clear();
   s.bodies.clear();
   s.active.clear();
@@ -174,6 +191,7 @@ void PhysicsWorld::add(Collider& collider) {
   collider.world_ = this;
   collider.slot_ = static_cast<int32_t>(s.entries.size());
   s.bounds.push_back(e.shape.bounds());
+  s.rayBoxes.markStale();
   s.moving.push_back(e.body != nullptr);
   s.entries.push_back(e);
   s.broadPhase.invalidate();
@@ -191,6 +209,7 @@ void PhysicsWorld::remove(Collider& collider) {
   }
   s.entries.pop_back();
   s.bounds.pop_back();
+  s.rayBoxes.markStale();
   s.moving.pop_back();
   collider.world_ = nullptr;
   collider.slot_ = -1;
@@ -265,6 +284,7 @@ void PhysicsWorld::physicsStep(Scene&, float dt) {
     e.shape = e.collider->worldShape();
     s.bounds[i] = e.shape.bounds();
   }
+  s.rayBoxes.markStale();
 
   // 3. Pairs whose boxes overlap, in key order so everything after is reproducible.
   s.broadPhase.findPairs(s.bounds, s.moving, s.slotPairs);
@@ -315,14 +335,8 @@ void PhysicsWorld::physicsStep(Scene&, float dt) {
       if (dynamicA) moveBody(ea.body, n * (push * shareA));
       if (dynamicB) moveBody(eb.body, -n * (push * (1.0f - shareA)));
     }
-    if (dynamicA) {
-      float into = glm::dot(ea.body->velocity, n);
-      if (into < 0.0f) ea.body->velocity -= n * into;
-    }
-    if (dynamicB) {
-      float into = glm::dot(eb.body->velocity, -n);
-      if (into < 0.0f) eb.body->velocity += n * into;
-    }
+    if (dynamicA) stopAgainst(*ea.body, n, dt);
+    if (dynamicB) stopAgainst(*eb.body, -n, dt);
   }
 
   // 5. Contacts now against contacts before: what entered, stayed and left.
@@ -358,7 +372,9 @@ void PhysicsWorld::physicsStep(Scene&, float dt) {
     }
     s.current.push_back({c.key, ea.collider, eb.collider, trigger});
     if (trigger) {
-      addEvent(continuing ? EventKind::TriggerStay : EventKind::TriggerEnter, ea, eb);
+      // Stay means "inside during this step", so the step that enters stays too.
+      if (!continuing) addEvent(EventKind::TriggerEnter, ea, eb);
+      addEvent(EventKind::TriggerStay, ea, eb);
     } else if (newTouch) {
       addEvent(EventKind::CollisionEnter, ea, eb);
       for (int k = 0; k < contact.pointCount; ++k) s.contacts.push_back({contact.points[k], contact.normal});
@@ -383,24 +399,12 @@ bool PhysicsWorld::raycast(const Ray& ray, RaycastHit& hit, float maxDistance, Q
   float length = glm::length(ray.direction);
   if (!(length > 0.0f) || !(maxDistance >= 0.0f)) return false;
   Vec3 dir = ray.direction / length;
-  // A zero component would make 0 × infinity; a tiny one gives the same slabs without NaN.
-  Vec3 inv;
-  for (int i = 0; i < 3; ++i) inv[i] = 1.0f / (std::abs(dir[i]) > 1e-20f ? dir[i] : std::copysign(1e-20f, dir[i]));
   Vec3 o = ray.origin;
 
   // Every box the ray passes through, nearest entry first; then the volumes in that order
   // until the next box starts beyond the best hit.
   auto& candidates = s.rayCandidates;
-  candidates.clear();
-  for (size_t i = 0; i < s.bounds.size(); ++i) {
-    const Bounds& b = s.bounds[i];
-    Vec3 t1 = (b.min - o) * inv, t2 = (b.max - o) * inv;
-    Vec3 lo = glm::min(t1, t2), hi = glm::max(t1, t2);
-    float enter = std::max(std::max(lo.x, lo.y), std::max(lo.z, 0.0f));
-    float exit = std::min(std::min(hi.x, hi.y), hi.z);
-    if (enter <= exit && enter <= maxDistance) candidates.emplace_back(enter, static_cast<int32_t>(i));
-  }
-  std::sort(candidates.begin(), candidates.end());
+  s.rayBoxes.boxesOnRay(s.bounds, o, dir, maxDistance, candidates);
   bool found = false;
   float best = maxDistance;
   uint32_t bestId = 0;

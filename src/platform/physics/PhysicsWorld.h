@@ -15,8 +15,9 @@ class Rigidbody;
 // (kinematic or not); static volumes never meet each other. Every event goes to the components
 // of both sides (the collider's object, and its body's object when that is an ancestor), in an
 // order fixed by the order colliders first came into the world:
-//  - trigger enter in the step a pair starts to overlap, stay in every later step it still
-//    does, exit in the step it stops (a pair in which either collider is a trigger);
+//  - trigger enter in the step a pair starts to overlap, stay in every step it overlaps (the
+//    first one included, after the enter), exit in the step it stops (a pair in which either
+//    collider is a trigger);
 //  - collision enter once, when two solids start to touch.
 // Casts see the colliders as they stood at the last physics step, or when they came in.
 class PhysicsWorld final : public EngineSystem {

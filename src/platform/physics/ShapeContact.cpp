@@ -183,6 +183,16 @@ bool separatingAxisTest(const Shape& A, const Shape& B, BoxAxis& best) {
     if (overlap < 0.0f) return false;
     consider(overlap, 1, 0, j, dist > 0.0f ? -1.0f : 1.0f);
   }
+  // Boxes turned alike (cars on one straight track, a trigger along it) have their edges
+  // parallel: every edge axis is then a face axis already tested.
+  // (Within about a tenth of a degree, which shifts a contact by at most a hair.)
+  int parallel = 0;
+  for (int i = 0; i < 3; ++i)
+    parallel += std::max(absR[i][0], std::max(absR[i][1], absR[i][2])) >= 1.0f;
+  if (parallel == 3) {
+    if (Track) best.normal = (best.kind == 0 ? A.axes[best.i] : B.axes[best.j]) * best.sign;
+    return true;
+  }
   // Edge axes lose ties against face axes: face contacts are the stable ones for resting boxes.
   constexpr float kEdgeBias = 1.001f;
   for (int i = 0; i < 3; ++i) {

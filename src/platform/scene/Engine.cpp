@@ -133,6 +133,10 @@ void Engine::frame(double realDelta) {
 
   if (scene_) {
     Scene& s = *scene_;
+    // What became live since the last frame (a scene just switched in, objects shown by last
+    // frame's routines) starts before it meets physics: a level set up on start has its train
+    // on the level's rails before the train's first physics step.
+    s.runStarts();
     physicsAccumulator_ += realDelta * time_.timeScale;
     int steps = 0;
     while (physicsAccumulator_ + 1e-9 >= Time::fixedDeltaTime && steps < kMaxPhysicsStepsPerFrame) {

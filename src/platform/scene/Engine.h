@@ -71,8 +71,9 @@ class Engine {
   }
 
   // One whole frame, given the real seconds since the last one:
-  //  1 clocks; 2 physics steps; 3 input; 4 on start; 5 every frame; 6 routines;
-  //  7 after update, then tweens; 8 the store commits.
+  //  1 clocks; 2 on start of what became live since the last frame, then physics steps;
+  //  3 input; 4 on start; 5 every frame; 6 routines; 7 after update, then tweens;
+  //  8 the store commits.
   void frame(double realDelta);
 
   void quit() { quitRequested_ = true; }

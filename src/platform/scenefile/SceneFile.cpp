@@ -190,51 +190,58 @@ class Loader {
     const std::string& name = nameIt->get_ref<const std::string&>();
     if (name.find('/') != std::string::npos) return refuse(error, where(guessedPath()) + ": a name cannot hold '/'");
     GameObject& obj = scene_.createObject(name, parent);
+    const SceneJson* components = nullptr;
+    const SceneJson* children = nullptr;
+    // One pass over the keys: a large scene spends much of its load looking keys up.
     for (auto& [key, value] : o.items()) {
-      if (isComment(key)) continue;
-      if (key == "name" || key == "components" || key == "children") continue;
-      if (key == "id") {
-        if (!value.is_string()) return refuse(error, where(obj) + ": 'id' must be a text");
-        if (scene_.findById(value.get<std::string>()))
-          return refuse(error, where(obj) + ": id \"" + value.get<std::string>() + "\" is used twice");
-        obj.setId(value.get<std::string>());
-      } else if (key == "tag") {
-        if (!value.is_string()) return refuse(error, where(obj) + ": 'tag' must be a text");
-        obj.setTag(value.get<std::string>());
-      } else if (key == "active") {
-        if (!value.is_boolean()) return refuse(error, where(obj) + ": 'active' must be true or false");
-        obj.setActive(value.get<bool>());
+      if (key == "name") continue;
+      if (key == "components") {
+        components = &value;
+      } else if (key == "children") {
+        children = &value;
       } else if (key == "position") {
         if (!readVec3(value, obj.transform().localPosition, obj, "position", error)) return false;
       } else if (key == "rotation") {
         Vec3 euler;
         if (!readVec3(value, euler, obj, "rotation", error)) return false;
         obj.transform().setLocalEulerAngles(euler);
+      } else if (key == "tag") {
+        if (!value.is_string()) return refuse(error, where(obj) + ": 'tag' must be a text");
+        obj.setTag(value.get_ref<const std::string&>());
+      } else if (key == "id") {
+        if (!value.is_string()) return refuse(error, where(obj) + ": 'id' must be a text");
+        const std::string& id = value.get_ref<const std::string&>();
+        if (scene_.findById(id)) return refuse(error, where(obj) + ": id \"" + id + "\" is used twice");
+        obj.setId(id);
+      } else if (key == "active") {
+        if (!value.is_boolean()) return refuse(error, where(obj) + ": 'active' must be true or false");
+        obj.setActive(value.get<bool>());
       } else if (key == "scale") {
         if (value.is_number()) {
           obj.transform().localScale = Vec3(value.get<float>());
         } else if (!readVec3(value, obj.transform().localScale, obj, "scale", error)) {
           return false;
         }
-      } else {
+      } else if (!isComment(key)) {
         return refuse(error, where(obj) + ": unknown key '" + key + "'");
       }
     }
-    if (o.contains("components")) {
-      if (!o["components"].is_array()) return refuse(error, where(obj) + ": 'components' must be a list");
-      for (auto& c : o["components"]) {
-        if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+    if (components) {
+      if (!components->is_array()) return refuse(error, where(obj) + ": 'components' must be a list");
+      for (auto& c : *components) {
+        auto type = c.is_object() ? c.find("type") : c.end();
+        if (type == c.end() || !type->is_string())
           return refuse(error, where(obj) + ": every component needs a \"type\"");
-        std::string type = c["type"].get<std::string>();
-        const ClassInfo* info = Registry::instance().find(type);
-        if (!info) return refuse(error, where(obj) + ", component '" + type + "': unknown component");
+        const ClassInfo* info = Registry::instance().find(type->get_ref<const std::string&>());
+        if (!info)
+          return refuse(error, where(obj) + ", component '" + type->get_ref<const std::string&>() + "': unknown component");
         Component& comp = obj.addComponent(info->create(), info->hooks);
         pending_.push_back({&comp, info, &c, &obj});
       }
     }
-    if (o.contains("children")) {
-      if (!o["children"].is_array()) return refuse(error, where(obj) + ": 'children' must be a list");
-      for (auto& child : o["children"])
+    if (children) {
+      if (!children->is_array()) return refuse(error, where(obj) + ": 'children' must be a list");
+      for (auto& child : *children)
         if (!createObject(child, &obj, error)) return false;
     }
     return true;

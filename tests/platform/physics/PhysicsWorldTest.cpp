@@ -85,8 +85,8 @@ class TriggerPass : public Physics {
 };
 
 TEST_F(TriggerPass, EntersStaysEveryStepAndExitsOnBothSidesAndTheBody) {
-  const Events enter = {"Gate enter Loco", "Loco enter Gate", "Train enter Gate"};
   const Events stay = {"Gate stay Loco", "Loco stay Gate", "Train stay Gate"};
+  const Events enter = {"Gate enter Loco", "Loco enter Gate", "Train enter Gate", stay[0], stay[1], stay[2]};
   const Events exit = {"Gate exit Loco", "Loco exit Gate", "Train exit Gate"};
   const struct {
     float x;
@@ -115,7 +115,9 @@ TEST_F(TriggerPass, LeavingByDeactivationOrSwitchingOffIsSilentAndComingBackEnte
     EXPECT_EQ(step(), Events{}) << way.how;
     EXPECT_EQ(step(), Events{}) << way.how;
     way.setPresent(scene(), true);
-    EXPECT_EQ(step(), (Events{"Gate enter Loco", "Loco enter Gate", "Train enter Gate"})) << way.how;
+    EXPECT_EQ(step(), (Events{"Gate enter Loco", "Loco enter Gate", "Train enter Gate", "Gate stay Loco",
+                              "Loco stay Gate", "Train stay Gate"}))
+        << way.how;
     moveTrainTo(-3.0f);
     step();
   }
@@ -134,7 +136,8 @@ TEST_F(TriggerPass, IgnoredPairsMeetNeverAndFallApartSilently) {
   moveTrainTo(0.0f);
   EXPECT_EQ(step(), Events{});
   world.ignoreCollision(loco, gate, false);
-  EXPECT_EQ(step(), (Events{"Gate enter Loco", "Loco enter Gate", "Train enter Gate"}));
+  EXPECT_EQ(step(), (Events{"Gate enter Loco", "Loco enter Gate", "Train enter Gate", "Gate stay Loco",
+                            "Loco stay Gate", "Train stay Gate"}));
 }
 
 TEST_F(Physics, StaticVolumesAndCollidersOfOneBodyNeverMeet) {
@@ -161,9 +164,10 @@ TEST_F(Physics, HandlersThatSwitchCollidersOffDropTheirPendingEvents) {
     box(s, "Loco", Vec3(-5, 0, 0), Vec3(1.0f), false, Body::Kinematic);
   });
   object("Loco").transform().localPosition = Vec3(0.2f, 0, 0);
-  EXPECT_EQ(step(), (Events{"Gate1 enter Loco", "Loco enter Gate1"}));
+  EXPECT_EQ(step(), (Events{"Gate1 enter Loco", "Loco enter Gate1", "Gate1 stay Loco", "Loco stay Gate1"}));
   object("Gate2").setActive(true);
-  EXPECT_EQ(step(), (Events{"Gate1 stay Loco", "Loco stay Gate1", "Gate2 enter Loco", "Loco enter Gate2"}));
+  EXPECT_EQ(step(), (Events{"Gate1 stay Loco", "Loco stay Gate1", "Gate2 enter Loco", "Loco enter Gate2",
+                            "Gate2 stay Loco", "Loco stay Gate2"}));
 }
 
 TEST_F(Physics, SolidsCollideOnceWhenTheyStartTouchingWithContactsOnTheTouchingFaces) {
@@ -211,23 +215,32 @@ TEST_F(Physics, TurnedBoxesTouchOnlyWhereTheyReallyOverlap) {
   EXPECT_EQ(step(), (Events{"Diamond hit Loco", "Loco hit Diamond"}));
 }
 
-TEST_F(Physics, AFallingBodyLandsOnceAndRestsOnTheGround) {
-  load([](Scene& s) {
-    box(s, "Ground", Vec3(0, -0.5f, 0), Vec3(20, 1, 20));
-    box(s, "Loco", Vec3(2, 3, 1), Vec3(1, 1, 2), false, Body::Dynamic);
-  });
-  Events all;
-  for (int i = 0; i < 150; ++i)
-    for (auto& e : step()) all.push_back(e);
-  EXPECT_EQ(all, (Events{"Ground hit Loco", "Loco hit Ground"}));
-  auto& loco = object("Loco");
-  EXPECT_NEAR(loco.transform().position().y, 0.5f, 0.01f);
-  EXPECT_NEAR(loco.transform().position().x, 2.0f, 1e-4f);
-  EXPECT_LT(std::abs(loco.get<Rigidbody>()->velocity.y), 0.25f);
-  const Collision& landing = loco.get<Recorder>()->last;
-  ASSERT_FALSE(landing.contacts.empty());
-  EXPECT_NEAR(landing.contacts[0].normal.y, 1.0f, 1e-5f);
-  EXPECT_NEAR(landing.contacts[0].point.y, 0.0f, 0.2f);
+TEST_F(Physics, AFallingBodyLandsOnceAndComesToRestOnTheGround) {
+  const struct {
+    Vec3 thrown;
+    float minX, maxX;
+  } cases[] = {{Vec3(0.0f), 2.0f, 2.0f}, {Vec3(6, 0, 0), 8.0f, 10.5f}};
+  for (const auto& c : cases) {
+    load([&c](Scene& s) {
+      box(s, "Ground", Vec3(0, -0.5f, 0), Vec3(20, 1, 20));
+      box(s, "Loco", Vec3(2, 3, 1), Vec3(1, 1, 2), false, Body::Dynamic).get<Rigidbody>()->velocity = c.thrown;
+    });
+    Events all;
+    for (int i = 0; i < 250; ++i)
+      for (auto& e : step()) all.push_back(e);
+    EXPECT_EQ(all, (Events{"Ground hit Loco", "Loco hit Ground"})) << c.thrown.x;
+    auto& loco = object("Loco");
+    Vec3 at = loco.transform().position();
+    EXPECT_NEAR(at.y, 0.5f, 0.01f) << c.thrown.x;
+    EXPECT_GE(at.x, c.minX - 1e-4f) << c.thrown.x;
+    EXPECT_LE(at.x, c.maxX + 1e-4f) << c.thrown.x;
+    EXPECT_NEAR(at.z, 1.0f, 1e-4f) << c.thrown.x;
+    EXPECT_LT(glm::length(loco.get<Rigidbody>()->velocity), 0.25f) << c.thrown.x;
+    const Collision& landing = loco.get<Recorder>()->last;
+    ASSERT_FALSE(landing.contacts.empty());
+    EXPECT_NEAR(landing.contacts[0].normal.y, 1.0f, 1e-5f);
+    EXPECT_NEAR(landing.contacts[0].point.y, 0.0f, 0.2f);
+  }
 }
 
 TEST_F(Physics, AKinematicBodyIsNotMovedByPhysics) {

@@ -67,6 +67,23 @@ TEST_F(Lifecycle, InactiveObjectIsCreatedOnFirstActivationAndStartsBeforeItsNext
   EXPECT_EQ(gCalls, (std::vector<std::string>{"h.disable", "h.enable"}));
 }
 
+struct PhysicsProbe final : Component {
+  void onStart() override { gCalls.push_back("start"); }
+  void fixedUpdate() override { gCalls.push_back("fixed"); }
+};
+
+// A slow first frame holds physics steps; a level that places its train on start must do so
+// before the train meets physics.
+TEST_F(Lifecycle, WhatBecameLiveStartsBeforeTheFramesPhysicsSteps) {
+  load([](Scene& s) { s.createObject("Body").add<PhysicsProbe>(); }, false);
+  engine.frame(0.05);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"start", "fixed", "fixed"}));
+  gCalls.clear();
+  scene().createObject("Late").add<PhysicsProbe>();
+  engine.frame(0.02);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"start", "fixed", "fixed"}));
+}
+
 TEST_F(Lifecycle, SubtreeActivationFollowsAncestors) {
   load([](Scene& s) {
     auto& root = s.createObject("Root");

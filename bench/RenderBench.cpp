@@ -1,0 +1,128 @@
+// One frame of the renderer for the driving scene (when it is in the assets) and for the railway
+// showcase: every railway template in a landscape under a driving interface, about a level's
+// worth of shapes. "Prepare" is the renderer's own CPU work (walking the scene into batches);
+// "Draw" adds the GL calls, finished outside the timed part. On Mesa's software renderer the
+// driver shades vertices inside the draw calls, so Draw there counts GPU work as well.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/common/GameAssets.h"
+#include "app/common/GameHost.h"
+#include "platform/scene/Log.h"
+#include "platform/scenefile/SceneFile.h"
+#include "platform/store/KeyValueStore.h"
+#include "render/Gl.h"
+#include "render/Renderer.h"
+#include "render/native/OffscreenContext.h"
+
+namespace railhead {
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+struct Rig {
+  Rig() {
+    Log::setConsoleEcho(false);
+    context = OffscreenContext::create(kWidth, kHeight, error);
+    if (!context) return;
+    HostSettings settings;
+    settings.assets = assetsFolder();
+    host = std::make_unique<GameHost>(store, settings);
+    renderer = std::make_unique<Renderer>();
+    host->engine.addSystem(*renderer);
+  }
+  ~Rig() {
+    if (host && renderer) host->engine.removeSystem(*renderer);
+  }
+  void settle() {
+    InputFeed feed;
+    feed.screenSize = Vec2(kWidth, kHeight);
+    for (int i = 0; i < 30; ++i) {
+      host->input.setFeed(feed);
+      host->engine.frame(1.0 / 60.0);
+    }
+  }
+  std::string error;
+  std::unique_ptr<OffscreenContext> context;
+  KeyValueStore store;
+  std::unique_ptr<GameHost> host;
+  std::unique_ptr<Renderer> renderer;
+};
+
+bool loadShowcase(benchmark::State& state, Rig& rig) {
+  if (!rig.context) {
+    state.SkipWithError(("no offscreen GL context: " + rig.error).c_str());
+    return false;
+  }
+  rig.host->engine.setSceneBuilder(-1, SceneFile::builder(RAILHEAD_SOURCE_DIR "/assets/prefabs/showcase.json"));
+  rig.host->engine.loadScene(-1);
+  rig.settle();
+  return true;
+}
+
+bool loadDriving(benchmark::State& state, Rig& rig) {
+  if (!std::filesystem::exists(sceneFilePath(assetsFolder(), "driving"))) {
+    state.SkipWithError("the driving scene is not in the assets yet");
+    return false;
+  }
+  if (!rig.context) {
+    state.SkipWithError(("no offscreen GL context: " + rig.error).c_str());
+    return false;
+  }
+  rig.host->engine.loadScene(1);
+  rig.settle();
+  return true;
+}
+
+void prepareFrames(benchmark::State& state, Rig& rig) {
+  rig.context->bind();
+  rig.renderer->draw(rig.host->engine, kWidth, kHeight);  // tracks get their meshes once
+  for (auto _ : state) rig.renderer->prepare(rig.host->engine, kWidth, kHeight);
+  rig.renderer->submit(kWidth, kHeight);
+  state.counters["draw_calls"] = rig.renderer->stats().drawCalls;
+}
+
+void drawFrames(benchmark::State& state, Rig& rig) {
+  rig.context->bind();
+  for (auto _ : state) {
+    state.PauseTiming();
+    glFinish();
+    state.ResumeTiming();
+    rig.renderer->draw(rig.host->engine, kWidth, kHeight);
+  }
+  glFinish();
+  const FrameStats& s = rig.renderer->stats();
+  state.counters["draw_calls"] = s.drawCalls;
+  state.counters["instances"] = s.instances;
+  state.counters["culled"] = s.culled;
+  state.counters["ui_quads"] = s.uiQuads;
+}
+
+void BM_PrepareShowcaseFrame(benchmark::State& state) {
+  Rig rig;
+  if (loadShowcase(state, rig)) prepareFrames(state, rig);
+}
+BENCHMARK(BM_PrepareShowcaseFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawShowcaseFrame(benchmark::State& state) {
+  Rig rig;
+  if (loadShowcase(state, rig)) drawFrames(state, rig);
+}
+BENCHMARK(BM_DrawShowcaseFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_PrepareDrivingFrame(benchmark::State& state) {
+  Rig rig;
+  if (loadDriving(state, rig)) prepareFrames(state, rig);
+}
+BENCHMARK(BM_PrepareDrivingFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawDrivingFrame(benchmark::State& state) {
+  Rig rig;
+  if (loadDriving(state, rig)) drawFrames(state, rig);
+}
+BENCHMARK(BM_DrawDrivingFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace railhead

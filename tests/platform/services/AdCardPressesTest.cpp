@@ -1,0 +1,48 @@
+#include "platform/services/AdCardPresses.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/input/InputFeed.h"
+#include "platform/services/HouseAdPresenter.h"
+
+namespace railhead {
+namespace {
+
+// A finger at a point of the card given in its own fractions (from the top-left corner).
+InputFeed fingerAt(HouseAdPresenter::Area area, Vec2 screen) {
+  InputFeed feed;
+  feed.screenSize = screen;
+  Vec2 centre{area.x + area.width / 2, area.y + area.height / 2};
+  feed.touches.push_back({1, {centre.x * screen.x, (1.0f - centre.y) * screen.y}});
+  return feed;
+}
+
+TEST(AdCardPresses, TheCardOnScreenTakesEveryPressAndTheGameSeesNone) {
+  const Vec2 screen{1280, 720};
+  HouseAdPresenter presenter;
+  AdCardPresses presses;
+
+  InputFeed idle = fingerAt({0.1f, 0.1f, 0, 0}, screen);
+  presses.filter(presenter, idle);
+  EXPECT_EQ(idle.touches.size(), 1u);  // no card: the game gets the finger
+
+  presenter.showInterstitial();
+  presenter.advance(HouseAdPresenter::kInterstitialSeconds);
+  auto close = presenter.view(screen.x / screen.y)->buttons.at(0).area;
+  // The finger already down when the card came is taken from the game but presses nothing.
+  InputFeed held = fingerAt(close, screen);
+  presses.filter(presenter, held);
+  EXPECT_TRUE(held.touches.empty());
+  EXPECT_TRUE(presenter.view(1.0f));
+
+  InputFeed lifted;
+  lifted.screenSize = screen;
+  presses.filter(presenter, lifted);
+  InputFeed press = fingerAt(close, screen);
+  presses.filter(presenter, press);
+  EXPECT_TRUE(press.touches.empty());
+  EXPECT_FALSE(presenter.view(1.0f));  // closed
+}
+
+}  // namespace
+}  // namespace railhead
