@@ -489,6 +489,7 @@ def scene():
                  {"type": "AudioListener"}),
             manager(),
             node("MenuMusic", {"type": "AudioSource", "clip": "menu_theme", "loop": True, "playOnAwake": True}),
+            node("Analytics", {"type": "AnalyticsStarter"}),
             canvas,
             daily_rewards_canvas(),
             loading_screen(),

@@ -58,7 +58,10 @@ Routine TrackLevelsManager::EndAnimation() {
 
 void TrackLevelsManager::SkipAnimation() {
   // A pending EndAnimation still applies this when its wait runs out: harmless, unless a later
-  // station scene has started meanwhile, which it then ends early.
+  // station scene has started meanwhile, which it then ends early. The final scene is the
+  // exception: it stays, and the controls with it stay hidden, until the scene is left, even
+  // when the stop came within ten seconds of an earlier scene.
+  if (finalSceneShown_) return;
   setShown(animationArea, false);
   setShown(mobileUI, true);
   setShown(skipButton, false);
@@ -75,6 +78,7 @@ void TrackLevelsManager::PlayMidAnimation() {
 
 void TrackLevelsManager::PlayCompleteAnimation() {
   // No skip and no timer: the completion panel comes over it and the controls stay hidden.
+  finalSceneShown_ = true;
   showStationTrain();
   setShown(animationArea, true);
   showScene(true, false, false);

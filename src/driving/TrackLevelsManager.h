@@ -35,6 +35,7 @@ class TrackLevelsManager final : public Component {
   void showScene(bool out, bool in, bool both);
   Routine EndAnimation();
   Routine BlinkStationText();
+  bool finalSceneShown_ = false;
 };
 
 }  // namespace railhead

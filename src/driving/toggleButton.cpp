@@ -27,22 +27,20 @@ void toggleButton::showState() {
 }
 
 void toggleButton::onPointerDown() {
-  if (_locomotive) {
-    LocomotiveController& loco = *_locomotive;
-    if (isEngine) loco.toggleEngines();
-    if (isInternalLights) loco.toggleInternalLights();
-    if (isLights) loco.toggleExternalLights();
-    if (isHonk) loco.horn();
-    if (isBell) loco.toggleBell();
-    if (_doorController) {
-      if (isLeftCabin) toggleCabDoor(*_doorController, DoorSide::Left);
-      if (isRightCabin) toggleCabDoor(*_doorController, DoorSide::Right);
-    }
-    if (isDetach) loco.decouple(0);  // releases every wagon
-    const float step = playerInput && playerInput->inputSettings ? playerInput->inputSettings->speedIncreaseAmount : 0.0f;
-    if (isIncreaseSpeed) raiseTopSpeed(loco, step);
-    if (isDecreaseSpeed) lowerTopSpeed(loco, step);
-  }
+  // Each action needs only its own target: a scene without doors still has lights, and the
+  // other way round.
+  LocomotiveController* loco = _locomotive;
+  if (isEngine && loco) loco->toggleEngines();
+  if (isInternalLights && loco) loco->toggleInternalLights();
+  if (isLights && loco) loco->toggleExternalLights();
+  if (isHonk && loco) loco->horn();
+  if (isBell && loco) loco->toggleBell();
+  if (isLeftCabin && _doorController) toggleCabDoor(*_doorController, DoorSide::Left);
+  if (isRightCabin && _doorController) toggleCabDoor(*_doorController, DoorSide::Right);
+  if (isDetach && loco) loco->decouple(0);  // releases every wagon
+  const float step = playerInput && playerInput->inputSettings ? playerInput->inputSettings->speedIncreaseAmount : 0.0f;
+  if (isIncreaseSpeed && loco) raiseTopSpeed(*loco, step);
+  if (isDecreaseSpeed && loco) lowerTopSpeed(*loco, step);
   isOn = !isOn;
   showState();
 }

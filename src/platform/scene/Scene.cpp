@@ -84,9 +84,13 @@ void Scene::disableComponent(Component& c) {
 void Scene::activateSubtree(GameObject& root) {
   std::vector<GameObject*> subtree;
   root.collectSubtree(subtree, true);
-  // Mark first, so an on enable already sees its children active in the scene.
-  for (auto* o : subtree) o->activeInHierarchy_ = true;
-  for (auto* o : subtree) {
+  bringLive(subtree);
+}
+
+void Scene::bringLive(const std::vector<GameObject*>& objects) {
+  // Mark first, so an on create or on enable already sees the others active in the scene.
+  for (auto* o : objects) o->activeInHierarchy_ = true;
+  for (auto* o : objects) {
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component& c = *o->components_[i];
       if (!o->activeInHierarchy_) break;
@@ -118,10 +122,14 @@ void Scene::deactivateSubtree(GameObject& root) {
 void Scene::goLive() {
   if (live_) return;
   live_ = true;
-  // Iterate a copy: an on create may add root objects.
+  // The whole scene is active before the first on create, whatever the order of its roots, so
+  // a lookup made on create finds objects further down the file. Iterate a copy: an on create
+  // may add root objects.
   auto roots = roots_;
+  std::vector<GameObject*> objects;
   for (auto* r : roots)
-    if (r->activeSelf_ && !r->activeInHierarchy_) activateSubtree(*r);
+    if (r->activeSelf_ && !r->activeInHierarchy_) r->collectSubtree(objects, true);
+  bringLive(objects);
 }
 
 void Scene::fixedUpdate() {

@@ -74,6 +74,7 @@ class Scene {
   void indexId(GameObject& o);
   void unindexId(GameObject& o);
   void activateSubtree(GameObject& root);
+  void bringLive(const std::vector<GameObject*>& objects);
   void deactivateSubtree(GameObject& root);
   void enableComponent(Component& c);
   void disableComponent(Component& c);

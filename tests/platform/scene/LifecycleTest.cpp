@@ -121,6 +121,27 @@ TEST_F(Lifecycle, FindOneSeesOnlyObjectsActiveInTheScene) {
   EXPECT_EQ(scene().find("A/B")->path(), "A/B");
 }
 
+// Looks up the one Probe of the scene when it is created.
+struct Seeker final : Component {
+  Probe* found = nullptr;
+  void onCreate() override { found = scene().findOne<Probe>(); }
+};
+
+TEST_F(Lifecycle, OnCreateFindsObjectsOfLaterRootsButNotHiddenOnes) {
+  load([](Scene& s) {
+    s.createObject("Early").add<Seeker>();
+    probe(s.createObject("Later"), "later");
+  });
+  EXPECT_EQ(scene().find("Early")->get<Seeker>()->found, scene().find("Later")->get<Probe>());
+  load([](Scene& s) {
+    s.createObject("Early").add<Seeker>();
+    auto& hidden = s.createObject("Hidden");
+    hidden.setActive(false);
+    probe(hidden, "hidden");
+  });
+  EXPECT_EQ(scene().find("Early")->get<Seeker>()->found, nullptr);
+}
+
 TEST_F(Lifecycle, DisabledComponentGetsCreateButNoEnableUntilSwitchedOn) {
   load([](Scene& s) { probe(s.createObject("A"), "a").setEnabled(false); });
   EXPECT_EQ(gCalls, (std::vector<std::string>{"a.create"}));
