@@ -5,8 +5,11 @@
 // driver shades vertices inside the draw calls, so Draw there counts GPU work as well.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 
 #include "app/common/GameAssets.h"
 #include "app/common/GameHost.h"
@@ -16,6 +19,19 @@
 #include "render/Gl.h"
 #include "render/Renderer.h"
 #include "render/native/OffscreenContext.h"
+
+// Every allocation of this program is counted, so that a frame that allocates shows in the figures.
+// (GCC takes the malloc and free of a replaced operator new for a mismatch; they are the pair.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+std::atomic<long> allocations{0};
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace railhead {
 namespace {
@@ -79,9 +95,12 @@ bool loadDriving(benchmark::State& state, Rig& rig) {
 void prepareFrames(benchmark::State& state, Rig& rig) {
   rig.context->bind();
   rig.renderer->draw(rig.host->engine, kWidth, kHeight);  // tracks get their meshes once
+  long before = allocations.load();
   for (auto _ : state) rig.renderer->prepare(rig.host->engine, kWidth, kHeight);
+  long made = allocations.load() - before;
   rig.renderer->submit(kWidth, kHeight);
   state.counters["draw_calls"] = rig.renderer->stats().drawCalls;
+  state.counters["allocations_per_frame"] = static_cast<double>(made) / static_cast<double>(state.iterations());
 }
 
 void drawFrames(benchmark::State& state, Rig& rig) {

@@ -8,7 +8,7 @@
 namespace railhead {
 
 AnalyticsConsoleSink::AnalyticsConsoleSink() {
-  token_ = Analytics::addSink([](std::string_view eventName) -> std::optional<std::string> {
+  token_ = Analytics::configure([](std::string_view eventName) -> std::optional<std::string> {
     std::string line = "analytics " + nlohmann::json{{"event", eventName}}.dump() + "\n";
     if (std::fputs(line.c_str(), stdout) < 0) return std::string("console not writable");
     std::fflush(stdout);

@@ -3,7 +3,8 @@
 namespace railhead {
 
 // The web build's analytics record: each event as one line on the console (the browser's
-// console receives the page's standard output). Receives events for as long as it lives.
+// console receives the page's standard output). Receives events once the game starts the
+// service (a scene's AnalyticsStarter), for as long as it lives.
 class AnalyticsConsoleSink {
  public:
   AnalyticsConsoleSink();

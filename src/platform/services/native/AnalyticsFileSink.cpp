@@ -29,7 +29,7 @@ std::string utcNow() {
 AnalyticsFileSink::AnalyticsFileSink(const std::string& path) : path_(path) {
   file_ = std::fopen(path.c_str(), "a");
   if (!file_) logWarning("analytics file " + path + " cannot be opened: " + std::strerror(errno));
-  token_ = Analytics::addSink([this](std::string_view eventName) -> std::optional<std::string> {
+  token_ = Analytics::configure([this](std::string_view eventName) -> std::optional<std::string> {
     if (!file_) return "analytics file " + path_ + " is not open";
     std::string line = nlohmann::json{{"time", utcNow()}, {"event", eventName}}.dump() + "\n";
     if (std::fputs(line.c_str(), file_) < 0 || std::fflush(file_) != 0)

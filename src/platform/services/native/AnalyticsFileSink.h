@@ -6,7 +6,8 @@ namespace railhead {
 
 // The desktop's analytics record: one JSON line per event ({"time": UTC with milliseconds,
 // "event": name}) appended to a file in the data folder, flushed as it is written so that a
-// crash keeps every event sent before it. Receives events for as long as it lives.
+// crash keeps every event sent before it. Receives events once the game starts the
+// service (a scene's AnalyticsStarter), for as long as it lives.
 class AnalyticsFileSink {
  public:
   static constexpr const char* kFileName = "analytics.jsonl";

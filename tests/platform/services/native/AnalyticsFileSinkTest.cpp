@@ -26,11 +26,14 @@ TEST(AnalyticsFileSink, AppendsOneJsonLinePerEventAcrossRuns) {
   std::string path = dir.file(AnalyticsFileSink::kFileName);
   {
     AnalyticsFileSink sink(path);
+    EXPECT_FALSE(Analytics::send("before the game starts the service"));
+    Analytics::initialize();
     EXPECT_FALSE(Analytics::send("L_S_3"));
   }
   EXPECT_FALSE(Analytics::send("after the sink has gone"));
   {
     AnalyticsFileSink sink(path);
+    Analytics::initialize();
     EXPECT_FALSE(Analytics::send("L_C_\"quoted\""));
   }
   auto lines = linesOf(path);
@@ -44,6 +47,7 @@ TEST(AnalyticsFileSink, AFileThatCannotBeOpenedIsReportedBySend) {
   Log::setConsoleEcho(false);
   testing::TempDir dir;
   AnalyticsFileSink sink(dir.file("missing-folder/analytics.jsonl"));
+  Analytics::initialize();
   auto error = Analytics::send("L_F_0");
   ASSERT_TRUE(error);
   EXPECT_NE(error->find("missing-folder"), std::string::npos);

@@ -1,0 +1,869 @@
+#!/usr/bin/env python3
+"""Writes assets/scenes/tm.json, the TM scene (build index 2), from the layouts below.
+
+Four layouts, one per level root under "Levels"; the fourteen level numbers play them in turn
+(level n shows layout n % 4), so `levels`, `levelStopers` and `levelTrains` list fourteen entries
+that name four roots. Each root starts hidden and the level manager shows the stored one, so
+nothing of the other layouts ever meets a physics step.
+
+Track rules the layouts follow:
+- TM cars keep their fraction of the path when a junction moves them to another spline, so every
+  route from one entry is a spline of the same length that shares the entry's points up to its
+  fork; a route that comes out short is lengthened past its station, where no car ever gets.
+  A junction trigger sits where the routes still coincide (two control points before the fork),
+  and sends the car forward (noBackward).
+- Railway trains take the first active track piece at a fork, so a junction's guides are the
+  first pieces of its two branches; a rail bed spline under each branch keeps the rails drawn
+  while its piece is switched off.
+
+The camera looks down on the map at 65 degrees; junctions and signals carry tap boxes at least
+ten metres wide, about 70 pixels on a 1280 x 720 screen.
+
+Run from anywhere: python3 tools/tm_scene.py   (--check: only tell whether tm.json is current;
+--taps: print the screen points of the tappable objects for the playthrough scripts)
+"""
+import math
+import sys
+
+from scenekit import button, image, label, main, node, rect, stretch
+
+TM_LEVELS = 14
+LEVELS = "Levels"          # the level manager's object
+FLOW = "LevelFlow"         # the UI flow's object
+RAIL_Y = 0.2               # rails lie just above the ground
+
+# Screen and camera the map is designed for.
+SCREEN = (1280, 720)
+CAMERA = {"position": (0, 66, -26), "pitch": 65, "fov": 60}
+
+# TM trains
+TM_SPEED = 8.0             # metres per second along the spline
+CAR_SPACING = 5.0          # between the centres of two cars of a train
+CAR_BOX = {"center": [0, 1.6, 0], "size": [2.2, 2.6, 4.2]}
+
+# Colours
+NAVY = "#16324f"
+NAVY_DARK = "#0d2238"
+PANEL = "#1f4e79"
+AMBER = "#f2a541"
+GREEN = "#3fa34d"
+RED = "#d64541"
+WHITE = "#ffffff"
+MUTED = "#b8c7d9"
+DIM = "#000000a0"
+
+MATERIALS = {
+    # The floor's looks, one per level in turn.
+    "Grass": {"color": "#5f9e4c"},
+    "Meadow": {"color": "#86ad52"},
+    "Sand": {"color": "#c8b27a"},
+    "Snow": {"color": "#dfe6ea"},
+    # Scenery
+    "Platform": {"color": "#b9b2a6"},
+    "Building": {"color": "#c98b5d"},
+    "Roof": {"color": "#7a3b2e"},
+    "Trunk": {"color": "#6b4a2f"},
+    "Leaves": {"color": "#2f6e3a"},
+    "Steel": {"color": "#4a5058"},
+    "Lever": {"color": "#f2a541"},
+    "Pad": {"color": "#2b3a4a"},
+    "LampGreen": {"color": "#3ddc6a", "emissive": True},
+    "LampRed": {"color": "#ff4b3e", "emissive": True},
+    # TM train looks: engine, its trim, and the wagons' body and roof
+    "RedEngine": {"color": "#c0392b"},
+    "RedTrim": {"color": "#f4d03f"},
+    "Cream": {"color": "#f1e3c6"},
+    "CreamRoof": {"color": "#8e3b2f"},
+    "BlueEngine": {"color": "#2e6fbd"},
+    "BlueTrim": {"color": "#e8eef5"},
+    "Silver": {"color": "#c9d1d9"},
+    "SilverRoof": {"color": "#2a4f7f"},
+    "GreenEngine": {"color": "#2f8f4e"},
+    "GreenTrim": {"color": "#d4a017"},
+    "Timber": {"color": "#8d5a3b"},
+    "Coal": {"color": "#2d2d2d"},
+    "Chassis": {"color": "#30343a"},
+    # Railway trains
+    "Diesel": {"color": "#e6b422"},
+    "DieselStripe": {"color": "#1f2a36"},
+    "Freight": {"color": "#6c7a89"},
+}
+FLOOR_MATERIALS = ["Grass", "Meadow", "Sand", "Snow"]
+
+
+# --- splines --------------------------------------------------------------------------------
+# The engine's splines, measured the engine's way: centripetal Catmull-Rom through the points,
+# mirrored phantom points at open ends, 32 chords per piece.
+
+SAMPLES = 32
+
+
+def _sub(a, b):
+    return tuple(x - y for x, y in zip(a, b))
+
+
+def _add(a, b):
+    return tuple(x + y for x, y in zip(a, b))
+
+
+def _mul(a, s):
+    return tuple(x * s for x in a)
+
+
+def _len(a):
+    return math.sqrt(sum(x * x for x in a))
+
+
+def _segments(p):
+    n = len(p)
+
+    def at(i):
+        if i < 0:
+            return _sub(_mul(p[0], 2), p[1])
+        if i >= n:
+            return _sub(_mul(p[n - 1], 2), p[n - 2])
+        return p[i]
+
+    def knot(a, b):
+        return max(math.sqrt(_len(_sub(b, a))), 1e-4)
+
+    segs = []
+    for i in range(n - 1):
+        p0, p1, p2, p3 = at(i - 1), at(i), at(i + 1), at(i + 2)
+        if _len(_sub(p2, p1)) <= 1e-6:
+            segs.append(((0, 0, 0), (0, 0, 0), (0, 0, 0), p1))
+            continue
+        t01, t12, t23 = knot(p0, p1), knot(p1, p2), knot(p2, p3)
+        m1 = _mul(_add(_sub(_mul(_sub(p1, p0), 1 / t01), _mul(_sub(p2, p0), 1 / (t01 + t12))),
+                       _mul(_sub(p2, p1), 1 / t12)), t12)
+        m2 = _mul(_add(_sub(_mul(_sub(p2, p1), 1 / t12), _mul(_sub(p3, p1), 1 / (t12 + t23))),
+                       _mul(_sub(p3, p2), 1 / t23)), t12)
+        a = _add(_add(_sub(_mul(p1, 2), _mul(p2, 2)), m1), m2)
+        b = _sub(_sub(_add(_mul(p1, -3), _mul(p2, 3)), _mul(m1, 2)), m2)
+        segs.append((a, b, m1, p1))
+    return segs
+
+
+def _at(seg, t):
+    a, b, c, d = seg
+    return tuple(((a[i] * t + b[i]) * t + c[i]) * t + d[i] for i in range(3))
+
+
+def spline_table(points):
+    """(distances, samples) along the curve, as the engine tabulates it."""
+    dist, pts = [0.0], [_at(_segments(points)[0], 0.0)]
+    for seg in _segments(points):
+        for k in range(1, SAMPLES + 1):
+            q = _at(seg, k / SAMPLES)
+            dist.append(dist[-1] + _len(_sub(q, pts[-1])))
+            pts.append(q)
+    return dist, pts
+
+
+def spline_length(points):
+    return spline_table(points)[0][-1]
+
+
+def point_at(points, d):
+    dist, pts = spline_table(points)
+    for i in range(1, len(dist)):
+        if dist[i] >= d:
+            t = (d - dist[i - 1]) / max(dist[i] - dist[i - 1], 1e-9)
+            return _add(pts[i - 1], _mul(_sub(pts[i], pts[i - 1]), t))
+    return pts[-1]
+
+
+def lengthen(points, target):
+    """The points with the last one moved on along the final direction until the curve is
+    `target` long (routes from one entry must all be equally long)."""
+    last, before = points[-1], points[-2]
+    direction = _mul(_sub(last, before), 1 / _len(_sub(last, before)))
+    lo, hi = 0.0, target
+    for _ in range(80):
+        mid = (lo + hi) / 2
+        if spline_length(points[:-1] + [_add(last, _mul(direction, mid))]) < target:
+            lo = mid
+        else:
+            hi = mid
+    return points[:-1] + [_add(last, _mul(direction, (lo + hi) / 2))]
+
+
+def equal_routes(routes):
+    """Lengthens every route of one entry to the longest of them."""
+    target = max(spline_length(r) for r in routes.values())
+    out = {}
+    for name, pts in routes.items():
+        out[name] = pts if abs(spline_length(pts) - target) < 1e-6 else lengthen(pts, target)
+        assert abs(spline_length(out[name]) - target) < 1e-4, name
+    return out
+
+
+def flat(*xz):
+    """Track points at rail height from (x, z) pairs."""
+    return [(float(x), RAIL_Y, float(z)) for x, z in xz]
+
+
+def arc(center, radius, start_deg, end_deg, step=15):
+    """(x, z) points on a circle; angles from +x towards +z."""
+    n = max(1, round(abs(end_deg - start_deg) / step))
+    return [(center[0] + radius * math.cos(math.radians(start_deg + (end_deg - start_deg) * i / n)),
+             center[1] + radius * math.sin(math.radians(start_deg + (end_deg - start_deg) * i / n)))
+            for i in range(n + 1)]
+
+
+def mirror_z(xz, about):
+    return [(x, 2 * about - z) for x, z in xz]
+
+
+def mirror_x(xz):
+    return [(-x, z) for x, z in xz]
+
+
+def r3(v):
+    return [round(c, 3) for c in v]
+
+
+# --- screen points --------------------------------------------------------------------------
+
+def to_screen(world):
+    """Screen pixels (origin bottom left) of a world point seen by the map camera."""
+    px, py, pz = CAMERA["position"]
+    x, y, z = world[0] - px, world[1] - py, world[2] - pz
+    t = math.radians(CAMERA["pitch"])
+    ly = y * math.cos(t) + z * math.sin(t)
+    lz = -y * math.sin(t) + z * math.cos(t)
+    h = math.tan(math.radians(CAMERA["fov"]) / 2)
+    aspect = SCREEN[0] / SCREEN[1]
+    return ((x / (lz * h * aspect) + 1) / 2 * SCREEN[0], (ly / (lz * h) + 1) / 2 * SCREEN[1])
+
+
+TAPS = {}  # name -> world point of a tap box's centre, for --taps
+
+
+# --- building blocks ------------------------------------------------------------------------
+
+def shape(mesh, material, size, offset=(0, 0, 0)):
+    c = {"type": "MeshRenderer", "mesh": mesh, "material": material, "size": list(size)}
+    if tuple(offset) != (0, 0, 0):
+        c["offset"] = list(offset)
+    return c
+
+
+def box(size, center=(0, 0, 0), trigger=False):
+    c = {"type": "BoxCollider", "size": list(size)}
+    if tuple(center) != (0, 0, 0):
+        c["center"] = list(center)
+    if trigger:
+        c["isTrigger"] = True
+    return c
+
+
+def kinematic():
+    return {"type": "Rigidbody", "isKinematic": True, "useGravity": False}
+
+
+def spline_object(name, points):
+    return node(name, {"type": "Spline", "points": [r3(p) for p in points]})
+
+
+def lamp(name, position, *, lit_green):
+    """A lamp on a post: a green ring for go and a red cross for stop, facing the camera."""
+    return node(name, shape("cylinder", "Steel", (0.35, 3.2, 0.35), (0, 1.6, 0)), position=list(position),
+                children=[
+                    node("Head", shape("box", "Steel", (2.8, 2.8, 0.3)), position=[0, 3.8, 0],
+                         rotation=[CAMERA["pitch"], 0, 0], children=[
+                             node("Green", shape("ring", "LampGreen", (2.3, 2.3, 1), (0, 0, -0.2)), active=lit_green),
+                             node("Red", shape("cross", "LampRed", (2.3, 2.3, 1), (0, 0, -0.2)), active=not lit_green),
+                         ]),
+                ])
+
+
+def tree(x, z, height=7):
+    return node("Tree", shape("cylinder", "Trunk", (0.7, height * 0.35, 0.7), (0, height * 0.175, 0)),
+                shape("cone", "Leaves", (height * 0.55, height * 0.75, height * 0.55), (0, height * 0.62, 0)),
+                position=[x, 0, z])
+
+
+def station(name, position, along, kind="tm", side=1):
+    """A station: its trigger volume across the track, a platform beside it and a shelter.
+    `along` is the track's direction there ("x" or "z"); `side` puts the platform on the +x / +z
+    side (1) or the other (-1)."""
+    x, z = position
+    across = (0, 0, 6.5 * side) if along == "x" else (6.5 * side, 0, 0)
+    length = (16, 1, 4) if along == "x" else (4, 1, 16)
+    hall = (10, 3.5, 4) if along == "x" else (4, 3.5, 10)
+    roof = (11, 1.2, 5) if along == "x" else (5, 1.2, 11)
+    return node(name, {"type": "TMStation", "levelManager": LEVELS},
+                box((4, 4, 4) if kind == "tm" else (5, 5, 5), (0, 2, 0), trigger=True),
+                position=[x, 0, z], children=[
+                    node("Platform", shape("box", "Platform", length, (across[0], 0.5, across[2]))),
+                    node("Hall", shape("box", "Building", hall, (across[0] * 1.35, 1.75, across[2] * 1.35)),
+                         shape("wedge", "Roof", roof, (across[0] * 1.35, 4.1, across[2] * 1.35))),
+                ])
+
+
+def explosion():
+    """The level's crash effect: a burst of fire and a cloud of smoke, hidden until a crash."""
+    return node("Explosion", {"type": "ParticleSystem", "duration": 0.3, "rate": 0, "burst": 60, "lifetime": 1.2,
+                              "speed": 9, "gravity": -4, "size": 1.3, "color": "#ffb347",
+                              "endColor": "#ff450000", "maxParticles": 80},
+                active=False, children=[
+                    node("Smoke", {"type": "ParticleSystem", "duration": 3, "rate": 18, "lifetime": 3, "speed": 2.5,
+                                   "gravity": 1.5, "size": 2.4, "color": "#555555d0", "endColor": "#9a9a9a00",
+                                   "maxParticles": 80}),
+                ])
+
+
+# --- TM trains ------------------------------------------------------------------------------
+# A train root and its cars come from the "TMTrain" template; each instance says which spline
+# its cars follow, from where, and which explosion they set off.
+
+LOOKS = [  # engine, trim, wagon body, wagon roof (None: an open freight wagon with its load)
+    ("RedEngine", "RedTrim", "Cream", "CreamRoof"),
+    ("BlueEngine", "BlueTrim", "Silver", "SilverRoof"),
+    ("GreenEngine", "GreenTrim", "Timber", None),
+]
+
+
+def engine_look(i):
+    body, trim, _, _ = LOOKS[i]
+    return node(f"Look{i}",
+                shape("box", "Chassis", (2.2, 0.6, 4.4), (0, 0.6, 0)),
+                shape("box", body, (1.9, 1.5, 2.7), (0, 1.65, 0.75)),
+                shape("box", body, (2.2, 2.2, 1.5), (0, 2.0, -1.3)),
+                shape("box", trim, (2.4, 0.25, 1.8), (0, 3.2, -1.3)),
+                shape("cylinder", "Coal", (0.6, 1.0, 0.6), (0, 2.8, 1.6)),
+                shape("wedge", trim, (2.0, 0.6, 0.5), (0, 0.6, 2.35)))
+
+
+def wagon_look(i):
+    _, trim, body, roof = LOOKS[i]
+    parts = [shape("box", "Chassis", (2.2, 0.6, 4.0), (0, 0.6, 0))]
+    if roof:
+        parts += [shape("box", body, (2.1, 1.7, 3.8), (0, 1.75, 0)), shape("wedge", roof, (2.3, 0.5, 3.9), (0, 2.85, 0)),
+                  shape("box", trim, (2.15, 0.2, 3.85), (0, 1.5, 0))]
+    else:
+        parts += [shape("box", body, (2.1, 1.1, 3.8), (0, 1.45, 0)), shape("box", "Coal", (1.8, 0.3, 3.4), (0, 2.05, 0))]
+    return node(f"Look{i}", *parts)
+
+
+CARS = ["Engine", "Wagon1", "Wagon2", "Wagon3"]
+
+
+def train_template():
+    def car(name, looks, engine):
+        kids = list(looks)
+        if name == "Wagon3":
+            # The tail of every train: passing a light-reset volume turns a signal's lights green.
+            kids.append(node("TailMarker", box((1, 1, 1), (0, 1.5, -1.5), trigger=True), tag="DummyStation"))
+        return node(name, kinematic(), box(CAR_BOX["size"], CAR_BOX["center"]),
+                    {"type": "PathFollower", "followSpeed": TM_SPEED},
+                    {"type": "TMEngineAndWagon", "isEngine": engine, "isWagon": not engine},
+                    tag="TMTrain", children=kids)
+
+    looks = {"engines": "Engine", "wagons1": "Wagon1", "wagons2": "Wagon2", "wagons3": "Wagon3"}
+    randomiser = {"type": "TrainRandomiser"}
+    randomiser.update({k: [f"./{v}/Look{i}" for i in range(3)] for k, v in looks.items()})
+    randomiser["splineFollowers"] = [f"./{c}" for c in CARS]
+    return node("Train", randomiser, children=[
+        car("Engine", [engine_look(i) for i in range(3)], True),
+        *[car(name, [wagon_look(i) for i in range(3)], False) for name in CARS[1:]],
+    ])
+
+
+def tm_train(name, level, spline, points, engine_distance):
+    """A train whose engine starts `engine_distance` metres along the spline, wagons behind."""
+    length = spline_length(points)
+    kids = []
+    for k, car in enumerate(CARS):
+        d = engine_distance - k * CAR_SPACING
+        assert d >= 0, f"{name}: {car} would start before the spline"
+        kids.append({"name": car, "components": [
+            {"type": "PathFollower", "spline": f"{LEVELS}/{level}/Tracks/{spline}", "startPosition": round(d / length, 6)},
+            {"type": "TMEngineAndWagon", "explosion": f"{LEVELS}/{level}/Explosion"},
+        ]})
+    return {"template": "TMTrain", "name": name, "children": kids}
+
+
+# --- railway trains -------------------------------------------------------------------------
+
+def rail_train(name, level, start, heading, wagons=2, max_speed=36):
+    """A railway locomotive with wagons behind, driven at full throttle; its front trigger ends
+    the level when another railway vehicle runs into it. `heading`: unit (x, z) of travel."""
+    hx, hz = heading
+    yaw = math.degrees(math.atan2(hx, hz))
+    loco_length, wagon_length, gap = 8.4, 7.2, 0.9
+    kids = []
+    wagon_paths = []
+    behind = loco_length / 2
+    for i in range(1, wagons + 1):
+        behind += gap + wagon_length / 2
+        pos = [start[0] - hx * behind, RAIL_Y, start[1] - hz * behind]
+        wagon_paths.append(f"../Wagon{i}")
+        kids.append(node(f"Wagon{i}", {"type": "RailWagon"}, kinematic(), box((2.8, 2.8, wagon_length), (0, 1.9, 0)),
+                         shape("box", "Chassis", (2.6, 0.7, wagon_length), (0, 0.85, 0)),
+                         shape("box", "Freight", (2.7, 2.2, wagon_length - 0.4), (0, 2.3, 0)),
+                         position=r3(pos), rotation=[0, round(yaw, 3), 0]))
+        behind += wagon_length / 2
+    loco = node("Loco", {"type": "LocomotiveController", "acceleration": 1, "maxSpeed": max_speed, "wagons": wagon_paths},
+                kinematic(), box((2.8, 3.2, loco_length), (0, 2.1, 0)),
+                shape("box", "Chassis", (2.6, 0.8, loco_length), (0, 0.9, 0)),
+                shape("box", "Diesel", (2.7, 2.4, loco_length - 1.0), (0, 2.4, -0.3)),
+                shape("box", "DieselStripe", (2.75, 0.4, loco_length - 0.9), (0, 2.1, -0.3)),
+                shape("box", "Diesel", (2.8, 0.4, loco_length - 0.6), (0, 3.8, -0.3)),
+                position=r3([start[0], RAIL_Y, start[1]]), rotation=[0, round(yaw, 3), 0],
+                children=[node("Front", {"type": "TrainFrontCollision", "explosion": f"{LEVELS}/{level}/Explosion"},
+                               box((2.4, 2.4, 1.6), (0, 2.0, 0), trigger=True), position=[0, 0, loco_length / 2 + 1.2])])
+    return node(name, children=[loco] + kids)
+
+
+def piece(name, points, nxt=(), active=True, curved=False):
+    comps = []
+    if curved:
+        comps.append({"type": "Spline", "points": [r3(p) for p in points]})
+        comps.append({"type": "TrackPiece", "next": list(nxt)})
+    else:
+        comps.append({"type": "TrackPiece", "points": [r3(p) for p in points], "next": list(nxt)})
+    return node(name, *comps, active=active)
+
+
+# --- junctions and signals ------------------------------------------------------------------
+
+def tap_box():
+    """What a finger hits: a flat box over the control, above the trains' roofs; 15 metres is
+    still 50 pixels wide when a level opens the view to 120 degrees."""
+    return box((15, 1.6, 15), (0, 5.5, 0), trigger=True)
+
+
+def junction(name, level, lever_at, lamp1, lamp2, guide1, guide2):
+    """A tappable junction: the lever object (its tap box, a pad and the two branches' lamps)
+    and the two guides, each the junction trigger or the first track piece of its branch.
+    guide1 and guide2 are the guide objects' paths; lamps are (x, z) relative to the lever."""
+    x, z = lever_at
+    TAPS[f"{level}/{name}"] = (x, 5.5, z)
+    lever = node("Lever", {"type": "TrackChangerTM", "track1Red": "./Lamp1/Head/Red", "track1Green": "./Lamp1/Head/Green",
+                           "track1GuideCollider": guide1, "track2Red": "./Lamp2/Head/Red",
+                           "track2Green": "./Lamp2/Head/Green", "track2GuideCollider": guide2},
+                 tap_box(), shape("cylinder", "Pad", (7, 0.3, 7), (0, 0.15, 0)),
+                 shape("box", "Lever", (0.8, 2.6, 0.8), (0, 1.4, 0)),
+                 position=[x, 0, z], children=[
+                     lamp("Lamp1", (lamp1[0], 0, lamp1[1]), lit_green=True),
+                     lamp("Lamp2", (lamp2[0], 0, lamp2[1]), lit_green=False),
+                 ])
+    return lever
+
+
+def junction_guides(route1, route2, level, at, size=(3, 3, 5)):
+    """The two junction triggers of a spline fork: guide 1 sends cars onto route 1, guide 2
+    onto route 2; only the open one is active."""
+    x, z = at
+    return [node(f"Guide{i}", box(size, (0, 1.5, 0), trigger=True),
+                 {"type": "ChangeSplineTrack", "splineToSet": f"{LEVELS}/{level}/Tracks/{route}", "noBackward": True},
+                 position=[x, 0, z], active=(i == 1))
+            for i, route in ((1, route1), (2, route2))]
+
+
+def signal(name, level, mast_at, zone_at, zone_size):
+    """A tappable signal beside the track and, on the track in front of it, its stop zone."""
+    x, z = mast_at
+    TAPS[f"{level}/{name}"] = (x, 5.5, z)
+    zx, zz = zone_at
+    return node(name, children=[
+        node("Signal", {"type": "TrainSignal", "redLights": ["./Mast/Head/Red"], "greenLights": ["./Mast/Head/Green"],
+                        "signalStopper": "../Zone"},
+             tap_box(), shape("cylinder", "Pad", (6, 0.3, 6), (0, 0.15, 0)),
+             position=[x, 0, z], children=[lamp("Mast", (0, 0, 0), lit_green=True)]),
+        node("Zone", {"type": "TrainSignalStop"}, box(zone_size, (0, 1.5, 0), trigger=True),
+             position=[zx, 0, zz], active=False),
+    ])
+
+
+def light_reset(name, at, size, signal_path):
+    """A light-reset volume: the tail of a train passing it turns the signal's lights green."""
+    return node(name, {"type": "TrainSignalEnabler", "greenLights": [f"{signal_path}/Mast/Head/Green"],
+                       "redLights": [f"{signal_path}/Mast/Head/Red"]},
+                box(size, (0, 1.5, 0), trigger=True), position=[at[0], 0, at[1]])
+
+
+def scenery(spots):
+    return node("Scenery", children=[tree(x, z, h) for x, z, h in spots])
+
+
+# --- the four layouts -----------------------------------------------------------------------
+# Coordinates are (x, z) on the ground: x to the right of the screen, z up it. The camera sees
+# about x -59..59 at the bottom edge (z -32) and x -102..102 at the top (z 68).
+
+def fork_routes(trunk, fork, radius, north_end, south_end, centre):
+    """Two routes that leave a western `trunk` at (fork, centre), turn north or south on a
+    quarter circle and run on to their ends; equally long."""
+    north = arc((fork, centre + radius), radius, -90, 0)
+    south = mirror_z(north, centre)
+    nx = north[-1][0]
+    return equal_routes({
+        "North": flat(*trunk, *north, *[(nx, z) for z in north_end]),
+        "South": flat(*trunk, *south, *[(nx, z) for z in south_end]),
+    })
+
+
+def layout_tutorial():
+    """Two trains, from the west and the east, each with a junction that sends it to the north
+    or the south station; both start towards the north, where they meet unless a junction is
+    switched."""
+    level, zc, r = "Level0", 16, 20
+    west = fork_routes([(-120, zc), (-95, zc), (-70, zc), (-50, zc), (-28, zc)], -r, r, (zc + 40, zc + 52),
+                       (zc - 32, zc - 44), zc)
+    routes = {"WestNorth": west["North"], "WestSouth": west["South"]}
+    routes.update({"East" + k[4:]: [(-x, y, z) for x, y, z in pts] for k, pts in routes.items()})
+    base = f"{LEVELS}/{level}/Junctions"
+    junctions = node("Junctions", children=[
+        node("West", children=[
+            junction("West", level, (-r - 6, zc), (8, 8), (8, -8), f"{base}/West/Guide1", f"{base}/West/Guide2"),
+            *junction_guides("WestNorth", "WestSouth", level, (-40, zc)),
+        ]),
+        node("East", children=[
+            junction("East", level, (r + 6, zc), (-8, 8), (-8, -8), f"{base}/East/Guide1", f"{base}/East/Guide2"),
+            *junction_guides("EastNorth", "EastSouth", level, (40, zc)),
+        ]),
+    ])
+    trains = node("Trains", children=[
+        tm_train("WestTrain", level, "WestNorth", routes["WestNorth"], 26),
+        tm_train("EastTrain", level, "EastNorth", routes["EastNorth"], 26),
+    ])
+    stations = node("Stations", children=[
+        # Far enough past the merge that a crash there ends the level before the trains arrive.
+        station("North", (0, zc + 40), "z"),
+        station("South", (0, zc - 32), "z"),
+    ])
+    return node(level, active=False, children=[
+        node("Tracks", children=[spline_object(k, v) for k, v in routes.items()]),
+        junctions, stations, trains, explosion(),
+        scenery([(-45, 40, 8), (-32, 52, 6), (42, 46, 7), (58, 34, 9), (-44, -12, 7), (40, -14, 8),
+                 (-62, 60, 9), (66, 62, 8), (-20, -24, 6), (24, -26, 6)]),
+    ])
+
+
+def layout_signals():
+    """Two lines cross. Three trains come one after another, and the second meets the first at
+    the crossing unless a signal holds one of them."""
+    level, zc, xc = "Level1", 16, 10
+    routes = {"East": flat((-120, zc), (100, zc)), "North": flat((xc, -60), (xc, 78))}
+    base = f"{LEVELS}/{level}/Signals"
+    signals = node("Signals", children=[
+        signal("WestSignal", level, (-22, zc - 8), (-22, zc), (3, 3, 4)),
+        signal("SouthSignal", level, (xc + 8, -10), (xc, -10), (4, 3, 3)),
+        light_reset("WestReset", (42, zc), (3, 3, 4), f"{base}/WestSignal/Signal"),
+        light_reset("SouthReset", (xc, 36), (4, 3, 3), f"{base}/SouthSignal/Signal"),
+    ])
+    spawner = {"type": "TrainSpawner", "trains": ["./First", "./Second", "./Third"], "timeBetweenEachSpawn": 8}
+    trains = node("Trains", spawner, children=[
+        tm_train("First", level, "East", routes["East"], 26),
+        tm_train("Second", level, "North", routes["North"], 26),
+        tm_train("Third", level, "East", routes["East"], 26),
+    ])
+    stations = node("Stations", children=[
+        station("East", (62, zc), "x"),
+        station("North", (xc, 54), "z"),
+    ])
+    return node(level, active=False, children=[
+        node("Tracks", children=[spline_object(k, v) for k, v in routes.items()]),
+        signals, stations, trains, explosion(),
+        scenery([(-45, 40, 8), (-32, 52, 6), (42, 46, 7), (58, 34, 9), (-44, -12, 7), (40, -14, 8),
+                 (-62, 60, 9), (66, 62, 8), (-20, -24, 6), (30, -20, 6)]),
+    ])
+
+
+def layout_lever():
+    """A lever (a button on the screen) sends the western trains north or south. The south route
+    crosses a line from the east whose train meets the first western one there, and a works
+    train on its own rails covers the lever's junction for a while, which locks the lever."""
+    level, zc, r = "Level2", 20, 18
+    west = fork_routes([(-120, zc), (-95, zc), (-70, zc), (-50, zc), (-38, zc)], -30, r, (zc + 30, zc + 42),
+                       (zc - 32, zc - 44), zc)
+    routes = {"WestNorth": west["North"], "WestSouth": west["South"], "EastLine": flat((156, -4), (-80, -4))}
+    x_branch = west["North"][len(west["North"]) - 3][0]
+    lever = f"{LEVELS}/{level}/Junctions/Lever"
+    junctions = node("Junctions", children=[
+        node("Lever", {"type": "SplineChanger", "spline1": f"{LEVELS}/{level}/Tracks/WestNorth",
+                       "spline2": f"{LEVELS}/{level}/Tracks/WestSouth", "red1": "./Lamp1/Head/Red",
+                       "green1": "./Lamp1/Head/Green", "red2": "./Lamp2/Head/Red", "green2": "./Lamp2/Head/Green",
+                       "changer": "./Guide"},
+             shape("cylinder", "Pad", (6, 0.3, 6), (0, 0.15, 0)), shape("box", "Lever", (0.8, 2.6, 0.8), (0, 1.4, 0)),
+             position=[-36, 0, zc + 6], children=[
+                 lamp("Lamp1", (10, 0, 6), lit_green=False),
+                 lamp("Lamp2", (14, 0, -12), lit_green=True),
+                 node("Guide", box((3, 3, 5), (0, 1.5, 0), trigger=True), {"type": "ChangeSplineTrack", "noBackward": True},
+                      position=[-12, 0, -6]),
+             ]),
+        # While the works train is over the junction its lever button is hidden.
+        node("Guard", {"type": "TMTrackControl", "trackChanger": "Canvas/Level2UI/LeverButton"},
+             box((26, 4, 20), (0, 2, 0), trigger=True), position=[-34, 0, 14]),
+    ])
+    spawner = {"type": "TrainSpawner", "trains": ["./FromEast", "./FirstWest", "./SecondWest"],
+               "timeBetweenEachSpawn": 5}
+    trains = node("Trains", spawner, children=[
+        tm_train("FromEast", level, "EastLine", routes["EastLine"], 26),
+        tm_train("FirstWest", level, "WestSouth", routes["WestSouth"], 26),
+        tm_train("SecondWest", level, "WestSouth", routes["WestSouth"], 26),
+    ])
+    works = node("Works", children=[
+        node("Rails", children=[piece("Siding", flat((-130, 8), (70, 8)))]),
+        rail_train("WorksTrain", level, (-55, 8), (1, 0), wagons=2, max_speed=30),
+    ])
+    stations = node("Stations", children=[
+        station("North", (x_branch, zc + 30), "z"),
+        station("South", (x_branch, zc - 32), "z"),
+        station("Depot", (-50, -4), "x", side=-1),
+        station("Yard", (44, 8), "x", kind="rail"),
+    ])
+    return node(level, active=False, children=[
+        node("Tracks", children=[spline_object(k, v) for k, v in routes.items()]),
+        junctions, works, stations, trains, explosion(),
+        scenery([(-45, 44, 8), (-58, 56, 6), (30, 44, 7), (56, 36, 9), (-30, -20, 7), (30, -22, 8),
+                 (-70, 62, 9), (70, 62, 8), (15, 30, 6)]),
+    ])
+
+
+def layout_railway():
+    """Two railway trains, from the west and the east, run at full throttle towards the north
+    station; a junction on each line can send its train south instead. A junction is locked
+    while a train is on it."""
+    level, zc, r = "Level3", 16, 24
+    base = f"{LEVELS}/{level}/Rails"
+    north_arc = arc((-r, zc + r), r, -90, 0)
+    south_arc = mirror_z(north_arc, zc)
+    pieces = [
+        piece("WestLead", flat((-150, zc), (-r, zc)), [f"{base}/WestNorth", f"{base}/WestSouth"]),
+        piece("WestNorth", flat(*north_arc), [f"{base}/NorthStub"], curved=True),
+        piece("WestSouth", flat(*south_arc), [f"{base}/SouthStub"], active=False, curved=True),
+        piece("EastLead", flat((150, zc), (r, zc)), [f"{base}/EastNorth", f"{base}/EastSouth"]),
+        piece("EastNorth", flat(*mirror_x(north_arc)), [f"{base}/NorthStub"], curved=True),
+        piece("EastSouth", flat(*mirror_x(south_arc)), [f"{base}/SouthStub"], active=False, curved=True),
+        piece("NorthStub", flat((0, zc + r), (0, zc + 70))),
+        piece("SouthStub", flat((0, zc - r), (0, zc - 70))),
+    ]
+    # Rail beds keep a switched-off branch drawn.
+    beds = node("Beds", children=[spline_object(n, flat(*pts)) for n, pts in (
+        ("WestNorth", north_arc), ("WestSouth", south_arc),
+        ("EastNorth", mirror_x(north_arc)), ("EastSouth", mirror_x(south_arc)))])
+    junctions = node("Junctions", children=[
+        node("West", children=[
+            junction("West", level, (-r - 6, zc), (8, 8), (8, -8), f"{base}/WestNorth", f"{base}/WestSouth"),
+            # The junction is locked (its lever hidden) while a railway train is on it.
+            node("Guard", {"type": "TMTrackControl", "trackChanger": f"{LEVELS}/{level}/Junctions/West/Lever"},
+                 box((22, 4, 26), (0, 2, 0), trigger=True), position=[-r + 2, 0, zc]),
+        ]),
+        node("East", children=[
+            junction("East", level, (r + 6, zc), (-8, 8), (-8, -8), f"{base}/EastNorth", f"{base}/EastSouth"),
+            node("Guard", {"type": "TMTrackControl", "trackChanger": f"{LEVELS}/{level}/Junctions/East/Lever"},
+                 box((22, 4, 26), (0, 2, 0), trigger=True), position=[r - 2, 0, zc]),
+        ]),
+    ])
+    trains = node("Trains", children=[
+        rail_train("WestTrain", level, (-92, zc), (1, 0)),
+        rail_train("EastTrain", level, (92, zc), (-1, 0)),
+    ])
+    stations = node("Stations", children=[
+        station("North", (0, zc + 38), "z", kind="rail"),
+        station("South", (0, zc - 36), "z", kind="rail"),
+    ])
+    return node(level, active=False, children=[
+        node("Rails", children=pieces), beds, junctions, stations, trains, explosion(),
+        scenery([(-45, 44, 8), (-32, 56, 6), (42, 48, 7), (58, 36, 9), (-44, -12, 7), (40, -14, 8),
+                 (-66, 62, 9), (66, 62, 8)]),
+    ])
+
+
+def layouts():
+    return [layout_tutorial(), layout_signals(), layout_lever(), layout_railway()]
+
+
+# --- user interface -------------------------------------------------------------------------
+
+def flow_call(method, *args):
+    c = {"object": FLOW, "component": "UITMManager", "method": method}
+    if args:
+        c["args"] = list(args)
+    return c
+
+
+def caption(text):
+    # Bottom left, clear of the stations in the middle of the map.
+    return node("Caption", rect((490, 90), (900, 120), anchor=(0, 0)), image(NAVY_DARK + "c0", raycast=False, corner=30),
+                children=[node("Text", rect((0, 0), (860, 110)), label(text, 34))])
+
+
+def level_companions():
+    hint = lambda name, icon, text, active=True: node(  # noqa: E731
+        name, rect((490, 250), (900, 150), anchor=(0, 0)), image(NAVY_DARK + "e0", raycast=False, corner=40),
+        active=active, children=[
+            node("Icon", rect((-370, 0), (100, 100)), image(AMBER, icon, raycast=False)),
+            node("Text", rect((60, 0), (720, 130)), label(text, 40)),
+        ])
+    tutorial = node("Level0UI", {"type": "TMInstructions", "dragInstruction": "./Hints/DragHint",
+                                 "pinchInstruction": "./Hints/PinchHint", "trains": f"{LEVELS}/Level0/Trains",
+                                 "buttonInstructions": "./Hints/ButtonHint"},
+                    stretch(), active=False, children=[
+                        node("Hints", stretch(), active=False, children=[
+                            hint("DragHint", "swipe", "Drag with one finger to look around the map"),
+                            hint("PinchHint", "touch", "Pinch with two fingers to zoom", active=False),
+                            hint("ButtonHint", "junction",
+                                 "Tap a junction to switch it: send each train to its own station", active=False),
+                        ]),
+                    ])
+    return [
+        tutorial,
+        node("Level1UI", stretch(), active=False,
+             children=[caption("Tap a signal to turn it red and hold the next train; tap it again to let it go")]),
+        node("Level2UI", stretch(), active=False, children=[
+            caption("Switch the lever before the first train comes; it is locked while the works train is on it"),
+            button("LeverButton", (-260, 230), (400, 130), "Lever", {
+                "object": f"{LEVELS}/Level2/Junctions/Lever", "component": "SplineChanger", "method": "ToggleSpline"},
+                icon="junction", anchor=(1, 0)),
+        ]),
+        node("Level3UI", stretch(), active=False,
+             children=[caption("Railway trains do not stop: switch a junction before a train is on it")]),
+    ]
+
+
+def card(name, heading, children, size=(1000, 760), active=False):
+    return node(name, stretch(), active=active, children=[
+        node("Dim", stretch(), image(DIM)),
+        node("Card", rect((0, 0), size), image(PANEL, corner=40), children=[
+            node("Heading", rect((0, size[1] / 2 - 90), (size[0] - 80, 110)), label(heading, 68)),
+            *children,
+        ]),
+    ])
+
+
+def canvas():
+    stars = node("Stars", rect((0, 150), (600, 160)), children=[
+        node(f"Slot{i}", rect(((i - 2) * 190, 0), (150, 150)), image("#ffffff40", "star_empty", raycast=False),
+             children=[node("Star", stretch(), image(AMBER, "star", raycast=False))])
+        for i in (1, 2, 3)
+    ])
+    complete = card("CompletePanel", "Level complete!", [
+        stars,
+        node("Cash", rect((0, 10), (600, 70)), label("+500 cash", 48, AMBER)),
+        button("BeforeReward", (0, -100), (560, 110), "Double your cash", flow_call("RewardDouble"), icon="video",
+               color=GREEN, text_color=WHITE),
+        node("AfterReward", rect((0, -100), (560, 110)), label("Cash doubled: +500 more", 44, AMBER), active=False),
+        button("ContinueButton", (140, -260), (360, 110), "Continue", flow_call("ContineGame"), icon="next"),
+        button("MenuButton", (-200, -260), (260, 110), "Menu", flow_call("GoToMainMenu"), icon="home",
+               color=NAVY_DARK, text_color=WHITE),
+    ])
+    game_over = card("GameOverPanel", "Trains collided!", [
+        node("Message", rect((0, 150), (800, 80)), label("Two trains met on the line.", 44, MUTED)),
+        button("RestartButton", (0, 20), (520, 110), "Try again", flow_call("ResetGame"), icon="restart"),
+        button("SkipButton", (0, -120), (520, 110), "Skip this level", flow_call("RewardSkip"), icon="video",
+               color=GREEN, text_color=WHITE),
+        button("MenuButton", (0, -260), (520, 110), "Main menu", flow_call("GoToMainMenu"), icon="home",
+               color=NAVY_DARK, text_color=WHITE),
+    ])
+    pause = card("PausePanel", "Paused", [
+        button("ResumeButton", (0, 120), (520, 110), "Resume", flow_call("ResumeGame"), icon="play"),
+        button("RestartButton", (0, -20), (520, 110), "Restart level", flow_call("ResetGame"), icon="restart",
+               color=NAVY_DARK, text_color=WHITE),
+        button("MenuButton", (0, -160), (520, 110), "Main menu", flow_call("GoToMainMenu"), icon="home",
+               color=NAVY_DARK, text_color=WHITE),
+    ], size=(900, 620))
+    warning = node("WarningSign", stretch(), active=False, children=[
+        node("Icon", rect((0, 60), (260, 260)), image(RED, "warning", raycast=False)),
+        node("Text", rect((0, -120), (900, 100)), label("Collision!", 80, RED)),
+    ])
+    hud = node("HUD", stretch(), children=[
+        node("TrainsBox", rect((280, -70), (500, 100), anchor=(0, 1)), image(NAVY_DARK + "d0", raycast=False, corner=50),
+             children=[
+                 node("Icon", rect((-195, 0), (70, 70)), image(AMBER, "train", raycast=False)),
+                 node("Remaining", rect((40, 0), (400, 90)), label("Remaining Trains: 0", 42, WHITE, "MiddleLeft")),
+             ]),
+        button("PauseButton", (-90, -80), (120, 120), "", flow_call("PauseGame"), icon="pause", anchor=(1, 1),
+               color=NAVY_DARK, text_color=WHITE),
+    ])
+    return node("Canvas", {"type": "Canvas"}, stretch(),
+                children=[hud, *level_companions(), warning, pause, complete, game_over])
+
+
+def loading_screen():
+    return node("LoadingScreen", {"type": "Canvas", "sortOrder": 10}, stretch(),
+                {"type": "LoadingPanel", "loadingBar": "./BarBack/Bar"}, active=False, children=[
+                    node("Backdrop", stretch(), image(NAVY)),
+                    node("Title", rect((0, 120), (1000, 140)), label("RAILHEAD", 110, AMBER)),
+                    node("Message", rect((0, 0), (1000, 60)), label("Setting the points...", 44, MUTED)),
+                    node("BarBack", rect((0, -120), (900, 48)), image(NAVY_DARK, corner=24, raycast=False), children=[
+                        node("Bar", stretch(), image(AMBER, corner=24, raycast=False, imageType="Filled",
+                                                     fillMethod="Horizontal", fillAmount=0.0)),
+                    ]),
+                ])
+
+
+# --- the scene ------------------------------------------------------------------------------
+
+LEVEL_TRAINS = [2, 3, 4, 2]
+
+
+def manager(roots):
+    return node(LEVELS, {
+        "type": "TMLevelsManager",
+        "levels": [f"{LEVELS}/Level{n % len(roots)}" for n in range(TM_LEVELS)],
+        "levelStopers": [f"Canvas/Level{n % len(roots)}UI" for n in range(TM_LEVELS)],
+        "perspectiveStuff": "CameraControls/Perspective",
+        "orthoStuff": "CameraControls/Ortho",
+        "cam": "MainCamera",
+        "levelTrains": [LEVEL_TRAINS[n % len(roots)] for n in range(TM_LEVELS)],
+        "trainText": "Canvas/HUD/TrainsBox/Remaining",
+    }, children=roots)
+
+
+def flow():
+    panel = "Canvas/CompletePanel/Card"
+    return node(FLOW, {
+        "type": "UITMManager",
+        "pausePanel": "Canvas/PausePanel",
+        "completePanel": "Canvas/CompletePanel",
+        "gameOverPanel": "Canvas/GameOverPanel",
+        "stars": [f"{panel}/Stars/Slot{i}/Star" for i in (1, 2, 3)],
+        "loadingScreen": "LoadingScreen",
+        "warningSign": "Canvas/WarningSign",
+        "music": "Music",
+        "beforeReward": f"{panel}/BeforeReward",
+        "afterReward": f"{panel}/AfterReward",
+    })
+
+
+def scene():
+    camera = node("MainCamera", {"type": "Camera", "fieldOfView": CAMERA["fov"], "farClipPlane": 600,
+                                 "backgroundColor": "#9cc9e8"},
+                  {"type": "AudioListener"}, tag="MainCamera",
+                  position=list(CAMERA["position"]), rotation=[CAMERA["pitch"], 0, 0])
+    controls = node("CameraControls", children=[
+        node("Perspective", {"type": "PerspectivePan", "cam": "MainCamera"}),
+        node("Ortho", {"type": "CameraPan", "zoomOutMin": 20, "zoomOutMax": 90}),
+    ])
+    floor = node("Floor", {"type": "TMFloor", "groundMaterials": FLOOR_MATERIALS},
+                 shape("plane", "Grass", (700, 1, 700)), box((700, 1, 700), (0, -0.5, 0)))
+    return {
+        "// ": "The TM scene (build index 2). Written by tools/tm_scene.py: edit that and run it.",
+        "materials": MATERIALS,
+        "templates": {"TMTrain": train_template()},
+        "objects": [
+            camera,
+            node("Services", {"type": "AnalyticsStarter"}),
+            controls,
+            floor,
+            manager(layouts()),
+            flow(),
+            node("Music", {"type": "AudioSource", "clip": "tm_theme", "loop": True, "playOnAwake": True}),
+            canvas(),
+            loading_screen(),
+        ],
+    }
+
+
+if __name__ == "__main__":
+    document = scene()
+    if "--taps" in sys.argv[1:]:
+        for name, world in TAPS.items():
+            x, y = to_screen(world)
+            print(f"{name:28s} [{x:.0f}, {y:.0f}]")
+        sys.exit(0)
+    main("assets/scenes/tm.json", document)
