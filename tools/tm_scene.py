@@ -430,9 +430,10 @@ def piece(name, points, nxt=(), active=True, curved=False):
 # --- junctions and signals ------------------------------------------------------------------
 
 def tap_box():
-    """What a finger hits: a flat box over the control, above the trains' roofs; 15 metres is
-    still 50 pixels wide when a level opens the view to 120 degrees."""
-    return box((15, 1.6, 15), (0, 5.5, 0), trigger=True)
+    """What a finger hits: a box over the control, above the trains' roofs, still about 50
+    pixels each way when a level opens the view to 120 degrees (the tilted view shortens its
+    depth, hence the extra metres along z)."""
+    return box((15, 3, 19), (0, 5.5, 0), trigger=True)
 
 
 def junction(name, level, lever_at, lamp1, lamp2, guide1, guide2):
