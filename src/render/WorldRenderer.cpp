@@ -90,6 +90,18 @@ void main() {
 
 Vec4 normalizedPlane(Vec4 p) { return p / glm::length(Vec3(p)); }
 
+// Uniforms by name, and their places in the location tables (same order).
+enum MeshUniform : size_t {
+  ViewProjection, TowardsSun, SunColour, SkyAmbient, GroundAmbient, CameraPosition,
+  ViewDirection, Orthographic, FogColour, FogRange, FogStrength, Unlit, MeshUniformCount
+};
+enum SkyUniform : size_t { SkyInverseViewProjection, SkyZenith, SkyHorizon, SkyBelow, SkyUniformCount };
+constexpr std::array<const char*, MeshUniformCount> meshUniformNames = {
+    "uViewProjection", "uTowardsSun", "uSunColour", "uSkyAmbient", "uGroundAmbient", "uCameraPosition",
+    "uViewDirection", "uOrthographic", "uFogColour", "uFogRange", "uFogStrength", "uUnlit"};
+constexpr std::array<const char*, SkyUniformCount> skyUniformNames = {"uInverseViewProjection", "uZenith", "uHorizon",
+                                                                       "uBelow"};
+
 }  // namespace
 
 WorldRenderer::WorldRenderer()
@@ -102,7 +114,11 @@ WorldRenderer::WorldRenderer()
   }
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &emptyVertexArray_);
-  unlitUniform_ = meshProgram_.uniform("uUnlit");
+  static_assert(std::tuple_size_v<MeshUniforms> == MeshUniformCount && std::tuple_size_v<SkyUniforms> == SkyUniformCount);
+  // Looked up once: a lookup is a string search in the driver (and a crossing into the
+  // browser's GL on the web).
+  for (size_t i = 0; i < meshUniformNames.size(); ++i) meshUniforms_[i] = meshProgram_.uniform(meshUniformNames[i]);
+  for (size_t i = 0; i < skyUniformNames.size(); ++i) skyUniforms_[i] = skyProgram_.uniform(skyUniformNames[i]);
 }
 
 WorldRenderer::~WorldRenderer() {
@@ -186,7 +202,7 @@ void WorldRenderer::upload() {
 void WorldRenderer::drawBatches(Surface surface) {
   size_t s = static_cast<size_t>(surface);
   if (surfaceBatches_[s] == surfaceBatches_[s + 1]) return;
-  glUniform1f(unlitUniform_, surface == Surface::Glowing ? 1.0f : 0.0f);
+  glUniform1f(meshUniforms_[Unlit], surface == Surface::Glowing ? 1.0f : 0.0f);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   for (size_t b = surfaceBatches_[s]; b < surfaceBatches_[s + 1]; ++b) {
     const Batch& batch = batches_[b];
@@ -210,10 +226,10 @@ void WorldRenderer::drawBatches(Surface surface) {
 void WorldRenderer::drawSky(const Lighting& lighting) {
   skyProgram_.use();
   Mat4 inverse = glm::inverse(viewProjection_);
-  glUniformMatrix4fv(skyProgram_.uniform("uInverseViewProjection"), 1, GL_FALSE, &inverse[0][0]);
-  glUniform3fv(skyProgram_.uniform("uZenith"), 1, &lighting.zenith[0]);
-  glUniform3fv(skyProgram_.uniform("uHorizon"), 1, &lighting.horizon[0]);
-  glUniform3fv(skyProgram_.uniform("uBelow"), 1, &lighting.belowHorizon[0]);
+  glUniformMatrix4fv(skyUniforms_[SkyInverseViewProjection], 1, GL_FALSE, &inverse[0][0]);
+  glUniform3fv(skyUniforms_[SkyZenith], 1, &lighting.zenith[0]);
+  glUniform3fv(skyUniforms_[SkyHorizon], 1, &lighting.horizon[0]);
+  glUniform3fv(skyUniforms_[SkyBelow], 1, &lighting.belowHorizon[0]);
   glBindVertexArray(emptyVertexArray_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
@@ -235,23 +251,23 @@ void WorldRenderer::draw(const Lighting& lighting, int width, int height) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   meshProgram_.use();
-  glUniformMatrix4fv(meshProgram_.uniform("uViewProjection"), 1, GL_FALSE, &viewProjection_[0][0]);
-  glUniform3fv(meshProgram_.uniform("uTowardsSun"), 1, &lighting.towardsSun[0]);
-  glUniform3fv(meshProgram_.uniform("uSunColour"), 1, &lighting.sunColour[0]);
-  glUniform3fv(meshProgram_.uniform("uSkyAmbient"), 1, &lighting.skyAmbient[0]);
-  glUniform3fv(meshProgram_.uniform("uGroundAmbient"), 1, &lighting.groundAmbient[0]);
-  glUniform3fv(meshProgram_.uniform("uCameraPosition"), 1, &camera_.position[0]);
-  glUniform3fv(meshProgram_.uniform("uViewDirection"), 1, &camera_.forward[0]);
-  glUniform1f(meshProgram_.uniform("uOrthographic"), camera_.orthographic ? 1.0f : 0.0f);
-  glUniform3fv(meshProgram_.uniform("uFogColour"), 1, &lighting.horizon[0]);
+  glUniformMatrix4fv(meshUniforms_[ViewProjection], 1, GL_FALSE, &viewProjection_[0][0]);
+  glUniform3fv(meshUniforms_[TowardsSun], 1, &lighting.towardsSun[0]);
+  glUniform3fv(meshUniforms_[SunColour], 1, &lighting.sunColour[0]);
+  glUniform3fv(meshUniforms_[SkyAmbient], 1, &lighting.skyAmbient[0]);
+  glUniform3fv(meshUniforms_[GroundAmbient], 1, &lighting.groundAmbient[0]);
+  glUniform3fv(meshUniforms_[CameraPosition], 1, &camera_.position[0]);
+  glUniform3fv(meshUniforms_[ViewDirection], 1, &camera_.forward[0]);
+  glUniform1f(meshUniforms_[Orthographic], camera_.orthographic ? 1.0f : 0.0f);
+  glUniform3fv(meshUniforms_[FogColour], 1, &lighting.horizon[0]);
   // An orthographic map view has no depth to fade: the fog starts beyond the far plane.
   float far = camera_.farClip;
   Vec2 fog = camera_.orthographic ? Vec2(far * 4.0f, far * 5.0f) : Vec2(far * lighting.fogStart, far * lighting.fogEnd);
-  glUniform2fv(meshProgram_.uniform("uFogRange"), 1, &fog[0]);
+  glUniform2fv(meshUniforms_[FogRange], 1, &fog[0]);
   // Haze belongs to views along the ground; a camera looking steeply down sees none, or the
   // fog would ring the middle of a map view.
   float steep = glm::smoothstep(0.4f, 0.7f, -camera_.forward.y);
-  glUniform1f(meshProgram_.uniform("uFogStrength"), 1.0f - steep);
+  glUniform1f(meshUniforms_[FogStrength], 1.0f - steep);
   drawBatches(Surface::Lit);
   drawBatches(Surface::Glowing);
 

@@ -66,6 +66,9 @@ class WorldRenderer {
   const GpuMesh& shape(MeshShape shape) const { return *shapes_[static_cast<size_t>(shape)]; }
 
  private:
+  // Uniform locations, looked up once (their names and order are in the .cpp).
+  using MeshUniforms = std::array<GLint, 12>;
+  using SkyUniforms = std::array<GLint, 4>;
   struct Instance {
     float model[16];
     uint32_t colour;
@@ -93,7 +96,8 @@ class WorldRenderer {
   std::vector<Instance> staging_;
   std::vector<Batch> batches_;
   std::array<size_t, surfaceCount + 1> surfaceBatches_{};  // where each surface's batches begin
-  GLint unlitUniform_ = -1;
+  MeshUniforms meshUniforms_{};
+  SkyUniforms skyUniforms_{};
   GLuint instanceBuffer_ = 0;
   size_t instanceCapacity_ = 0;
   GLuint emptyVertexArray_ = 0;

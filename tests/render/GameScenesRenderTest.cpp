@@ -23,6 +23,7 @@ struct Expectation {
 };
 constexpr Expectation kExpected[] = {
     {"menu", "Canvas/CashBar/Amount", "Canvas/Exit"},
+    {"tm", "Canvas/HUD/TrainsBox/Remaining", "Canvas/PausePanel"},
 };
 
 bool skyLike(Rgb c) { return c.b > 150 && c.b > c.r + 25; }
