@@ -23,7 +23,10 @@ void TrainSelector::show() {
                                            : currentTrain == 1 ? &train2Wagons
                                            : currentTrain == 2 ? &train3Wagons
                                                                : nullptr;
-  if (!wagons) return;  // any other value shows nothing
+  if (!wagons) {  // any other value shows nothing
+    logWarning("TrainSelector: there is no locomotive " + std::to_string(currentTrain) + " to show");
+    return;
+  }
   setEntryShown(engines, currentTrain, true, "TrainSelector.engines");
   setAllShown(*wagons, true);
 }

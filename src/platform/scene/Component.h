@@ -53,9 +53,10 @@ class Component {
   void start(Routine routine);
   void stopAllRoutines();
 
-  // Handlers. on create runs once, the first time the object is active in the scene; on enable
-  // and on disable each time the component becomes live or stops being live; on start once
-  // before its first frame.
+  // Handlers. on create runs once, the first time the object is active in the scene (when a
+  // scene loads, every object of it that starts active already is, so a lookup on create finds
+  // objects further down the file); on enable and on disable each time the component becomes
+  // live or stops being live; on start once before its first frame.
   virtual void onCreate() {}
   virtual void onEnable() {}
   virtual void onDisable() {}
