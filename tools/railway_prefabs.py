@@ -18,6 +18,8 @@ as colour: a signal's "Stop" and "Go" children (and a crossing's "Warning" and "
 objects to list in its red and green lights.
 
 Run from anywhere: python3 tools/railway_prefabs.py
+After a change here, run the scene scripts that take these templates (tools/*_scene.py) too:
+the scene files they write are checked to be current.
 """
 import json
 import os
