@@ -943,7 +943,8 @@ def managers():
                     trackLevels="Levels"),
                comp("trackSwitchController", **switch),
                comp("TrainSelector", engines=[f"Train/Locomotive/Looks/{n}" for n in looks], **wagon_sets),
-               comp("AnalyticsStarter"))
+               comp("AnalyticsStarter"),
+               comp("TakeScreenshot"))  # F9 saves a picture
 
 
 MATERIALS = {
