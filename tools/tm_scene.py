@@ -22,9 +22,11 @@ ten metres wide, about 70 pixels on a 1280 x 720 screen.
 Run from anywhere: python3 tools/tm_scene.py   (--check: only tell whether tm.json is current;
 --taps: print the screen points of the tappable objects for the playthrough scripts)
 """
+import json
 import math
 import sys
 
+import railway_prefabs as prefabs
 from scenekit import button, image, label, main, node, rect, stretch
 
 TM_LEVELS = 14
@@ -58,35 +60,12 @@ MATERIALS = {
     "Meadow": {"color": "#86ad52"},
     "Sand": {"color": "#c8b27a"},
     "Snow": {"color": "#dfe6ea"},
-    # Scenery
-    "Platform": {"color": "#b9b2a6"},
-    "Building": {"color": "#c98b5d"},
-    "Roof": {"color": "#7a3b2e"},
-    "Trunk": {"color": "#6b4a2f"},
-    "Leaves": {"color": "#2f6e3a"},
+    # Junctions and signals (trains, stations and scenery are the shared railway models)
     "Steel": {"color": "#4a5058"},
     "Lever": {"color": "#f2a541"},
     "Pad": {"color": "#2b3a4a"},
     "LampGreen": {"color": "#3ddc6a", "emissive": True},
     "LampRed": {"color": "#ff4b3e", "emissive": True},
-    # TM train looks: engine, its trim, and the wagons' body and roof
-    "RedEngine": {"color": "#c0392b"},
-    "RedTrim": {"color": "#f4d03f"},
-    "Cream": {"color": "#f1e3c6"},
-    "CreamRoof": {"color": "#8e3b2f"},
-    "BlueEngine": {"color": "#2e6fbd"},
-    "BlueTrim": {"color": "#e8eef5"},
-    "Silver": {"color": "#c9d1d9"},
-    "SilverRoof": {"color": "#2a4f7f"},
-    "GreenEngine": {"color": "#2f8f4e"},
-    "GreenTrim": {"color": "#d4a017"},
-    "Timber": {"color": "#8d5a3b"},
-    "Coal": {"color": "#2d2d2d"},
-    "Chassis": {"color": "#30343a"},
-    # Railway trains
-    "Diesel": {"color": "#e6b422"},
-    "DieselStripe": {"color": "#1f2a36"},
-    "Freight": {"color": "#6c7a89"},
 }
 FLOOR_MATERIALS = ["Grass", "Meadow", "Sand", "Snow"]
 
@@ -278,27 +257,34 @@ def lamp(name, position, *, lit_green):
                 ])
 
 
-def tree(x, z, height=7):
-    return node("Tree", shape("cylinder", "Trunk", (0.7, height * 0.35, 0.7), (0, height * 0.175, 0)),
-                shape("cone", "Leaves", (height * 0.55, height * 0.75, height * 0.55), (0, height * 0.62, 0)),
-                position=[x, 0, z])
+def tree(x, z, size, kind):
+    return {"name": "Tree", "template": f"Tree.{kind}", "position": [x, 0, z], "scale": size}
+
+
+def house(x, z, turn):
+    return {"name": "House", "template": "House", "position": [x, 0, z], "rotation": [0, turn, 0]}
+
+
+# The shared station is 40 m long with its track along its -x edge; here it is shrunk to 16 m
+# and set so that its edge runs 1.6 m from the track's centre line.
+STATION_SCALE = [0.8, 0.8, 0.4]
+STATION_OFFSET = 1.6 + 4.6 * 0.8 / 2
 
 
 def station(name, position, along, kind="tm", side=1):
-    """A station: its trigger volume across the track, a platform beside it and a shelter.
-    `along` is the track's direction there ("x" or "z"); `side` puts the platform on the +x / +z
-    side (1) or the other (-1)."""
+    """A station: its trigger volume across the track and a platform beside it. `along` is the
+    track's direction there ("x" or "z"); `side` puts the platform on the +x / +z side (1) or
+    the other (-1)."""
     x, z = position
-    across = (0, 0, 6.5 * side) if along == "x" else (6.5 * side, 0, 0)
-    length = (16, 1, 4) if along == "x" else (4, 1, 16)
-    hall = (10, 3.5, 4) if along == "x" else (4, 3.5, 10)
-    roof = (11, 1.2, 5) if along == "x" else (5, 1.2, 11)
+    if along == "z":
+        at, turn = [STATION_OFFSET * side, 0, 0], 0 if side > 0 else 180
+    else:
+        at, turn = [0, 0, STATION_OFFSET * side], -90 if side > 0 else 90
     return node(name, {"type": "TMStation", "levelManager": LEVELS},
                 box((4, 4, 4) if kind == "tm" else (5, 5, 5), (0, 2, 0), trigger=True),
                 position=[x, 0, z], children=[
-                    node("Platform", shape("box", "Platform", length, (across[0], 0.5, across[2]))),
-                    node("Hall", shape("box", "Building", hall, (across[0] * 1.35, 1.75, across[2] * 1.35)),
-                         shape("wedge", "Roof", roof, (across[0] * 1.35, 4.1, across[2] * 1.35))),
+                    {"name": "Platform", "template": "Station", "position": at, "rotation": [0, turn, 0],
+                     "scale": STATION_SCALE},
                 ])
 
 
@@ -318,33 +304,57 @@ def explosion():
 # A train root and its cars come from the "TMTrain" template; each instance says which spline
 # its cars follow, from where, and which explosion they set off.
 
-LOOKS = [  # engine, trim, wagon body, wagon roof (None: an open freight wagon with its load)
-    ("RedEngine", "RedTrim", "Cream", "CreamRoof"),
-    ("BlueEngine", "BlueTrim", "Silver", "SilverRoof"),
-    ("GreenEngine", "GreenTrim", "Timber", None),
+# Three looks, each an engine and its wagons in one livery: the shared railway models in this
+# mode's colours, shrunk to cars of about 4.3 m (the models are full size: 10 to 16 m long).
+# (template name, the shared model that makes it, its length in metres, where its middle is)
+def recoloured(model, colours):
+    """The model with the named parts in other colours: seen from above a train is mostly roof,
+    so the roofs carry the livery."""
+    model = json.loads(json.dumps(model))
+
+    def walk(o):
+        if o.get("name") in colours:
+            o["components"][0]["material"]["color"] = colours[o["name"]]
+        for child in o.get("children", []):
+            walk(child)
+    walk(model)
+    return model
+
+
+LOOKS = [
+    (("TM.Steam", recoloured(prefabs.steam(), {"CabRoof": "#f2c230"}), 12.1, 1.05),
+     ("TM.Coach", recoloured(prefabs.coach("#8e2b22", "#f1e3c6"), {"Roof": "#f1e3c6"}), 16.4, 0)),
+    (("TM.Diesel", recoloured(prefabs.diesel("#2e6fbd", "#e8eef5"), {"HoodRoof": "#e8eef5"}), 14.4, 0),
+     ("TM.Tank", prefabs.tank_wagon("#3b7dd8"), 10.4, 0)),
+    (("TM.Electric", recoloured(prefabs.electric("#2f8f4e", "#f2c230"), {"Roof": "#7ccf6a"}), 15.4, 0),
+     ("TM.Box", recoloured(prefabs.box_wagon("#3f7a3a"), {"Roof": "#7ccf6a"}), 11.4, 0)),
 ]
+TM_CAR_LENGTH = 4.3
+
+
+def look_templates():
+    out = {}
+    for engine, wagon in LOOKS:
+        for name, model, _, _ in (engine, wagon):
+            model = dict(model)
+            model.pop("name")
+            out[name] = model
+    return out
+
+
+def look(i, model):
+    name, _, length, middle = model
+    sz = TM_CAR_LENGTH / length
+    return {"name": f"Look{i}", "template": name, "position": [0, 0, round(-middle * sz, 3)],
+            "scale": [0.72, 0.55, round(sz, 4)]}
 
 
 def engine_look(i):
-    body, trim, _, _ = LOOKS[i]
-    return node(f"Look{i}",
-                shape("box", "Chassis", (2.2, 0.6, 4.4), (0, 0.6, 0)),
-                shape("box", body, (1.9, 1.5, 2.7), (0, 1.65, 0.75)),
-                shape("box", body, (2.2, 2.2, 1.5), (0, 2.0, -1.3)),
-                shape("box", trim, (2.4, 0.25, 1.8), (0, 3.2, -1.3)),
-                shape("cylinder", "Coal", (0.6, 1.0, 0.6), (0, 2.8, 1.6)),
-                shape("wedge", trim, (2.0, 0.6, 0.5), (0, 0.6, 2.35)))
+    return look(i, LOOKS[i][0])
 
 
 def wagon_look(i):
-    _, trim, body, roof = LOOKS[i]
-    parts = [shape("box", "Chassis", (2.2, 0.6, 4.0), (0, 0.6, 0))]
-    if roof:
-        parts += [shape("box", body, (2.1, 1.7, 3.8), (0, 1.75, 0)), shape("wedge", roof, (2.3, 0.5, 3.9), (0, 2.85, 0)),
-                  shape("box", trim, (2.15, 0.2, 3.85), (0, 1.5, 0))]
-    else:
-        parts += [shape("box", body, (2.1, 1.1, 3.8), (0, 1.45, 0)), shape("box", "Coal", (1.8, 0.3, 3.4), (0, 2.05, 0))]
-    return node(f"Look{i}", *parts)
+    return look(i, LOOKS[i][1])
 
 
 CARS = ["Engine", "Wagon1", "Wagon2", "Wagon3"]
@@ -401,18 +411,15 @@ def rail_train(name, level, start, heading, wagons=2, max_speed=36):
         pos = [start[0] - hx * behind, RAIL_Y, start[1] - hz * behind]
         wagon_paths.append(f"../Wagon{i}")
         kids.append(node(f"Wagon{i}", {"type": "RailWagon"}, kinematic(), box((2.8, 2.8, wagon_length), (0, 1.9, 0)),
-                         shape("box", "Chassis", (2.6, 0.7, wagon_length), (0, 0.85, 0)),
-                         shape("box", "Freight", (2.7, 2.2, wagon_length - 0.4), (0, 2.3, 0)),
-                         position=r3(pos), rotation=[0, round(yaw, 3), 0]))
+                         position=r3(pos), rotation=[0, round(yaw, 3), 0], children=[
+                             {"name": "Body", "template": "Wagon.Box", "scale": [0.95, 0.8, round(wagon_length / 11.4, 4)]}]))
         behind += wagon_length / 2
     loco = node("Loco", {"type": "LocomotiveController", "acceleration": 1, "maxSpeed": max_speed, "wagons": wagon_paths},
                 kinematic(), box((2.8, 3.2, loco_length), (0, 2.1, 0)),
-                shape("box", "Chassis", (2.6, 0.8, loco_length), (0, 0.9, 0)),
-                shape("box", "Diesel", (2.7, 2.4, loco_length - 1.0), (0, 2.4, -0.3)),
-                shape("box", "DieselStripe", (2.75, 0.4, loco_length - 0.9), (0, 2.1, -0.3)),
-                shape("box", "Diesel", (2.8, 0.4, loco_length - 0.6), (0, 3.8, -0.3)),
                 position=r3([start[0], RAIL_Y, start[1]]), rotation=[0, round(yaw, 3), 0],
-                children=[node("Front", {"type": "TrainFrontCollision", "explosion": f"{LEVELS}/{level}/Explosion"},
+                children=[{"name": "Body", "template": "Locomotive.Diesel",
+                           "scale": [0.95, 0.8, round(loco_length / 14.4, 4)]},
+                          node("Front", {"type": "TrainFrontCollision", "explosion": f"{LEVELS}/{level}/Explosion"},
                                box((2.4, 2.4, 1.6), (0, 2.0, 0), trigger=True), position=[0, 0, loco_length / 2 + 1.2])])
     return node(name, children=[loco] + kids)
 
@@ -430,9 +437,10 @@ def piece(name, points, nxt=(), active=True, curved=False):
 # --- junctions and signals ------------------------------------------------------------------
 
 def tap_box():
-    """What a finger hits: a flat box over the control, above the trains' roofs; 15 metres is
-    still 50 pixels wide when a level opens the view to 120 degrees."""
-    return box((15, 1.6, 15), (0, 5.5, 0), trigger=True)
+    """What a finger hits: a box over the control, above the trains' roofs, still about 50
+    pixels each way when a level opens the view to 120 degrees (the tilted view shortens its
+    depth, hence the extra metres along z)."""
+    return box((15, 3, 19), (0, 5.5, 0), trigger=True)
 
 
 def junction(name, level, lever_at, lamp1, lamp2, guide1, guide2):
@@ -485,8 +493,11 @@ def light_reset(name, at, size, signal_path):
                 box(size, (0, 1.5, 0), trigger=True), position=[at[0], 0, at[1]])
 
 
-def scenery(spots):
-    return node("Scenery", children=[tree(x, z, h) for x, z, h in spots])
+def scenery(spots, houses=()):
+    """Trees at (x, z, height in metres): pines when tall, round ones when short; houses at
+    (x, z, turn)."""
+    return node("Scenery", children=[tree(x, z, round(h / 6.5, 2), "Pine" if h >= 7 else "Round") for x, z, h in spots]
+                + [house(x, z, t) for x, z, t in houses])
 
 
 # --- the four layouts -----------------------------------------------------------------------
@@ -578,7 +589,7 @@ def layout_lever():
     train on its own rails covers the lever's junction for a while, which locks the lever."""
     level, zc, r = "Level2", 20, 18
     west = fork_routes([(-120, zc), (-95, zc), (-70, zc), (-50, zc), (-38, zc)], -30, r, (zc + 30, zc + 42),
-                       (zc - 32, zc - 44), zc)
+                       (zc - 36, zc - 48), zc)
     routes = {"WestNorth": west["North"], "WestSouth": west["South"], "EastLine": flat((156, -4), (-80, -4))}
     x_branch = west["North"][len(west["North"]) - 3][0]
     lever = f"{LEVELS}/{level}/Junctions/Lever"
@@ -611,7 +622,7 @@ def layout_lever():
     ])
     stations = node("Stations", children=[
         station("North", (x_branch, zc + 30), "z"),
-        station("South", (x_branch, zc - 32), "z"),
+        station("South", (x_branch, zc - 36), "z"),
         station("Depot", (-50, -4), "x", side=-1),
         station("Yard", (44, 8), "x", kind="rail"),
     ])
@@ -844,10 +855,11 @@ def scene():
     return {
         "// ": "The TM scene (build index 2). Written by tools/tm_scene.py: edit that and run it.",
         "materials": MATERIALS,
-        "templates": {"TMTrain": train_template()},
+        "templates": {**prefabs.templates(), **look_templates(), "TMTrain": train_template()},
         "objects": [
             camera,
             node("Services", {"type": "AnalyticsStarter"}),
+            node("Screenshots", {"type": "TakeScreenshot"}),  # F9 saves a picture
             controls,
             floor,
             manager(layouts()),

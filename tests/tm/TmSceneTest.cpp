@@ -1,0 +1,110 @@
+// The shipped TM scene (assets/scenes/tm.json) on the game's own services, level by level.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "app/common/GameHost.h"
+#include "platform/media/Camera.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/scene/Log.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/Text.h"
+#include "tm/TMLevelsManager.h"
+#include "tm/TrackChangerTM.h"
+#include "tm/TrainSignal.h"
+
+namespace railhead {
+namespace {
+
+// The smallest thing a finger can hit for sure, on a 1280 x 720 screen.
+constexpr float kFingerPixels = 48.0f;
+
+class TmScene : public ::testing::Test {
+ protected:
+  TmScene() { Log::setConsoleEcho(false); }
+
+  void open(int level) {
+    host.reset();
+    store.setInt("CurrentTMLevel", level);
+    HostSettings settings;
+    settings.assets = RAILHEAD_SOURCE_DIR "/assets";
+    host = std::make_unique<GameHost>(store, settings);
+    host->engine.loadScene(2);
+    frame({});
+    ASSERT_NE(host->engine.scene(), nullptr) << "the TM scene did not load";
+  }
+  void frame(std::vector<FeedTouch> touches) {
+    InputFeed feed;
+    feed.touchSupported = true;
+    feed.touches = std::move(touches);
+    host->setInputFeed(feed);
+    host->engine.frame(1.0 / 60.0);
+  }
+  void tap(Vec2 at) {
+    frame({FeedTouch{1, at}});
+    frame({});
+  }
+  Scene& scene() { return *host->engine.scene(); }
+
+  // The screen rectangle that a control's tap box covers: min and max corner in pixels.
+  std::pair<Vec2, Vec2> onScreen(const BoxCollider& box) {
+    Camera& cam = *Camera::main(scene());
+    Bounds b = box.bounds();
+    Vec2 lo(1e9f), hi(-1e9f);
+    for (int corner = 0; corner < 8; ++corner) {
+      Vec3 p((corner & 1) ? b.max.x : b.min.x, (corner & 2) ? b.max.y : b.min.y, (corner & 4) ? b.max.z : b.min.z);
+      Vec3 s = cam.worldToScreenPoint(p);
+      lo = glm::min(lo, Vec2(s));
+      hi = glm::max(hi, Vec2(s));
+    }
+    return {lo, hi};
+  }
+
+  KeyValueStore store;
+  std::unique_ptr<GameHost> host;
+};
+
+TEST_F(TmScene, EveryLevelShowsItsLayoutAndAFingerOnAnyJunctionOrSignalSwitchesIt) {
+  for (int level = 0; level < 14; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    open(level);
+    auto& manager = *scene().findOne<TMLevelsManager>();
+    ASSERT_EQ(manager.levels.size(), 14u);
+    ASSERT_EQ(manager.levelStopers.size(), 14u);
+    ASSERT_EQ(manager.levelTrains.size(), 14u);
+    GameObject* shown = manager.levels[static_cast<size_t>(level)];
+    for (GameObject* root : manager.levels) EXPECT_EQ(root->activeSelf(), root == shown) << root->path();
+    EXPECT_EQ(manager.trainText->text, "Remaining Trains: " + std::to_string(manager.levelTrains[static_cast<size_t>(level)]));
+
+    // Each control is measured and tapped where it shows at the level's opening view.
+    struct Control {
+      GameObject* object;
+      std::function<bool()> state;
+    };
+    std::vector<Control> controls;
+    for (auto* junction : scene().findAll<TrackChangerTM>())
+      controls.push_back({&junction->gameObject(), [junction] { return junction->track1GuideCollider->activeSelf(); }});
+    for (auto* signal : scene().findAll<TrainSignal>())
+      controls.push_back({&signal->gameObject(), [signal] { return signal->isOn; }});
+    if (level % 4 != 2) {
+      EXPECT_FALSE(controls.empty()) << "a level with nothing to tap";
+    }
+    for (const Control& c : controls) {
+      SCOPED_TRACE(c.object->path());
+      auto* box = c.object->get<BoxCollider>();
+      ASSERT_NE(box, nullptr) << "no tap box";
+      auto [lo, hi] = onScreen(*box);
+      EXPECT_GE(hi.x - lo.x, kFingerPixels);
+      EXPECT_GE(hi.y - lo.y, kFingerPixels);
+      Vec2 centre = (lo + hi) * 0.5f;
+      EXPECT_TRUE(centre.x > 0 && centre.x < 1280 && centre.y > 0 && centre.y < 720) << "off the screen";
+      bool before = c.state();
+      tap(centre);
+      EXPECT_NE(c.state(), before) << "a finger at " << centre.x << ", " << centre.y << " does not reach it";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace railhead
