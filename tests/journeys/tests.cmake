@@ -1,7 +1,7 @@
 # The player's way through the scenes, played by the simulator on the shipped scenes: the menu,
 # a level of a mode, its panels and back. Each trace must hold its .expect lines in order, and
 # two runs must give the same trace byte for byte.
-foreach(name IN ITEMS tm)
+foreach(name IN ITEMS drive tm)
   add_test(NAME sim.journey.${name}
     COMMAND ${CMAKE_COMMAND}
       -DSIM=$<TARGET_FILE:railhead-sim>
