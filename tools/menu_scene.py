@@ -418,6 +418,7 @@ def scene():
             manager(),
             node("MenuMusic", {"type": "AudioSource", "clip": "menu_theme", "loop": True, "playOnAwake": True}),
             node("Analytics", {"type": "AnalyticsStarter"}),
+            node("Screenshots", {"type": "TakeScreenshot"}),  # F9 saves a picture
             canvas,
             daily_rewards_canvas(),
             loading_screen(),

@@ -18,6 +18,8 @@ as colour: a signal's "Stop" and "Go" children (and a crossing's "Warning" and "
 objects to list in its red and green lights.
 
 Run from anywhere: python3 tools/railway_prefabs.py
+After a change here, run the scene scripts that take these templates (tools/*_scene.py) too:
+the scene files they write are checked to be current.
 """
 import json
 import os
@@ -32,11 +34,13 @@ GO_GREEN = "#3cff6a"
 AMBER = "#ffb020"
 
 
-def part(name, mesh, size, pos=(0, 0, 0), color="#ffffff", rot=None, glow=False, children=()):
+def part(name, mesh, size, pos=(0, 0, 0), color="#ffffff", rot=None, glow=False, children=(), see_through=False):
     """One shape as a child object; its MeshRenderer is sized, the object only placed."""
     material = {"color": color}
     if glow:
         material["emissive"] = True
+    if see_through:
+        material["transparent"] = True
     o = {"name": name}
     if tuple(pos) != (0, 0, 0):
         o["position"] = list(pos)
@@ -60,6 +64,11 @@ def group(name, *children, pos=(0, 0, 0), rot=None, active=True):
     return o
 
 
+def shadow(length, width=3.4):
+    """A soft dark patch on the ballast under a vehicle, so that it sits on the track."""
+    return part("Shadow", "plane", (width, 1, length), (0, -0.21, 0), "#00000070", see_through=True)
+
+
 def bogie(name, z, gauge=1.5):
     """A two-axle bogie: a frame and four wheels standing on the rails (wheel radius 0.45)."""
     wheels = [part(f"Wheel{i}", "cylinder", (0.9, 0.18, 0.9), (side * gauge / 2, 0.45, axle), WHEEL, rot=(0, 0, 90))
@@ -73,7 +82,7 @@ def buffers(z, facing):
 
 
 def diesel(body, stripe):
-    return group("Locomotive.Diesel",
+    return group("Locomotive.Diesel", shadow(14.6),
                  part("Chassis", "box", (2.7, 0.45, 14.0), (0, 1.1, 0), DARK),
                  bogie("FrontBogie", 4.6), bogie("RearBogie", -4.6),
                  part("Hood", "box", (2.3, 2.3, 9.0), (0, 2.45, -2.2), body),
@@ -93,7 +102,7 @@ def steam():
     red, black, brass = "#b3261e", "#1f2124", "#d4a235"
     wheels = [part(f"Driver{side}{i}", "cylinder", (1.6, 0.22, 1.6), (s * 0.8, 0.8, z), red, rot=(0, 0, 90))
               for side, s in (("L", -1), ("R", 1)) for i, z in enumerate((-1.8, 0.0, 1.8))]
-    return group("Locomotive.Steam",
+    return group("Locomotive.Steam", shadow(12.0),
                  part("Footplate", "box", (2.6, 0.2, 11.0), (0, 1.55, 0.3), black),
                  *wheels,
                  part("LeadWheelL", "cylinder", (0.8, 0.2, 0.8), (-0.75, 0.4, 4.3), red, rot=(0, 0, 90)),
@@ -113,7 +122,7 @@ def steam():
 
 
 def electric(body, stripe):
-    return group("Locomotive.Electric",
+    return group("Locomotive.Electric", shadow(15.6),
                  part("Chassis", "box", (2.7, 0.45, 15.0), (0, 1.1, 0), DARK),
                  bogie("FrontBogie", 5.0), bogie("RearBogie", -5.0),
                  part("Body", "box", (2.9, 2.9, 15.0), (0, 2.75, 0), body),
@@ -132,7 +141,8 @@ def electric(body, stripe):
 
 def wagon_frame(length):
     half = length / 2 - 2.2
-    return [part("Chassis", "box", (2.6, 0.4, length), (0, 1.1, 0), DARK),
+    return [shadow(length + 0.4),
+            part("Chassis", "box", (2.6, 0.4, length), (0, 1.1, 0), DARK),
             bogie("FrontBogie", half), bogie("RearBogie", -half),
             *buffers(length / 2, 1), *buffers(-length / 2, -1)]
 

@@ -859,6 +859,7 @@ def scene():
         "objects": [
             camera,
             node("Services", {"type": "AnalyticsStarter"}),
+            node("Screenshots", {"type": "TakeScreenshot"}),  # F9 saves a picture
             controls,
             floor,
             manager(layouts()),

@@ -1,7 +1,7 @@
 #include "driving/CrossingEnablers.h"
 
 #include "driving/CrossingVehicle.h"
-#include "menu/SceneLists.h"
+#include "platform/scene/SceneLists.h"
 #include "platform/physics/Collider.h"
 #include "platform/rail/LocomotiveController.h"
 #include "platform/scenefile/Registry.h"

@@ -1,6 +1,6 @@
 #include "driving/Detatcher.h"
 
-#include "menu/SceneLists.h"
+#include "platform/scene/SceneLists.h"
 #include "platform/rail/LocomotiveController.h"
 #include "platform/rail/RailWagon.h"
 #include "platform/scenefile/Registry.h"

@@ -1,6 +1,6 @@
 #include "driving/Instructions.h"
 
-#include "menu/SceneLists.h"
+#include "platform/scene/SceneLists.h"
 #include "platform/scene/Engine.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/ui/Image.h"

@@ -1,7 +1,7 @@
 #include "driving/OfftrackCheck.h"
 
 #include "driving/UIManager.h"
-#include "menu/SceneLists.h"
+#include "platform/scene/SceneLists.h"
 #include "platform/media/MeshRenderer.h"
 #include "platform/physics/Collision.h"
 #include "platform/scene/Engine.h"

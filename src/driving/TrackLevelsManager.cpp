@@ -1,7 +1,7 @@
 #include "driving/TrackLevelsManager.h"
 
 #include "driving/UIManager.h"
-#include "menu/SceneLists.h"
+#include "platform/scene/SceneLists.h"
 #include "platform/scene/Engine.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/store/KeyValueStore.h"

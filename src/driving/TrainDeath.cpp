@@ -1,7 +1,7 @@
 #include "driving/TrainDeath.h"
 
 #include "driving/UIManager.h"
-#include "menu/SceneLists.h"
+#include "platform/scene/SceneLists.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/rail/LocomotiveController.h"

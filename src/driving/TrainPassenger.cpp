@@ -1,6 +1,6 @@
 #include "driving/TrainPassenger.h"
 
-#include "menu/SceneLists.h"
+#include "platform/scene/SceneLists.h"
 #include "platform/media/Animation.h"
 #include "platform/media/NavMeshAgent.h"
 #include "platform/physics/Collider.h"

@@ -5,7 +5,7 @@
 #include "driving/DriverActions.h"
 #include "driving/TrainInputSettings.h"
 #include "driving/button.h"
-#include "menu/SceneLists.h"
+#include "platform/scene/SceneLists.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
 #include "platform/scenefile/Registry.h"

@@ -2,7 +2,7 @@
 
 #include "driving/TrackLevelsManager.h"
 #include "driving/UIManager.h"
-#include "menu/SceneLists.h"
+#include "platform/scene/SceneLists.h"
 #include "platform/physics/Collider.h"
 #include "platform/rail/LocomotiveController.h"
 #include "platform/scenefile/Registry.h"

@@ -3,7 +3,7 @@
 #include "driving/DriverActions.h"
 #include "driving/TrainInputSettings.h"
 #include "driving/TrainPlayerInput.h"
-#include "menu/SceneLists.h"
+#include "platform/scene/SceneLists.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/ui/Text.h"
 

@@ -4,7 +4,7 @@
 
 #include "driving/Instructions.h"
 #include "driving/TrackChecker.h"
-#include "menu/SceneLists.h"
+#include "platform/scene/SceneLists.h"
 #include "platform/scene/Engine.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/store/KeyValueStore.h"

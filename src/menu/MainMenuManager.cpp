@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "menu/LoadingPanel.h"
-#include "menu/SceneLists.h"
+#include "platform/scene/SceneLists.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Engine.h"
 #include "platform/scenefile/Registry.h"

@@ -1,6 +1,6 @@
 #include "tm/SplineChanger.h"
 
-#include "menu/SceneLists.h"
+#include "platform/scene/SceneLists.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/spline/Spline.h"
 #include "tm/ChangeSplineTrack.h"

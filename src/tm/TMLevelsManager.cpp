@@ -2,7 +2,7 @@
 
 #include "camera/CameraPan.h"
 #include "camera/PerspectivePan.h"
-#include "menu/SceneLists.h"
+#include "platform/scene/SceneLists.h"
 #include "platform/media/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scenefile/Registry.h"

@@ -1,6 +1,6 @@
 #include "tm/TMTrackControl.h"
 
-#include "menu/SceneLists.h"
+#include "platform/scene/SceneLists.h"
 #include "platform/physics/Collider.h"
 #include "platform/rail/LocomotiveController.h"
 #include "platform/rail/RailWagon.h"

@@ -1,6 +1,6 @@
 #include "tm/TrainSignalEnabler.h"
 
-#include "menu/SceneLists.h"
+#include "platform/scene/SceneLists.h"
 #include "platform/physics/Collider.h"
 #include "platform/scenefile/Registry.h"
 

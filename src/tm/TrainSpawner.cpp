@@ -1,6 +1,6 @@
 #include "tm/TrainSpawner.h"
 
-#include "menu/SceneLists.h"
+#include "platform/scene/SceneLists.h"
 #include "platform/scenefile/Registry.h"
 
 namespace railhead {

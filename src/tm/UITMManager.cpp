@@ -1,7 +1,7 @@
 #include "tm/UITMManager.h"
 
 #include "menu/LoadingPanel.h"
-#include "menu/SceneLists.h"
+#include "platform/scene/SceneLists.h"
 #include "platform/media/AudioListener.h"
 #include "platform/scene/Engine.h"
 #include "platform/scenefile/Registry.h"

@@ -95,6 +95,7 @@ DesktopWindow::~DesktopWindow() {
 
 bool DesktopWindow::closeRequested() const { return glfwWindowShouldClose(window_); }
 void DesktopWindow::pollEvents() { glfwPollEvents(); }
+void DesktopWindow::waitEvents(double seconds) { glfwWaitEventsTimeout(seconds); }
 void DesktopWindow::swapBuffers() { glfwSwapBuffers(window_); }
 void DesktopWindow::setSwapInterval(int interval) { glfwSwapInterval(interval); }
 

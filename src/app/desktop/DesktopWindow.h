@@ -24,6 +24,8 @@ class DesktopWindow {
   bool closeRequested() const;
   // Handles the window system's events since the last call.
   void pollEvents();
+  // The same, but first waits up to `seconds` for one (a window in the background idles).
+  void waitEvents(double seconds);
   void swapBuffers();
   // Waits for the display between frames (1) or not (0).
   void setSwapInterval(int interval);

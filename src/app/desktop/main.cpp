@@ -71,7 +71,10 @@ int main() {
   Clock::time_point last = Clock::now();
   int swapInterval = -1;
   while (!window->closeRequested() && !engine.quitRequested()) {
-    window->pollEvents();
+    // In the background the game is paused: a few frames a second keep the ad countdowns and
+    // the picture alive without burning a core.
+    if (window->focused()) window->pollEvents();
+    else window->waitEvents(0.1);
     if (window->focused() != wasFocused) {
       wasFocused = window->focused();
       focusPause.focusChanged(wasFocused, engine.time());

@@ -27,6 +27,8 @@ RAILHEAD_COMPONENT(LocomotiveController) {
       .field("bellSound", &LocomotiveController::bellSound)
       .readOnly<float>("currentSpeed", [](const LocomotiveController& l) { return l.currentSpeed(); })
       .readOnly<bool>("derailed", [](const LocomotiveController& l) { return l.derailed(); })
+      // Where it is, for traces of a run.
+      .readOnly<Vec3>("position", [](const LocomotiveController& l) { return l.transform().position(); })
       .op("toggleEngines", &LocomotiveController::toggleEngines)
       .op("toggleExternalLights", &LocomotiveController::toggleExternalLights)
       .op("toggleInternalLights", &LocomotiveController::toggleInternalLights)

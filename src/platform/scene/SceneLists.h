@@ -1,5 +1,5 @@
 #pragma once
-// The menu's references and lists come from the scene and are indexed by stored values: these
+// References and lists come from the scene and are often indexed by stored values: these
 // helpers show and hide what is there and look entries up without trusting the index.
 #include <string>
 #include <string_view>

@@ -1,0 +1,28 @@
+# The shipped driving scene played by the simulator: levels 0, 1 and 2 won the way a player
+# would (slider, brake, junction buttons, the detach button), level 1 lost each way (the barrier
+# of the wrong branch, off the track onto the ground, leaving the intermediate stop too early),
+# and every level 0 to 11 won in turn. Each trace must hold its .expect lines, and two runs must
+# give the same trace.
+foreach(name IN ITEMS driving_level0_win driving_level1_win driving_level2_win driving_level1_barrier
+                      driving_level1_offtrack driving_level1_early_departure driving_all_levels)
+  add_test(NAME sim.play.${name}
+    COMMAND ${CMAKE_COMMAND}
+      -DSIM=$<TARGET_FILE:railhead-sim>
+      -DSCRIPT=${PROJECT_SOURCE_DIR}/tests/scripts/${name}.json
+      -DEXPECT=${PROJECT_SOURCE_DIR}/tests/scripts/${name}.expect
+      -DASSETS=${PROJECT_SOURCE_DIR}/assets
+      -DOUT=${CMAKE_CURRENT_BINARY_DIR}/sim-${name}
+      -P ${PROJECT_SOURCE_DIR}/tests/app/sim/ExpectTrace.cmake)
+endforeach()
+
+# Every stored level 0 to 11 starts cleanly: its layout shows, the train drives off on its rails,
+# and nothing is logged as a warning or an error.
+foreach(level RANGE 0 11)
+  add_test(NAME sim.driving.level_start.${level}
+    COMMAND ${CMAKE_COMMAND}
+      -DSIM=$<TARGET_FILE:railhead-sim>
+      -DLEVEL=${level}
+      -DASSETS=${PROJECT_SOURCE_DIR}/assets
+      -DOUT=${CMAKE_CURRENT_BINARY_DIR}/sim-level-start-${level}
+      -P ${CMAKE_CURRENT_LIST_DIR}/LevelStart.cmake)
+endforeach()

@@ -1,0 +1,999 @@
+#!/usr/bin/env python3
+"""Writes assets/scenes/driving.json, the driving scene (build index 1), from the description below.
+
+The scene holds every driving level at once. TrackLevelsManager shows the stored level's content
+and puts the train on its start pose; everything else (the train, the ground, the station scenes,
+the interface) is shared by all levels.
+
+How the description is laid out, for a level designer:
+  - Three layouts, each a scene template ("Layout.Meadow", "Layout.River", "Layout.Harbour"),
+    describe the track of a level and what stands along it. A layout runs from its start pose at
+    the origin towards +z; the twelve levels are instances of them (level n uses layout n % 3),
+    all at the origin, since only one level is shown at a time. Level 0 adds the tutorial.
+  - Track is built from pieces joined by "next" (see the rail layer's TrackPiece): straight pieces
+    by two points, curves by a Spline through a few control points. Rails run 0.5 m above the
+    ground (RAIL_Y), so the vehicles' boxes clear it while they are on the rails.
+  - A fork is two TrackChecker pieces that start at the same point, each the other's neighbour;
+    the left branch is active when a level starts and the junction buttons pick the other.
+  - Stops are trigger volumes with platformStopper beside a station; hint, crossing and
+    collision-helper volumes are trigger boxes over the track.
+  - Levels 3 to 11 reuse the three layouts for now: to give one its own layout, add a layout
+    function and name it in LEVEL_LAYOUTS.
+
+Lamps that mean stop are crosses, lamps that mean go are rings. Touch targets are at least 96
+canvas units (the canvas is laid out for 1920 x 1080).
+
+Run from anywhere: python3 tools/driving_scene.py        (--check: compare with the committed file)
+"""
+import math
+import random
+
+from railway_prefabs import GO_GREEN, STOP_RED, group, part, with_prefabs
+from scenekit import image, label, main, rect, stretch
+
+RAIL_Y = 0.5          # the rails' top above the ground: where a vehicle's origin rides
+LEVELS = 12
+LEVEL_LAYOUTS = [n % 3 for n in range(LEVELS)]
+TOP_SPEED = 60        # km/h at full throttle
+
+# The train: one locomotive with three looks, three wagons with three looks each.
+LOCO_BOX = {"center": [0, 2.3, 0], "size": [3.0, 3.8, 15.0]}
+WAGON_BOX = {"center": [0, 2.2, 0], "size": [3.0, 3.6, 12.6]}
+WAGON_Z = [-15, -29, -43]          # wagons' origins behind the locomotive's, along the rails
+LOCOMOTIVES = [  # (name, template, body colour, wagon template, wagon look name)
+    ("Shunter", "Locomotive.Diesel", "#3a7ca5", "Wagon.Box", "BoxWagon"),
+    ("Express", "Locomotive.Electric", "#c1666b", "Wagon.Coach", "Coach"),
+    ("Freight", "Locomotive.Steam", "#4f9d69", "Wagon.Tank", "TankWagon"),
+]
+
+# Colours of the interface
+WHITE = "#ffffff"
+INK = "#1b1b1b"
+PANEL = "#0d2238c8"
+PANEL_SOLID = "#16324f"
+AMBER = "#f2a541"
+RED = "#c0392b"
+GREEN = "#3fa34d"
+DIM = "#000000a8"
+HALO = "#ffd54fa0"
+MUTED = "#b8c7d9"
+
+
+# --- scene objects -------------------------------------------------------------------------------
+
+def obj(name, *components, pos=None, rot=None, scale=None, children=(), active=True, tag=None, template=None):
+    o = {"name": name}
+    if template:
+        o["template"] = template
+    if tag:
+        o["tag"] = tag
+    if not active:
+        o["active"] = False
+    if pos is not None and tuple(pos) != (0, 0, 0):
+        o["position"] = [round(v, 3) for v in pos]
+    if rot is not None and tuple(rot) != (0, 0, 0):
+        o["rotation"] = [round(v, 2) for v in rot]
+    if scale is not None:
+        o["scale"] = scale
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def rounded(value):
+    """Millimetres are enough: computed points and sizes keep the file short."""
+    if isinstance(value, float):
+        return round(value, 3)
+    if isinstance(value, list):
+        return [rounded(v) for v in value]
+    if isinstance(value, dict):
+        return {k: rounded(v) for k, v in value.items()}
+    return value
+
+
+def comp(kind, **fields):
+    c = {"type": kind}
+    c.update(fields)
+    return c
+
+
+def box(center, size, trigger=False):
+    c = {"type": "BoxCollider", "center": list(center), "size": list(size)}
+    if trigger:
+        c["isTrigger"] = True
+    return c
+
+
+def kinematic():
+    return comp("Rigidbody", isKinematic=True, useGravity=False)
+
+
+def call(target, component, method, *args):
+    a = {"object": target, "component": component, "method": method}
+    if args:
+        a["args"] = list(args)
+    return a
+
+
+def look_at(eye, target):
+    """Euler angles (pitch, yaw) that turn an object at eye to face target."""
+    dx, dy, dz = (t - e for t, e in zip(target, eye))
+    yaw = math.degrees(math.atan2(dx, dz))
+    pitch = math.degrees(math.atan2(-dy, math.hypot(dx, dz)))
+    return (round(pitch, 2), round(yaw, 2), 0)
+
+
+def camera(name, eye, target, depth=0, fov=60, active=True, far=900, components=()):
+    return obj(name, comp("Camera", fieldOfView=fov, nearClipPlane=0.3, farClipPlane=far, depth=depth,
+                          backgroundColor="#8cc4ea"), *components,
+               pos=eye, rot=look_at(eye, target), active=active)
+
+
+def volume(name, center, size, *components, active=True, tag=None):
+    """A trigger box, placed at its centre."""
+    return obj(name, box((0, 0, 0), size, trigger=True), *components, pos=center, active=active, tag=tag)
+
+
+def smoke(name, pos, color="#9a9a9ab0", rate=10, active=True):
+    return obj(name, comp("ParticleSystem", loop=True, playOnAwake=True, rate=rate, lifetime=2.0, speed=1.0,
+                          gravity=-1.5, size=0.55, color=color, endColor="#c8c8c800", maxParticles=60),
+               pos=pos, active=active)
+
+
+# --- track ---------------------------------------------------------------------------------------
+
+def at(x, z):
+    return [x, RAIL_Y, z]
+
+
+def straight(name, start, end, nxt=(), active=True, components=()):
+    return obj(name, comp("TrackPiece", points=[at(*start), at(*end)], next=[f"../{n}" for n in nxt]), *components,
+               active=active)
+
+
+def curve(name, control, nxt=(), active=True, components=()):
+    """A piece along a Spline through control points (x, z); the second point should lie
+    straight ahead of the first so that the curve leaves the previous piece without a kink."""
+    return obj(name, comp("Spline", points=[at(x, z) for x, z in control]), comp("TrackPiece", next=[f"../{n}" for n in nxt]),
+               *components, active=active)
+
+
+def branch(name, control, neighbour, nxt, active):
+    """One side of a fork: a TrackChecker piece whose trigger box covers its rail from a few metres
+    past the split (so that the locomotive holds it only once it is on it)."""
+    xs = [x for x, _ in control]
+    zs = [z for _, z in control]
+    lo_x, hi_x = min(xs) - 2.5, max(xs) + 2.5
+    lo_z, hi_z = min(zs) + 8, max(zs) - 2
+    trigger = box(((lo_x + hi_x) / 2, 2.5, (lo_z + hi_z) / 2), (hi_x - lo_x, 5, hi_z - lo_z), trigger=True)
+    return curve(name, control, nxt, active, components=[trigger, comp("TrackChecker", neighbour=f"../{neighbour}")])
+
+
+def s_bend(x0, z0, dx, length):
+    """Control points of a bend that leaves (x0, z0) heading +z and ends dx to the side,
+    heading +z again, `length` metres further on."""
+    pts = [(x0, z0), (x0, z0 + 8)]
+    steps = 5
+    for i in range(1, steps + 1):
+        f = i / steps
+        pts.append((x0 + dx * (1 - math.cos(math.pi * f)) / 2, z0 + 8 + (length - 16) * f))
+    pts.append((x0 + dx, z0 + length))
+    return pts
+
+
+def loop_out(x0, z0, dx, length):
+    """Control points of a branch that swings dx to the side and comes back to x0."""
+    pts = [(x0, z0), (x0, z0 + 8)]
+    steps = 8
+    for i in range(1, steps):
+        f = i / steps
+        pts.append((x0 + dx * math.sin(math.pi * f), z0 + 8 + (length - 16) * f))
+    pts += [(x0, z0 + length - 8), (x0, z0 + length)]
+    return pts
+
+
+# --- things along the track ----------------------------------------------------------------------
+
+def station(name, x, z, board_colour="#1d4f91", left=False):
+    """The railway's station prefab beside the track at x: its platform on the right (+x) side,
+    or on the left when `left`."""
+    if left:
+        return obj(name, template="Station", pos=(x - 3.9, 0, z), rot=(0, 180, 0),
+                   children=[obj("NameBoard", children=[obj("Board", comp("MeshRenderer", material={"color": board_colour}))])])
+    return obj(name, template="Station", pos=(x + 3.9, 0, z),
+               children=[obj("NameBoard", children=[obj("Board", comp("MeshRenderer", material={"color": board_colour}))])])
+
+
+def stop(name, x, z, length=70, **flags):
+    """A station stop: the trigger volume over the platform road, with its platformStopper."""
+    fields = {"brakeButton": "Canvas/Controls/Brake"}
+    fields.update(flags)
+    return volume(name, (x, 2.5, z), (8, 5, length), comp("platformStopper", **fields))
+
+
+def train_signal(name, x, z, stop_on=False):
+    """The colour-light signal prefab facing trains along +z; its Stop lamp is a cross, Go a ring."""
+    return obj(name, template="Signal", pos=(x, 0, z),
+               children=[obj("Stop", active=stop_on), obj("Go", active=not stop_on)])
+
+
+def buffer_stop(name, x, z):
+    """The end of a dead-end siding: a barrier the train must not hit. Only the locomotive meets
+    it (the wagons' colliders are ignored), so a crash fails the level once."""
+    beam = part("Beam", "box", (3.4, 0.6, 0.5), (0, 1.4, 0), "#d8352a",
+                children=[part(f"Stripe{i}", "box", (0.4, 0.62, 0.52), (-1.2 + 0.8 * i, 0, 0), "#f4f4f4")
+                          for i in range(4)])
+    return obj(name,
+               box((0, 1.6, 0), (3.6, 3.0, 1.2)),
+               comp("TrainBarrier"),
+               comp("IgnoreCollision", trainsToIgnore=["Train/Wagons"]),
+               pos=(x, RAIL_Y, z),
+               children=[part("PostL", "box", (0.35, 1.6, 0.35), (-1.5, 0.8, 0.3), "#2b2e33"),
+                         part("PostR", "box", (0.35, 1.6, 0.35), (1.5, 0.8, 0.3), "#2b2e33"),
+                         beam,
+                         part("Lamp", "cross", (0.45, 0.45, 0.45), (0, 2.2, -0.3), STOP_RED, glow=True),
+                         part("Sand", "sphere", (5.0, 1.6, 6.0), (0, -0.5, 3.2), "#c9b27c")])
+
+
+def car_looks():
+    def car(name, body, cabin, visible_length=4.2, tall=False):
+        h = 1.5 if tall else 1.0
+        return group(name,
+                     part("Body", "box", (1.9, h, visible_length), (0, 0.45 + h / 2, 0), body),
+                     part("Cabin", "box", (1.7, 0.8, 2.2 if not tall else 1.6), (0, 0.45 + h + 0.4, -0.3 if not tall else 1.1), cabin),
+                     part("Windscreen", "box", (1.6, 0.6, 0.05), (0, 0.45 + h + 0.4, 0.8 if not tall else 1.92), "#1d2a36"),
+                     *[part(f"Wheel{i}", "cylinder", (0.7, 0.3, 0.7), (sx * 0.95, 0.35, sz * (visible_length / 2 - 0.8)),
+                            "#222222", rot=(0, 0, 90)) for i, (sx, sz) in enumerate([(-1, 1), (1, 1), (-1, -1), (1, -1)])],
+                     part("LampL", "sphere", (0.3, 0.3, 0.1), (-0.6, 0.9, visible_length / 2), "#fff6d0", glow=True),
+                     part("LampR", "sphere", (0.3, 0.3, 0.1), (0.6, 0.9, visible_length / 2), "#fff6d0", glow=True))
+    return [car("Saloon", "#c62828", "#e57373"), car("Hatchback", "#1565c0", "#64b5f6", 3.8),
+            car("Van", "#eeeeee", "#cfd8dc", 4.8, tall=True)]
+
+
+def road_car(name, z, speed, limit):
+    """A car waiting on its lane of a road crossing: it drives off (along its lane's +z) when the
+    locomotive reaches the crossing's trigger, and crashes the train if the train hits it."""
+    looks = car_looks()
+    return obj(name,
+               comp("AICar", cars=[f"./{l['name']}" for l in looks], speed=speed, limit=limit),
+               box((0, 1.0, 0), (2.0, 1.7, 4.6)), kinematic(), comp("TrainBarrier"),
+               pos=(0, 0.1, z), children=looks)
+
+
+def road_crossing(name, z, trigger_z, wait=3.0):
+    """A road across the track at z with cars released by the locomotive's passing of trigger_z.
+    The crossing's warning lamps (crosses) come on and its clear lamps (rings) go off while the
+    cars cross, and the signal before it shows stop; both turn back timeToWait seconds after the
+    2 s warning."""
+    red = ["../Crossing/SideA/Lights/Face/Warning", "../Crossing/SideB/Lights/Face/Warning", "../Signal/Stop"]
+    green = ["../Crossing/SideA/Lights/Face/Clear", "../Crossing/SideB/Lights/Face/Clear", "../Signal/Go"]
+    lanes = [obj("Eastbound", pos=(0, 0, -1.8), rot=(0, 90, 0), children=[road_car("Car1", -48, 0.3, 70)]),
+             obj("Westbound", pos=(0, 0, 1.8), rot=(0, 270, 0), children=[road_car("Car2", -70, 0.3, 70)])]
+    return obj(name, pos=(0, 0, z), children=[
+        obj("Crossing", template="Crossing", children=[
+            obj("Road", comp("MeshRenderer", size=[260, 0.1, 7])),
+            obj("LineA", comp("MeshRenderer", size=[120, 0.02, 0.15]), pos=(-68, 0.11, 0)),
+            obj("LineB", comp("MeshRenderer", size=[120, 0.02, 0.15]), pos=(68, 0.11, 0))]),
+        train_signal("Signal", -2.8, -40),
+        *lanes,
+        volume("Trigger", (0, 2.5, trigger_z - z), (8, 5, 8),
+               comp("AICarsEnabler", AICars=["../Eastbound/Car1", "../Westbound/Car2"],
+                    warningSign="Canvas/RoadWarning", greenLights=green, redLights=red, timeToWait=wait)),
+    ])
+
+
+def crossing_train_looks():
+    goods = group("GoodsTrain",
+                  obj("Locomotive", template="Locomotive.Diesel"),
+                  obj("Wagon1", template="Wagon.Tank", pos=(0, 0, -13)),
+                  obj("Wagon2", template="Wagon.Tank", pos=(0, 0, -24)))
+    local = group("LocalTrain",
+                  obj("Locomotive", template="Locomotive.Electric"),
+                  obj("Coach", template="Wagon.Coach", pos=(0, 0, -16)))
+    return [goods, local]
+
+
+def rail_crossing(name, z, trigger_z):
+    """Another railway crossing the line at z. Its train sets off when the locomotive reaches
+    trigger_z and the red lamps before the crossing come on for good; the train crashes ours if it
+    meets it, until our locomotive is past the crossing (then it ignores our whole train)."""
+    looks = crossing_train_looks()
+    lamps = obj("Lamps", pos=(-2.8, 0, -30), children=[
+        part("Mast", "cylinder", (0.22, 4.2, 0.22), (0, 2.1, 0), "#2b2e33"),
+        part("Plate", "box", (1.8, 0.9, 0.12), (0, 3.9, 0), "#15171a"),
+        part("UnlitL", "cross", (0.5, 0.5, 0.5), (-0.45, 3.9, -0.08), "#4a2020"),
+        part("UnlitR", "cross", (0.5, 0.5, 0.5), (0.45, 3.9, -0.08), "#4a2020"),
+        obj("Red", comp("Animation", clips=["LampPulse"], clip="LampPulse", playAutomatically=True),
+            pos=(0, 3.9, -0.1), active=False,
+            children=[part("LampL", "cross", (0.55, 0.55, 0.5), (-0.45, 0, 0), STOP_RED, glow=True),
+                      part("LampR", "cross", (0.55, 0.55, 0.5), (0.45, 0, 0), STOP_RED, glow=True)]),
+        part("Sign", "cross", (1.3, 1.3, 0.2), (0, 5.2, 0), "#f4f4f4"),
+    ])
+    line = obj("Line", pos=(0, 0, 0), rot=(0, 90, 0), children=[
+        obj("Rails", comp("Spline", points=[[0, RAIL_Y, -420], [0, RAIL_Y, 420]])),
+        obj("CrossingTrain",
+            comp("AITrain", trains=[f"./{l['name']}" for l in looks], speed=0.5, limit=260),
+            box((0, 2.3, -10), (3.2, 4.0, 36)), kinematic(), comp("TrainBarrier"), comp("IgnoreCollisionOnDemand"),
+            pos=(0, RAIL_Y, -170), children=looks),
+    ])
+    return obj(name, pos=(0, 0, z), children=[
+        line, lamps,
+        part("Diamond", "box", (6.0, 0.06, 6.0), (0, 0.08, 0), "#6b5a48"),
+        volume("Trigger", (0, 2.5, trigger_z - z), (8, 5, 8),
+               comp("AITrainEnabler", AITrain="../Line/CrossingTrain", warningSign="Canvas/RailWarning",
+                    redLights=["../Lamps/Red"])),
+        volume("Cleared", (0, 2.5, 28), (8, 5, 6), comp("IgnoreCollisionOnDemand", neighbour="../Line/CrossingTrain")),
+    ])
+
+
+def direction_board(name, x, z, text_colour, arrow_left):
+    return obj(name, pos=(x, 0, z), rot=(0, 180, 0), children=[
+        part("Post", "cylinder", (0.18, 3.0, 0.18), (0, 1.5, 0), "#2b2e33"),
+        part("Board", "box", (2.6, 0.9, 0.1), (0, 3.1, 0), text_colour),
+        part("Arrow", "wedge", (0.8, 0.6, 0.12), (1.0 if arrow_left else -1.0, 3.1, -0.07), WHITE,
+             rot=(0, 0, 90 if arrow_left else -90)),
+    ])
+
+
+# --- scenery -------------------------------------------------------------------------------------
+
+def scenery(seed, track_x, z_from, z_to, keep_clear=(), trees=110, houses=8):
+    """Trees, houses and hills either side of a line whose centre is track_x(z), kept clear of the
+    track corridor and of the (z, half-length) stretches in keep_clear (stations, crossings)."""
+    rng = random.Random(seed)
+    out = []
+
+    def clear(x, z, margin):
+        if abs(x - track_x(z)) < margin:
+            return False
+        return all(abs(z - cz) > half for cz, half in keep_clear) or abs(x - track_x(z)) > margin + 25
+
+    n = 0
+    while n < trees:
+        x, z = rng.uniform(-170, 170), rng.uniform(z_from, z_to)
+        if not clear(x, z, 14):
+            continue
+        kind = "Tree.Pine" if rng.random() < 0.55 else "Tree.Round"
+        s = round(rng.uniform(0.8, 1.5), 2)
+        out.append(obj(f"Tree{n}", template=kind, pos=(round(x, 1), 0, round(z, 1)), rot=(0, rng.randrange(0, 360, 15), 0),
+                       scale=[s, s, s]))
+        n += 1
+    walls = ["#efe3c8", "#e8d6b0", "#d9e1e8", "#f1e4d8"]
+    roofs = ["#b0493a", "#6b4a3a", "#3e5c76", "#8c3b2f"]
+    n = 0
+    while n < houses:
+        side = 1 if n % 2 else -1
+        z = rng.uniform(z_from, z_to)
+        x = track_x(z) + side * rng.uniform(24, 60)
+        if not clear(x, z, 20):
+            continue
+        out.append(obj(f"House{n}", template="House", pos=(round(x, 1), 0, round(z, 1)),
+                       rot=(0, 90 * rng.randrange(4), 0),
+                       children=[obj("Walls", comp("MeshRenderer", material={"color": rng.choice(walls)})),
+                                 obj("Roof", comp("MeshRenderer", material={"color": rng.choice(roofs)}))]))
+        n += 1
+    for i in range(5):
+        z = z_from + (z_to - z_from) * (i + 0.5) / 5
+        side = -1 if i % 2 else 1
+        out.append(obj(f"Hill{i}", template="Hill", pos=(round(track_x(z) + side * rng.uniform(150, 230), 1), 0, round(z, 1))))
+    return obj("Scenery", children=out)
+
+
+def piecewise(points):
+    """x(z) along a polyline of (x, z) points."""
+    def x_at(z):
+        if z <= points[0][1]:
+            return points[0][0]
+        for (x0, z0), (x1, z1) in zip(points, points[1:]):
+            if z0 <= z <= z1:
+                return x0 + (x1 - x0) * (z - z0) / (z1 - z0)
+        return points[-1][0]
+    return x_at
+
+
+# --- the three layouts ---------------------------------------------------------------------------
+
+def layout_meadow():
+    """The tutorial's line: a fork whose branches rejoin, a road crossing, and the final halt."""
+    fork = 240
+    track = obj("Track", children=[
+        straight("Approach", (0, -80), (0, fork), nxt=["ForkLeft", "ForkRight"]),
+        branch("ForkLeft", loop_out(0, fork, -13, 160), "ForkRight", ["Meadow"], active=True),
+        branch("ForkRight", loop_out(0, fork, 13, 160), "ForkLeft", ["Meadow"], active=False),
+        straight("Meadow", (0, 400), (0, 620), nxt=["Bend"]),
+        curve("Bend", s_bend(0, 620, 20, 90), nxt=["Halt"]),
+        straight("Halt", (20, 710), (20, 1950)),
+    ])
+    x = piecewise([(0, -80), (0, 620), (20, 710), (20, 1950)])
+    return obj("Layout.Meadow", children=[
+        obj("Start", pos=(0, RAIL_Y, 0)),
+        track,
+        obj("Stations", children=[station("MeadowHalt", 20, 785)]),
+        obj("Stops", children=[stop("MeadowHaltStop", 20, 785)]),
+        obj("Signals", children=[train_signal("ForkSignal", -2.8, fork - 30)]),
+        road_crossing("RoadCrossing", 560, 440),
+        scenery(11, x, -120, 1000, keep_clear=[(560, 30), (785, 30)]),
+    ])
+
+
+def layout_river():
+    """An intermediate stop, a railway crossing, a fork whose left branch is a dead-end siding
+    ending at a buffer stop, and the final station on the right branch."""
+    fork = 780
+    track = obj("Track", children=[
+        straight("Approach", (0, -70), (0, fork), nxt=["ForkLeft", "ForkRight"]),
+        branch("ForkLeft", s_bend(0, fork, -28, 100), "ForkRight", ["QuarrySiding"], active=True),
+        branch("ForkRight", s_bend(0, fork, 28, 100), "ForkLeft", ["RiverMain"], active=False),
+        straight("QuarrySiding", (-28, fork + 100), (-28, fork + 240)),
+        straight("RiverMain", (28, fork + 100), (28, 2400)),
+    ])
+    x = piecewise([(0, -70), (0, fork), (28, fork + 100), (28, 2400)])
+    return obj("Layout.River", children=[
+        obj("Start", pos=(0, RAIL_Y, 0)),
+        track,
+        obj("Stations", children=[station("Millbrook", 0, 255, "#2e7d32"), station("Riverside", 28, 1150)]),
+        obj("Stops", children=[stop("MillbrookStop", 0, 255, isPause=True), stop("RiversideStop", 28, 1150)]),
+        rail_crossing("RailCrossing", 560, 400),
+        obj("QuarryEnd", children=[buffer_stop("BufferStop", -28, fork + 190),
+                                   direction_board("QuarryBoard", -4.0, fork - 25, "#8d6e63", True),
+                                   direction_board("RiversideBoard", 4.0, fork - 25, "#1d4f91", False)]),
+        scenery(23, x, -110, 1400, keep_clear=[(255, 35), (560, 20), (1150, 35)]),
+    ])
+
+
+def layout_harbour():
+    """Starts with the wagons standing apart on a siding behind the locomotive: reversing over the
+    points sets them for the siding (and takes the loop away), and the locomotive couples. Then a
+    goods yard where the wagons are left, a road crossing, and the final station at the harbour."""
+    track = obj("Track", children=[
+        # The loop is listed before the siding's points, so a train backing off the departure
+        # road would take it, unless the points volume below has set them for the siding.
+        curve("LoopSwitch", [(-34, -150), (-34, -130), (-30, -100), (-20, -65), (-9, -32), (-2, -10), (0, 0)],
+              nxt=["Departure"], components=[box((-20, 2.5, -88), (34, 5, 124), trigger=True),
+                                             comp("TrackChecker", neighbour="../SidingSwitch")]),
+        straight("SidingRoad", (0, -150), (0, -20), nxt=["SidingSwitch"]),
+        straight("SidingSwitch", (0, -20), (0, 0), nxt=["Departure"], active=False,
+                 components=[box((0, 2.5, -10), (5, 5, 20), trigger=True), comp("TrackChecker", neighbour="../LoopSwitch")]),
+        straight("Departure", (0, 0), (0, 560), nxt=["HarbourBend"]),
+        curve("HarbourBend", s_bend(0, 560, -24, 100), nxt=["Quay"]),
+        straight("Quay", (-24, 660), (-24, 2000)),
+    ])
+    points = obj("Points", children=[
+        volume("SetForSiding", (0, 2.5, -4), (6, 5, 8), comp("PreviousTrackEnabler", prevTrack="../../Track/SidingSwitch", toEnable=True)),
+        volume("CloseLoop", (0, 2.5, -4), (6, 5, 8), comp("PreviousTrackEnabler", prevTrack="../../Track/LoopSwitch", toEnable=False)),
+    ])
+    goods_yard = obj("GoodsYard", pos=(4.4, 0, 305), children=[
+        part("Dock", "box", (5.0, 1.1, 70.0), (0, 0.55, 0), "#a89f91"),
+        part("Edge", "box", (0.3, 0.04, 70.0), (-2.35, 1.12, 0), "#f2c230"),
+        *[part(f"Crate{i}", "box", (1.4, 1.2, 1.4), (1.2, 1.7, -28 + 8 * i), ["#8d6e63", "#a1887f", "#6d4c41"][i % 3])
+          for i in range(8)],
+        obj("Crane", pos=(3.5, 0, 10), children=[
+            part("Tower", "box", (0.8, 12, 0.8), (0, 6, 0), "#f2a541"),
+            part("Jib", "box", (0.6, 0.6, 16), (0, 12, -4), "#f2a541"),
+            part("Hook", "box", (0.3, 2.5, 0.3), (0, 10.5, -10), "#2b2e33")]),
+        obj("UncoupleMarkers", children=[
+            obj(f"Marker{i}", pos=(-1.6, 1.1, zz), children=[
+                part("Post", "cylinder", (0.15, 2.2, 0.15), (0, 1.1, 0), "#2b2e33"),
+                part("Board", "box", (0.1, 0.8, 1.6), (0, 2.4, 0), "#f2c230"),
+                part("Mark", "cross", (0.5, 0.5, 0.2), (-0.08, 2.4, 0), INK)])
+            for i, zz in enumerate((-20, 20))]),
+    ])
+    siding_end = obj("SidingEnd", pos=(0, RAIL_Y, -149), children=[
+        part("PostL", "box", (0.35, 1.6, 0.35), (-1.5, 0.8, 0), "#2b2e33"),
+        part("PostR", "box", (0.35, 1.6, 0.35), (1.5, 0.8, 0), "#2b2e33"),
+        part("Beam", "box", (3.4, 0.6, 0.5), (0, 1.4, 0), "#d8352a"),
+        part("Lamp", "cross", (0.45, 0.45, 0.45), (0, 2.2, 0.3), STOP_RED, glow=True)])
+    x = piecewise([(0, -150), (0, 560), (-24, 660), (-24, 2000)])
+    return obj("Layout.Harbour", children=[
+        obj("Start", pos=(0, RAIL_Y, 12)),
+        track,
+        points,
+        siding_end,
+        camera("YardCamera", (18, 10, 42), (0, 1.5, -24), depth=5, active=False),
+        obj("CouplingTask", comp("Detatcher", Wagons="Train/Wagons", reverseInstructions="Canvas/ReverseHint",
+                                 forwardInstruction="Canvas/CoupledHint", joystick="Canvas/Controls/Throttle",
+                                 platforms=["../Stops/GoodsYardStop", "../Stops/HarbourStop"],
+                                 wagons=[f"Train/Wagons/Wagon{i + 1}" for i in range(3)], startCam="../YardCamera")),
+        obj("Stations", children=[goods_yard, station("Harbour", -24, 800, "#00695c", left=True)]),
+        obj("Stops", children=[
+            stop("GoodsYardStop", 0, 305, isDetatch=True, playAnimation=False,
+                 deadTrainWagons=["../../Stations/GoodsYard/UncoupleMarkers"]),
+            stop("HarbourStop", -24, 800)]),
+        road_crossing("RoadCrossing", 470, 380, wait=2.0),
+        obj("Water", comp("MeshRenderer", mesh="plane", size=[300, 1, 900], material="Water"), pos=(-200, 0.05, 1300)),
+        scenery(37, x, -170, 1100, keep_clear=[(305, 40), (470, 30), (800, 30)]),
+    ])
+
+
+LAYOUTS = [("Layout.Meadow", layout_meadow), ("Layout.River", layout_river), ("Layout.Harbour", layout_harbour)]
+
+
+def tutorial():
+    """Level 0's hint panel and the volumes that switch its timed hints."""
+    panel = "Canvas/Controls/TutorialPanel"
+    return obj("Tutorial", comp("Instructions", slider=f"{panel}/SliderHalo", brakes=f"{panel}/BrakeHalo",
+                                left=f"{panel}/LeftHalo", right=f"{panel}/RightHalo", lights=f"{panel}/LightsHalo",
+                                horn=f"{panel}/HornHalo", instructionText=f"{panel}/TextHolder/Sentence",
+                                joystick="Canvas/Controls/Throttle", instructionPanel=panel, textHolder=f"{panel}/TextHolder"),
+               children=[
+                   volume("RightHint", (0, 2.5, 95), (8, 5, 8), comp("TimeSlower", leftOrRightOrBrake=1)),
+                   volume("LeftHint", (0, 2.5, 175), (8, 5, 8), comp("TimeSlower", leftOrRightOrBrake=3)),
+                   volume("ClearHints", (0, 2.5, 420), (8, 5, 8), comp("TimeSlower", leftOrRightOrBrake=0)),
+                   volume("BrakeHint", (20, 2.5, 765), (8, 5, 6), comp("TimeSlower", leftOrRightOrBrake=2)),
+               ])
+
+
+def levels():
+    out = []
+    for n, layout in enumerate(LEVEL_LAYOUTS):
+        extra = [tutorial()] if n == 0 else []
+        out.append(obj(f"Level{n}", template=LAYOUTS[layout][0], active=False, children=extra))
+    return obj("Levels", children=out)
+
+
+def level_path(n, *rest):
+    return "/".join(["Levels", f"Level{n}", *rest])
+
+
+# --- the train -----------------------------------------------------------------------------------
+
+LOOK_PARTS = {"Locomotive.Diesel": ["Hood", "Cab"], "Locomotive.Electric": ["Body"], "Locomotive.Steam": ["Cab"]}
+
+
+def recoloured(name, template, colour, pos=None):
+    """A locomotive prefab in one of the game's liveries."""
+    return obj(name, template=template, pos=pos,
+               children=[obj(p, comp("MeshRenderer", material={"color": colour})) for p in LOOK_PARTS[template]])
+
+
+def locomotive_look(name, template, colour):
+    """An intact look: the livery, with its head-light beam and cab lamp."""
+    look = recoloured(name, template, colour)
+    look["children"] += [obj("Beam", comp("MeshRenderer", mesh="cone", size=[2.4, 9, 2.4], material="HeadlightBeam"),
+                             pos=(0, 2.2, 12.2), rot=(-90, 0, 0), active=False),
+                         obj("CabLamp", comp("MeshRenderer", mesh="sphere", size=[0.5, 0.5, 0.5], material="CabLamp"),
+                             pos=(0, 3.9, 4.5), active=False)]
+    return look
+
+
+def train():
+    looks = [
+        locomotive_look(name, template, colour) for name, template, colour, _w, _l in LOCOMOTIVES
+    ]
+    looks[0]["children"].append(smoke("Smoke", (0, 4.4, -4.5)))
+    looks[2]["position"] = [0, 0, -1.5]
+    looks[2]["children"].append(smoke("Steam", (0, 4.8, 4.9), color="#f0f0f0c0", rate=16))
+    wrecks = []
+    for name, template, _colour, _w, _wl in LOCOMOTIVES:
+        wrecks.append(obj(name, active=False, children=[
+            obj("Body", template=template, pos=(0.8, -0.35, 0), rot=(2, 7, 16),
+                children=[obj(p, comp("MeshRenderer", material="Scorched")) for p in LOOK_PARTS[template]]),
+            smoke("Smoke", (0, 4.5, 2), color="#333333d0", rate=24),
+            obj("Fire", comp("ParticleSystem", loop=True, playOnAwake=True, rate=30, lifetime=0.8, speed=2.5, gravity=-2,
+                             size=0.6, color="#ff7a1ae0", endColor="#ff2a0000", maxParticles=40), pos=(0.5, 3.0, 4)),
+        ]))
+    cams = [camera("Chase", (0, 9, -19), (0, 2.5, 28)),
+            camera("FreightCab", (0.9, 3.9, -4.2), (0.9, 3.2, 30), fov=70, active=False),
+            camera("SideView", (16, 4.5, -10), (0, 2, -6), active=False),
+            camera("TopView", (0, 42, -40), (0, 0, 8), active=False),
+            camera("ShunterCab", (0, 3.7, 5.2), (0, 3.0, 40), fov=70, active=False),
+            camera("ExpressCab", (0, 3.7, 6.8), (0, 3.0, 40), fov=70, active=False)]
+    loco = obj("Locomotive",
+               comp("LocomotiveController", maxSpeed=TOP_SPEED,
+                    wagons=[f"../Wagons/Wagon{i + 1}" for i in range(3)],
+                    externalLightObjects=[f"./Looks/{n}/Beam" for n, *_ in LOCOMOTIVES],
+                    internalLightObjects=[f"./Looks/{n}/CabLamp" for n, *_ in LOCOMOTIVES],
+                    hornSound="./Sounds/Horn", bellSound="./Sounds/Bell"),
+               comp("TrainDeath", objectsToDisable=[f"./Looks/{n}" for n, *_ in LOCOMOTIVES],
+                    deadTrains=[f"./Wrecks/{n}" for n, *_ in LOCOMOTIVES]),
+               box(LOCO_BOX["center"], LOCO_BOX["size"]), kinematic(),
+               comp("DoorsController", doorSound="./Sounds/Door"),
+               comp("TrainInputSettings", customEventTriggers=["c", "t", "escape", "left", "right"]),
+               comp("TrainPlayerInput", forward="Canvas/Controls/Forward", backward="Canvas/Controls/Backward",
+                    brakes="Canvas/Controls/Brake", joystick="Canvas/Controls/Throttle", originalmaxSpeed=TOP_SPEED,
+                    forwardSlider="Canvas/Controls/Gauge/Forward", reverseSlider="Canvas/Controls/Gauge/Reverse",
+                    enablePlayerInput=True, inputSettings=".",
+                    customEvents=[call("Canvas/Controls", "mobileUISettings", "ToggleCameras"),
+                                  call("Canvas/Controls", "mobileUISettings", "ToggleInput"),
+                                  call("Managers", "UIManager", "PauseGame"),
+                                  call("Managers", "trackSwitchController", "LeftTracksSelected"),
+                                  call("Managers", "trackSwitchController", "RightTracksSelected")]),
+               comp("AudioListener"),
+               tag="Player",
+               children=[obj("Looks", children=looks), obj("Wrecks", children=wrecks), obj("Cameras", children=cams),
+                         obj("Sounds", children=[obj("Horn", comp("AudioSource", clip="horn", length=1.6)),
+                                                 obj("Bell", comp("AudioSource", clip="bell", loop=True)),
+                                                 obj("Door", comp("AudioSource", clip="door", length=0.8))])])
+    wagons = []
+    for i, z in enumerate(WAGON_Z):
+        wagon_looks = []
+        for _name, _t, _c, wagon_template, look in LOCOMOTIVES:
+            o = obj(look, template=wagon_template)
+            if look == "Coach":
+                o["scale"] = [1, 1, 0.78]
+            wagon_looks.append(o)
+        gap = -z if i == 0 else WAGON_Z[i - 1] - z
+        wagons.append(obj(f"Wagon{i + 1}", comp("RailWagon", couplingDistance=gap),
+                          box(WAGON_BOX["center"], WAGON_BOX["size"]), kinematic(),
+                          tag="Wagon", pos=(0, 0, z), children=wagon_looks))
+    return obj("Train", pos=(0, RAIL_Y, 0), children=[loco, obj("Wagons", children=wagons)])
+
+
+# --- the station scenes --------------------------------------------------------------------------
+
+def passenger(name, pos, seat, outside, out, palette):
+    looks = []
+    for i, (coat, trousers, hair) in enumerate(palette):
+        looks.append(group(f"Look{i + 1}",
+                           part("Legs", "capsule", (0.42, 0.9, 0.3), (0, 0.45, 0), trousers),
+                           part("Coat", "capsule", (0.55, 0.8, 0.36), (0, 1.15, 0), coat),
+                           part("Head", "sphere", (0.3, 0.32, 0.3), (0, 1.68, 0), "#f1c9a5"),
+                           part("Hair", "sphere", (0.32, 0.16, 0.32), (0, 1.8, -0.02), hair)))
+    return obj(name,
+               comp("TrainPassenger", door="../../../Waypoints/Door", innerDoor="../../../Waypoints/InnerDoor",
+                    seat=f"../../../Waypoints/{seat}", outside=f"../../../Waypoints/{outside}",
+                    passengers=[f"./Look{i + 1}" for i in range(len(palette))], finalStationClip="PassengerWave",
+                    isOut=out),
+               comp("NavMeshAgent", speed=1.6), kinematic(), box((0, 0.85, 0), (0.5, 1.7, 0.5)), comp("Animation"),
+               pos=pos, children=looks)
+
+
+PALETTES = [
+    [("#c62828", "#263238", "#3e2723"), ("#1565c0", "#37474f", "#212121"), ("#6a1b9a", "#4e342e", "#8d6e63")],
+    [("#2e7d32", "#212121", "#5d4037"), ("#ef6c00", "#263238", "#ffca28")],
+    [("#00838f", "#3e2723", "#212121"), ("#ad1457", "#37474f", "#4e342e"), ("#f9a825", "#263238", "#3e2723")],
+]
+
+
+def station_scenes():
+    """The intro, mid-station and final scenes: the chosen locomotive's model with a coach at a
+    platform, and passengers who board (door, inside, seat) or alight (inside, door, outside)."""
+    platform_y = 1.1
+    door_z = 6.6
+    seats = [("Seat1", 3.5), ("Seat2", 1.0), ("Seat3", -1.5), ("Seat4", -4.0)]
+    outs = [("Outside1", 10.0), ("Outside2", 3.0), ("Outside3", -3.0), ("Outside4", -8.0)]
+    waypoints = obj("Waypoints", children=[
+        volume("Door", (2.0, platform_y + 0.9, door_z), (0.6, 1.8, 1.4), tag="Door"),
+        volume("InnerDoor", (0.8, platform_y + 0.9, door_z), (0.5, 1.8, 1.2), tag="InnerDoor"),
+        *[volume(n, (-0.3, platform_y + 0.9, z), (0.5, 1.8, 0.6), tag="Seat") for n, z in seats],
+        *[volume(n, (5.3, platform_y + 0.9, z), (0.8, 1.8, 0.8), tag="Outside") for n, z in outs],
+    ])
+
+    def boarding(i, z):
+        return passenger(f"Boarding{i + 1}", (4.6, platform_y, z), seats[i % 4][0], outs[i % 4][0], False, PALETTES[i % 3])
+
+    def alighting(i, z):
+        return passenger(f"Alighting{i + 1}", (0.0, platform_y, z), seats[i % 4][0], outs[i % 4][0], True, PALETTES[(i + 1) % 3])
+
+    groups = obj("Passengers", children=[
+        obj("InOnly", active=False, children=[boarding(i, z) for i, z in enumerate((12, 4, -2, -9))]),
+        obj("InAndOutBoth", active=False, children=[boarding(0, 11), boarding(1, -6), alighting(0, 2.0), alighting(1, -5.0)]),
+        obj("OutOnly", active=False, children=[alighting(i, z) for i, z in enumerate((3.0, 0.0, -3.0, -6.0))]),
+    ])
+    trains = []
+    for name, template, colour, _w, _wl in LOCOMOTIVES:
+        trains.append(obj(name, active=name == "Shunter", children=[
+            recoloured("Locomotive", template, colour, pos=(0, RAIL_Y, 16.5)),
+            obj("Coach", template="Wagon.Coach", pos=(0, RAIL_Y, 0)),
+        ]))
+    eye = (15, 5.5, -15)
+    return obj("StationScenes", pos=(-4000, 0, 0), active=False, children=[
+        obj("Ground", comp("MeshRenderer", mesh="plane", size=[500, 1, 500], material="MeadowGrass")),
+        obj("Rails", comp("Spline", points=[[0, RAIL_Y, -160], [0, RAIL_Y, 160]])),
+        obj("Station", template="Station", pos=(3.9, 0, 2)),
+        obj("Trains", children=trains),
+        waypoints,
+        groups,
+        camera("StationCamera", eye, (2.0, 2.0, 3.0), depth=10, fov=50,
+               components=[comp("Animation", clips=["StationPan"], clip="StationPan", playAutomatically=True)]),
+        scenery(53, lambda z: 0, -150, 150, keep_clear=[(0, 40)], trees=40, houses=4),
+    ])
+
+
+# --- the interface -------------------------------------------------------------------------------
+
+def icon(sprite, size, pos=(0, 0), color=WHITE):
+    return obj("Icon", rect(pos=pos, size=(size, size)), image(color, sprite, raycast=False))
+
+
+def round_button(name, anchor, pos, sprite, *components, size=120, color=PANEL, caption=None, inside=None, active=True,
+                 children=()):
+    """A round button: its icon (none when sprite is None), a caption under it (outside the
+    circle, on a backing of its own) or a word inside it."""
+    kids = [icon(sprite, size * 0.5, (0, size * 0.1 if inside else 0))] if sprite else []
+    if inside is not None:
+        kids.append(obj("Word", rect(pos=(0, -size * 0.3), size=(size, size * 0.26)), label(inside, size * 0.17)))
+    if caption is not None:
+        kids.append(obj("Caption", rect(pos=(0, -size / 2 - 22), size=(146, 34)), image(PANEL, corner=17, raycast=False),
+                        label(caption, 22)))
+    return obj(name, rect(pos, (size, size), anchor), image(color, "circle"), *components, active=active,
+               children=kids + list(children))
+
+
+def wide_button(name, pos, size, text, *components, sprite=None, color=AMBER, text_color=INK, anchor=(0.5, 0.5), active=True):
+    kids = []
+    if sprite:
+        kids.append(icon(sprite, size[1] * 0.55, (-size[0] / 2 + size[1] * 0.5, 0), text_color))
+        kids.append(obj("Label", rect(pos=(size[1] * 0.25, 0), size=(size[0] - size[1], size[1])), label(text, 42, text_color)))
+    else:
+        kids.append(obj("Label", stretch(), label(text, 44, text_color)))
+    return obj(name, rect(pos, size, anchor), image(color, corner=size[1] / 2), *components, active=active, children=kids)
+
+
+def toggle(name, anchor, pos, sprite, caption, on_text, off_text, default=False, **flags):
+    """A toggleButton: its locomotive actions act on every tap, its caption shows on or off (a
+    lights button shows its on or off icon instead of a fixed one)."""
+    fields = {"toggleText": "./Caption", "inputText": caption, "enableText": on_text, "disableText": off_text}
+    if default:
+        fields["defaultCondition"] = True
+    fields.update(flags)
+    children = []
+    if flags.get("isLights"):
+        fields["lightOnImage"] = "./LightOn"
+        fields["lightOffImage"] = "./LightOff"
+        children = [obj("LightOn", rect(size=(60, 60)), image(AMBER, "light_on", raycast=False)),
+                    obj("LightOff", rect(size=(60, 60)), image(WHITE, "light_off", raycast=False))]
+    return round_button(name, anchor, pos, sprite, comp("toggleButton", **fields), caption=caption, children=children)
+
+
+def controls():
+    """The driving controls (mobileUISettings): hidden while a station scene plays."""
+    bl, br, bc, tl, tc, tr = (0, 0), (1, 0), (0.5, 0), (0, 1), (0.5, 1), (1, 1)
+    settings = "Canvas/Controls"
+    throttle = obj("Throttle", rect((175, 330), (150, 480), bl), image("#0d2238b0", corner=75),
+                   comp("ThrottleSlider", radius=200, axis="Vertical", handle="./Handle"),
+                   children=[obj("Forward", rect(pos=(0, 205), size=(120, 40)), label("FWD", 28, MUTED)),
+                             obj("Reverse", rect(pos=(0, -205), size=(120, 40)), label("REV", 28, MUTED)),
+                             obj("Notch", rect(size=(110, 6)), image("#ffffff60", raycast=False)),
+                             obj("Handle", rect(size=(130, 130)), image("#f4f4f4", "circle", raycast=False),
+                                 children=[obj("Grip", rect(size=(70, 14)), image("#0d2238", raycast=False))])])
+    gauge = obj("Gauge", rect((300, 330), (48, 470), bl), image("#0d2238b0", corner=24, raycast=False), children=[
+        obj("Forward", rect(pos=(0, 117), size=(30, 226)),
+            image(GREEN, raycast=False, imageType="Filled", fillMethod="Vertical", fillAmount=0), active=False),
+        obj("Reverse", rect(pos=(0, -117), size=(30, 226)),
+            image(AMBER, raycast=False, imageType="Filled", fillMethod="Vertical", fillAmount=0), active=False),
+    ])
+    junction = []
+    for side, x, sprite, op in (("Left", -120, "fork_left", "LeftTracksSelected"), ("Right", 120, "fork_right", "RightTracksSelected")):
+        selected = obj("Selected", rect(pos=(0, 112), size=(120, 22)), image(AMBER, corner=11, raycast=False),
+                       comp("Animation", clips=["RoutePulse"], clip="RoutePulse"), comp("ArrowSignal"),
+                       active=side == "Left")
+        junction.append(round_button(f"Junction{side}", bc, (x, 120), sprite,
+                                     comp("Button", onClick=[call("Managers", "trackSwitchController", op),
+                                                             call(f"{settings}/Junction{side}/Selected", "ArrowSignal", "PlayAnimation")]),
+                                     size=170, children=[selected]))
+    left_grid = [
+        toggle("LeftDoor", bl, (100, 660), "door", "Door L", ": open", ": shut", isLeftCabin=True),
+        toggle("RightDoor", bl, (250, 660), "door", "Door R", ": open", ": shut", isRightCabin=True),
+        toggle("Uncouple", bl, (400, 660), "uncouple", "Uncouple", "", "", isDetach=True),
+        toggle("SpeedUp", bl, (100, 830), "arrow_up", "Top speed", " +", " +", isIncreaseSpeed=True),
+        toggle("SpeedDown", bl, (250, 830), "arrow_down", "Top speed", " -", " -", isDecreaseSpeed=True),
+        round_button("InputMode", bl, (400, 830), "swipe", comp("Button", onClick=[call(settings, "mobileUISettings", "ToggleInput")]),
+                     caption="Input"),
+    ]
+    right_grid = [
+        toggle("Engine", br, (-110, 430), "engine", "Engine", ": on", ": off", default=True, isEngine=True),
+        toggle("Lights", br, (-260, 430), None, "Lights", ": on", ": off", isLights=True),
+        toggle("CabLights", br, (-110, 600), "light_on", "Cab", ": on", ": off", isInternalLights=True),
+        toggle("Horn", br, (-260, 600), "horn", "Horn", "", "", isHonk=True),
+        toggle("Bell", br, (-110, 770), "bell", "Bell", ": on", ": off", isBell=True),
+        round_button("Camera", br, (-260, 770), "camera", comp("Button", onClick=[call(settings, "mobileUISettings", "ToggleCameras")]),
+                     caption="Camera"),
+    ]
+    top = obj("TopBar", stretch(), children=[
+        round_button("Pause", tl, (90, -90), "pause", comp("Button", onClick=[call("Managers", "UIManager", "PauseGame")]), size=120),
+        obj("LevelLabel", rect((0, -70), (560, 100), tc), image(PANEL, corner=30, raycast=False), label("Level", 46)),
+        round_button("GameSpeed", tr, (-90, -90), "speed", comp("Button", onClick=[call("Managers", "GameManager", "ToggleSpeed")]),
+                     size=120, inside="2x"),
+    ])
+    return obj("Controls", stretch(),
+               comp("mobileUISettings", joystick="./Throttle", forward="./Forward", backward="./Backward",
+                    cams=[f"Train/Locomotive/Cameras/{n}" for n in ("Chase", "FreightCab", "SideView", "TopView")],
+                    engineCams=[f"Train/Locomotive/Cameras/{n}" for n in ("ShunterCab", "ExpressCab")],
+                    completePanel="Canvas/CompletePanel", currentLevelText="./TopBar/LevelLabel"),
+               children=[
+                   tutorial_panel(),
+                   throttle,
+                   round_button("Forward", bl, (175, 450), "arrow_up", comp("button"), size=180, active=False),
+                   round_button("Backward", bl, (175, 210), "arrow_down", comp("button"), size=180, active=False),
+                   gauge,
+                   round_button("Brake", br, (-170, 190), "brake", comp("button", isBrakes=True, brakeSettings=settings),
+                                comp("Button"), size=230, color="#c0392be0", inside="BRAKE"),
+                   round_button("FastForward", br, (-420, 120), "fast_forward", comp("button", isFaster=True), size=150),
+                   *junction, *left_grid, *right_grid, top,
+               ])
+
+
+
+def halo(name, anchor, pos, size, corner):
+    return obj(name, rect(pos, size, anchor), image(HALO, raycast=False, corner=corner), active=False)
+
+
+def tutorial_panel():
+    bl, br, bc = (0, 0), (1, 0), (0.5, 0)
+    return obj("TutorialPanel", stretch(), active=False, children=[
+        halo("SliderHalo", bl, (175, 330), (230, 560), 115),
+        halo("BrakeHalo", br, (-170, 190), (300, 300), 150),
+        halo("LeftHalo", bc, (-120, 120), (240, 240), 120),
+        halo("RightHalo", bc, (120, 120), (240, 240), 120),
+        halo("LightsHalo", br, (-260, 430), (180, 180), 90),
+        halo("HornHalo", br, (-260, 600), (180, 180), 90),
+        obj("TextHolder", rect((0, -200), (980, 120), (0.5, 1)), image(PANEL_SOLID, corner=30, raycast=False), active=False,
+            children=[obj("Sentence", rect(size=(950, 110)), label("", 42))]),
+    ])
+
+
+def banner(name, text, sprite, color, y=-340, width=1100):
+    return obj(name, rect((0, y), (width, 130), (0.5, 1)), image(color, corner=30, raycast=False), active=False, children=[
+        icon(sprite, 80, (-width / 2 + 80, 0), INK),
+        obj("Text", rect(pos=(50, 0), size=(width - 200, 120)), label(text, 44, INK)),
+    ])
+
+
+def card(title, height, *children):
+    return obj("Card", rect(size=(900, height)), image(PANEL_SOLID, corner=40), children=[
+        obj("Title", rect((0, -80), (800, 100), (0.5, 1)), label(title, 64)), *children])
+
+
+def panels():
+    ui = "Managers"
+    stars = []
+    for i in range(3):
+        x = (i - 1) * 190
+        stars.append(obj(f"Empty{i + 1}", rect(pos=(x, 0), size=(160, 160)), image("#ffffff40", "star", raycast=False)))
+    stars += [obj(f"Star{i + 1}", rect(pos=((i - 1) * 190, 0), size=(160, 160)), image("#ffd54f", "star", raycast=False),
+                  active=False) for i in range(3)]
+    pause = obj("PausePanel", stretch(), image(DIM), active=False, children=[card(
+        "Paused", 640,
+        wide_button("Resume", (0, 90), (560, 120), "Resume", comp("Button", onClick=[call(ui, "UIManager", "ResumeGame")]),
+                    sprite="play"),
+        wide_button("Restart", (0, -50), (560, 120), "Restart level", comp("Button", onClick=[call(ui, "UIManager", "ResetGame")]),
+                    sprite="restart", color=WHITE),
+        wide_button("Menu", (0, -190), (560, 120), "Main menu", comp("Button", onClick=[call(ui, "UIManager", "GoToMainMenu")]),
+                    sprite="home", color=WHITE),
+    )])
+    complete = obj("CompletePanel", stretch(), image(DIM), active=False, children=[card(
+        "Level complete!", 860,
+        obj("Stars", rect(pos=(0, 200), size=(600, 170)), children=stars),
+        obj("Reward", rect(pos=(0, 60), size=(600, 90)), children=[
+            icon("cash", 70, (-120, 0), AMBER), obj("Amount", rect(pos=(40, 0), size=(260, 90)), label("+500", 56, AMBER))]),
+        wide_button("DoubleCash", (0, -70), (640, 120), "Double it: watch a video",
+                    comp("Button", onClick=[call(ui, "UIManager", "RewardDouble")]), sprite="video", color=GREEN, text_color=WHITE),
+        obj("CashDoubled", rect(pos=(0, -70), size=(640, 120)), label("Cash doubled: +500 more!", 44, GREEN), active=False),
+        wide_button("Continue", (0, -210), (640, 120), "Continue",
+                    comp("Button", onClick=[call(ui, "UIManager", "ContineGame")]), sprite="next"),
+        wide_button("Menu", (0, -350), (640, 110), "Main menu",
+                    comp("Button", onClick=[call(ui, "UIManager", "GoToMainMenu")]), sprite="home", color=WHITE),
+    )])
+    game_over = obj("GameOverPanel", stretch(), image(DIM), active=False, children=[card(
+        "Level failed", 700,
+        wide_button("Restart", (0, 120), (640, 120), "Try again",
+                    comp("Button", onClick=[call(ui, "UIManager", "ResetGame")]), sprite="restart"),
+        wide_button("SkipLevel", (0, -20), (640, 120), "Skip level: watch a video",
+                    comp("Button", onClick=[call(ui, "UIManager", "RewardSkip")]), sprite="video", color=GREEN, text_color=WHITE),
+        wide_button("Menu", (0, -160), (640, 120), "Main menu",
+                    comp("Button", onClick=[call(ui, "UIManager", "GoToMainMenu")]), sprite="home", color=WHITE),
+    )])
+    return [pause, complete, game_over]
+
+
+def canvas():
+    return obj("Canvas", comp("Canvas", referenceResolution=[1920, 1080], matchWidthOrHeight=0.5), stretch(), children=[
+        controls(),
+        banner("RoadWarning", "Road crossing: cars are crossing the line!", "warning", AMBER),
+        banner("RailWarning", "Railway crossing: a train is crossing, stop at the red lamps!", "warning", AMBER),
+        banner("ReverseHint", "Pull the throttle back to reverse onto the wagons and couple them", "arrow_down", WHITE),
+        banner("CoupledHint", "Wagons coupled! Push the throttle forward to set off", "couple", WHITE),
+        banner("DetachedHint", "Wagons uncoupled. Push the throttle forward to drive on", "arrow_up", WHITE),
+        obj("OffTrackWarning", rect(pos=(0, 160), size=(1200, 170)), label("OFF THE RAILS!", 110, "#ff5a4a"), active=False),
+        obj("LeftStationWarning", rect(pos=(0, 160), size=(1400, 170)),
+            label("You left the station too early!", 80, "#ff5a4a"), active=False),
+        wide_button("DetachButton", (-330, 80), (440, 140), "Uncouple wagons",
+                    comp("toggleButton", isDetach=True),
+                    comp("Button", onClick=[call("Managers", "UIManager", "DisableDetatchButton")]),
+                    sprite="uncouple", anchor=(1, 0.5), active=False),
+        wide_button("SkipButton", (-200, 110), (300, 120), "Skip",
+                    comp("Button", onClick=[call("Managers", "TrackLevelsManager", "SkipAnimation")]),
+                    sprite="skip", anchor=(1, 0), active=False),
+        *panels(),
+    ])
+
+
+def loading_canvas():
+    return obj("LoadingCanvas", comp("Canvas", referenceResolution=[1920, 1080], sortOrder=30), stretch(), children=[
+        obj("LoadingScreen", stretch(), image(PANEL_SOLID), comp("LoadingPanel", loadingBar="./BarBack/Bar"), active=False,
+            children=[
+                icon("train", 200, (0, 140), AMBER),
+                obj("Title", rect(pos=(0, -20), size=(800, 100)), label("Loading...", 60)),
+                obj("BarBack", rect(pos=(0, -140), size=(900, 44)), image("#0d2238", corner=22, raycast=False), children=[
+                    obj("Bar", stretch(), image(AMBER, corner=22, raycast=False, imageType="Filled", fillAmount=0))]),
+            ]),
+    ])
+
+
+# --- managers and the whole scene ----------------------------------------------------------------
+
+def managers():
+    switch = {"switches": [], "leftImage": "Canvas/Controls/JunctionLeft/Selected",
+              "rightImage": "Canvas/Controls/JunctionRight/Selected"}
+    for n, layout in enumerate(LEVEL_LAYOUTS):
+        has_fork = layout in (0, 1)
+        switch[f"l{n + 1}Left"] = [level_path(n, "Track", "ForkLeft")] if has_fork else []
+        switch[f"l{n + 1}Right"] = [level_path(n, "Track", "ForkRight")] if has_fork else []
+    goods_yards = [level_path(n, "Stops", "GoodsYardStop") for n, layout in enumerate(LEVEL_LAYOUTS) if layout == 2]
+    looks = [n for n, *_ in LOCOMOTIVES]
+    wagon_sets = {f"train{i + 1}Wagons": [f"Train/Wagons/Wagon{w + 1}/{LOCOMOTIVES[i][4]}" for w in range(3)] for i in range(3)}
+    return obj("Managers",
+               # First in the file, so that it sets the level up before anything else starts.
+               comp("TrackLevelsManager", tracks=[level_path(n) for n in range(LEVELS)],
+                    startPositions=[level_path(n, "Start") for n in range(LEVELS)], Train="Train",
+                    animationArea="StationScenes", outOnly="StationScenes/Passengers/OutOnly",
+                    inOnly="StationScenes/Passengers/InOnly", inAndOutBoth="StationScenes/Passengers/InAndOutBoth",
+                    animationTrains=[f"StationScenes/Trains/{n}" for n in looks], mobileUI="Canvas/Controls",
+                    skipButton="Canvas/SkipButton", leftStationText="Canvas/LeftStationWarning"),
+               comp("UIManager", pausePanel="Canvas/PausePanel", completePanel="Canvas/CompletePanel",
+                    gameOverPanel="Canvas/GameOverPanel", stars=[f"Canvas/CompletePanel/Card/Stars/Star{i + 1}" for i in range(3)],
+                    loadingScreen="LoadingCanvas/LoadingScreen", detatchButton="Canvas/DetachButton", detatchAreas=goods_yards,
+                    wagons=[f"Train/Wagons/Wagon{i + 1}" for i in range(3)], detachCam="DetachCamera",
+                    joystick="Canvas/Controls/Throttle", forwardInstuction="Canvas/DetachedHint",
+                    beforeReward="Canvas/CompletePanel/Card/DoubleCash", afterReward="Canvas/CompletePanel/Card/CashDoubled"),
+               comp("GameManager", player="Train", mobileUI="Canvas/Controls", gameOverPanel="Canvas/GameOverPanel",
+                    trackLevels="Levels"),
+               comp("trackSwitchController", **switch),
+               comp("TrainSelector", engines=[f"Train/Locomotive/Looks/{n}" for n in looks], **wagon_sets),
+               comp("AnalyticsStarter"),
+               comp("TakeScreenshot"))  # F9 saves a picture
+
+
+MATERIALS = {
+    "MeadowGrass": {"color": "#6aa34f"},
+    "AutumnField": {"color": "#b5893f"},
+    "DryPlain": {"color": "#c9b27c"},
+    "SnowField": {"color": "#e8eef2"},
+    "Water": {"color": "#3f7fb5"},
+    "HeadlightBeam": {"color": "#fff6c860", "emissive": True, "transparent": True},
+    "CabLamp": {"color": "#ffe9a0", "emissive": True},
+    "Scorched": {"color": "#3b3430"},
+}
+
+ANIMATIONS = {
+    "PassengerWave": {"loop": True, "rotation": [{"time": 0, "value": [0, 0, 0]}, {"time": 0.5, "value": [0, 25, 0]},
+                                                 {"time": 1.0, "value": [0, 0, 0]}]},
+    "RoutePulse": {"scale": [{"time": 0, "value": [1, 1, 1]}, {"time": 0.15, "value": [1.25, 1.6, 1]},
+                             {"time": 0.4, "value": [1, 1, 1]}]},
+    "LampPulse": {"loop": True, "scale": [{"time": 0, "value": [1, 1, 1]}, {"time": 0.4, "value": [0.75, 0.75, 1]},
+                                          {"time": 0.8, "value": [1, 1, 1]}]},
+    "StationPan": {"position": [{"time": 0, "value": [15, 5.5, -15]}, {"time": 10, "value": [12, 4.5, -7]}]},
+}
+
+
+def scene():
+    templates = {name: build() for name, build in LAYOUTS}
+    for t in templates.values():
+        t.pop("name")
+    goods_yard = (4.4, 0, 305)
+    return with_prefabs({
+        "// ": "The driving scene (build index 1). Written by tools/driving_scene.py: edit that and run it.",
+        "materials": MATERIALS,
+        "animations": ANIMATIONS,
+        "templates": templates,
+        "objects": [
+            managers(),
+            train(),
+            obj("Ground", comp("MeshRenderer", mesh="plane", size=[5000, 1, 5000], material="MeadowGrass"),
+                box((0, -0.5, 0), (5000, 1, 5000)),
+                comp("OfftrackCheck", deathText="Canvas/OffTrackWarning",
+                     groundMaterials=["MeadowGrass", "AutumnField", "DryPlain", "SnowField"])),
+            levels(),
+            camera("DetachCamera", (16, 6, goods_yard[2] - 14), (0, 2.0, goods_yard[2] - 2), depth=5, active=False),
+            station_scenes(),
+            canvas(),
+            loading_canvas(),
+        ],
+    })
+
+
+if __name__ == "__main__":
+    main("assets/scenes/driving.json", rounded(scene()))
