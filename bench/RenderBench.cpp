@@ -52,10 +52,10 @@ struct Rig {
   ~Rig() {
     if (host && renderer) host->engine.removeSystem(*renderer);
   }
-  void settle() {
+  void settle(int frames) {
     InputFeed feed;
     feed.screenSize = Vec2(kWidth, kHeight);
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < frames; ++i) {
       host->input.setFeed(feed);
       host->engine.frame(1.0 / 60.0);
     }
@@ -74,7 +74,7 @@ bool loadShowcase(benchmark::State& state, Rig& rig) {
   }
   rig.host->engine.setSceneBuilder(-1, SceneFile::builder(RAILHEAD_SOURCE_DIR "/assets/prefabs/showcase.json"));
   rig.host->engine.loadScene(-1);
-  rig.settle();
+  rig.settle(30);
   return true;
 }
 
@@ -88,7 +88,7 @@ bool loadDriving(benchmark::State& state, Rig& rig) {
     return false;
   }
   rig.host->engine.loadScene(1);
-  rig.settle();
+  rig.settle(12 * 60);  // past the level's opening station scene: the controls are up
   return true;
 }
 

@@ -16,8 +16,8 @@ Track rules the layouts follow:
   first pieces of its two branches; a rail bed spline under each branch keeps the rails drawn
   while its piece is switched off.
 
-The camera looks down on the map at 65 degrees; junctions and signals carry tap boxes at least
-ten metres wide, about 70 pixels on a 1280 x 720 screen.
+The camera looks down on the map at 65 degrees; junctions and signals carry tap boxes of 15 by
+19 metres, about 100 pixels on a 1280 x 720 screen and still 50 at the widest view a level opens.
 
 Run from anywhere: python3 tools/tm_scene.py   (--check: only tell whether tm.json is current;
 --taps: print the screen points of the tappable objects for the playthrough scripts)
@@ -842,8 +842,10 @@ def flow():
 
 
 def scene():
-    camera = node("MainCamera", {"type": "Camera", "fieldOfView": CAMERA["fov"], "farClipPlane": 600,
-                                 "backgroundColor": "#9cc9e8"},
+    # Perspective, so the perspective pan drives it; the orthographic size frames the same map
+    # for a scene that switches the camera to orthographic (the top-down pan then takes over).
+    camera = node("MainCamera", {"type": "Camera", "fieldOfView": CAMERA["fov"], "orthographicSize": 48,
+                                 "farClipPlane": 600, "backgroundColor": "#9cc9e8"},
                   {"type": "AudioListener"}, tag="MainCamera",
                   position=list(CAMERA["position"]), rotation=[CAMERA["pitch"], 0, 0])
     controls = node("CameraControls", children=[

@@ -19,7 +19,9 @@ float CameraOrbit::ClampAngle(float angle, float min, float max) {
 void CameraOrbit::onCreate() {
   Vec3 euler = transform().eulerAngles();
   rotationYAxis = euler.y;
-  rotationXAxis = euler.x;
+  // Euler angles come as 0..360: a camera tilted up by 10 degrees has a pitch of -10, not 350,
+  // which the pitch limits would throw to the top of their range.
+  rotationXAxis = euler.x > 180.0f ? euler.x - 360.0f : euler.x;
   if (auto* body = get<Rigidbody>()) body->freezeRotation = true;
 }
 

@@ -1,8 +1,10 @@
 #include "menu/LoadingPanel.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/scene/Engine.h"
+#include "platform/scene/Log.h"
 #include "platform/scenefile/Registry.h"
 
 namespace railhead {
@@ -16,10 +18,20 @@ void LoadingPanel::LoadLevel(int levelIndex) { start(LoadLevelAsynchronously(lev
 
 void LoadingPanel::showAndLoad(GameObject* panelObject, int buildIndex) {
   if (panelObject) panelObject->setActive(true);
-  if (LoadingPanel* panel = panelObject ? panelObject->get<LoadingPanel>() : nullptr)
+  if (LoadingPanel* panel = panelObject ? panelObject->get<LoadingPanel>() : nullptr) {
     panel->LoadLevel(buildIndex);
+    return;
+  }
+  // The player still gets where the button leads, only without the bar; the warning is what
+  // shows a scene's loadingScreen reference to be broken.
+  std::string what = "loadingScreen ";
+  if (panelObject)
+    what.append("'").append(panelObject->path()).append("' carries no LoadingPanel");
   else
-    Engine::current().loadScene(buildIndex);
+    what.append("is not set");
+  what.append("; scene ").append(std::to_string(buildIndex)).append(" loads without the loading panel");
+  logWarning(what);
+  Engine::current().loadScene(buildIndex);
 }
 
 Routine LoadingPanel::LoadLevelAsynchronously(int index) {

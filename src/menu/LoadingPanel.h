@@ -18,8 +18,8 @@ class LoadingPanel final : public Component {
 
   // Starts loading scene levelIndex on this panel and returns at once.
   void LoadLevel(int levelIndex);
-  // What the level UIs do to leave: show the panel object and load through its panel (a scene
-  // without one still moves on, directly).
+  // What a scene does to leave: show the panel object and load through its panel (without one
+  // it warns and still moves on, directly).
   static void showAndLoad(GameObject* panelObject, int buildIndex);
   // The loading routine itself, for callers that start it on the panel:
   //   loadingScreen->start(loadingScreen->LoadLevelAsynchronously(1));

@@ -226,13 +226,7 @@ void MainMenuManager::afterBrowsing() {
 void MainMenuManager::startScene(int buildIndex) {
   if (engine().store().getInt("CurrentTrackLevel") >= 1)
     ZorvaAdCaller::SetAdCall(AdType::Interstitial, AdLocation::MainMenu, true);
-  setShown(loadingScreen, true);
-  LoadingPanel* panel = loadingScreen ? loadingScreen->get<LoadingPanel>() : nullptr;
-  if (panel)
-    panel->start(panel->LoadLevelAsynchronously(buildIndex));
-  else
-    logWarning("MainMenuManager: loadingScreen carries no LoadingPanel; scene " + std::to_string(buildIndex) +
-               " is not loaded");
+  LoadingPanel::showAndLoad(loadingScreen, buildIndex);
   ZorvaAdCaller::SetAdCall(AdType::Banner, AdLocation::MainMenu, true);
 }
 

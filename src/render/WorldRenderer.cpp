@@ -20,11 +20,14 @@ layout(location = 4) in vec4 iModel2;
 layout(location = 5) in vec4 iModel3;
 layout(location = 6) in vec4 iColour;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
+uniform vec3 uCameraPosition;
+out vec3 vFromCamera;
 out vec4 vColour;
 void main() {
   vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
+  // Relative to the eye, the interpolated positions stay small, so the derivatives that give
+  // the face normal keep their precision a kilometre down the line (no speckled walls).
+  vFromCamera = world.xyz - uCameraPosition;
   vColour = aColour * iColour;
   gl_Position = uViewProjection * world;
 }
@@ -32,13 +35,12 @@ void main() {
 
 const char* meshFragment = R"(#version 300 es
 precision highp float;
-in vec3 vWorld;
+in vec3 vFromCamera;
 in vec4 vColour;
 uniform vec3 uTowardsSun;
 uniform vec3 uSunColour;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
-uniform vec3 uCameraPosition;
 uniform vec3 uViewDirection;
 uniform float uOrthographic;
 uniform vec3 uFogColour;
@@ -48,14 +50,14 @@ uniform float uUnlit;
 out vec4 fragColour;
 void main() {
   // The derivative cross product flips with the handedness of the view; turn it to the eye.
-  vec3 incident = uOrthographic > 0.5 ? uViewDirection : vWorld - uCameraPosition;
-  vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+  vec3 incident = uOrthographic > 0.5 ? uViewDirection : vFromCamera;
+  vec3 n = normalize(cross(dFdx(vFromCamera), dFdy(vFromCamera)));
   n = faceforward(n, incident, n);
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
   // A little sun reaches the faces turned away, so the shaded side keeps its colour.
   float sun = 0.3 + 0.7 * max(dot(n, uTowardsSun), 0.0);
   vec3 lit = vColour.rgb * mix(ambient + uSunColour * sun, vec3(1.0), uUnlit);
-  float fog = clamp((distance(vWorld, uCameraPosition) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+  float fog = clamp((length(vFromCamera) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
   fragColour = vec4(mix(lit, uFogColour, fog * fog * uFogStrength), vColour.a);
 }
 )";

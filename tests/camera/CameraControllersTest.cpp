@@ -88,6 +88,23 @@ TEST(CameraOrbitTest, AWallPullsTheCameraInAndTheShorterDistanceStays) {
   EXPECT_NEAR(orbit.distance, 1.0f, 1e-3);
 }
 
+TEST(CameraOrbitTest, ACameraTiltedUpKeepsItsPitchInsteadOfJumpingToTheTopLimit) {
+  CameraRig rig;
+  rig.fx.load([](Scene& s) {
+    auto& target = s.createObject("Target");
+    auto& cam = s.createObject("Cam");
+    cam.transform().setLocalEulerAngles(Vec3(-10, 30, 0));
+    cam.add<CameraOrbit>().target = &target.transform();
+  });
+  auto& orbit = *rig.fx.scene().findOne<CameraOrbit>();
+  rig.frame(CameraRig::mouse({100, 100}, false));
+  EXPECT_NEAR(orbit.rotationXAxis, -10.0f, 1e-3);
+  EXPECT_NEAR(orbit.rotationYAxis, 30.0f, 1e-3);
+  Vec3 euler = orbit.transform().eulerAngles();
+  EXPECT_NEAR(euler.x, 350.0f, 1e-2);
+  EXPECT_NEAR(euler.y, 30.0f, 1e-2);
+}
+
 struct MapRig : CameraRig {
   Camera* cam = nullptr;
   void build(int level, bool orthographic, std::function<void(GameObject&)> add, InputFeed first = {}) {

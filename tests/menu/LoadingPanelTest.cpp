@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/EngineFixture.h"
 
 namespace railhead {
@@ -91,6 +94,38 @@ TEST_F(Loading, TheNewSceneSwitchesInAndTakesTheOldPanelAndItsRoutineAway) {
   EXPECT_NE(scene().find("Next"), nullptr);
   EXPECT_TRUE(panelLeft);
   EXPECT_EQ(scene().routines().count(), 0u);
+}
+
+
+TEST_F(Loading, LeavingWithoutAPanelWarnsAndStillLoadsTheScene) {
+  struct Case {
+    const char* name;
+    bool withObject;  // an object that carries no LoadingPanel, or none at all
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"an object without the panel", true, "loadingScreen 'Backdrop' carries no LoadingPanel; scene 1 loads"},
+      {"no object", false, "loadingScreen is not set; scene 1 loads"},
+  };
+  for (const Case& c : cases) {
+    load([](Scene& s) { s.createObject("Backdrop").setActive(false); });
+    engine.setSceneBuilder(1, [](Scene& s, std::string&) {
+      s.createObject("Next");
+      return true;
+    });
+    std::vector<std::string> warnings;
+    int sink = Log::addSink([&](LogLevel level, std::string_view line) {
+      if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    GameObject* backdrop = scene().find("Backdrop");
+    LoadingPanel::showAndLoad(c.withObject ? backdrop : nullptr, 1);
+    EXPECT_EQ(backdrop->activeSelf(), c.withObject) << c.name;  // shown all the same
+    frames(1);
+    Log::removeSink(sink);
+    EXPECT_EQ(scene().buildIndex(), 1) << c.name;
+    ASSERT_EQ(warnings.size(), 1u) << c.name;
+    EXPECT_NE(warnings[0].find(c.warning), std::string::npos) << c.name << ": " << warnings[0];
+  }
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 #include <memory>
 
 #include "app/common/GameHost.h"
+#include "camera/CameraPan.h"
+#include "camera/PerspectivePan.h"
 #include "platform/media/Camera.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Log.h"
+#include "platform/scenefile/SceneFile.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
 #include "tm/TMLevelsManager.h"
@@ -24,12 +27,19 @@ class TmScene : public ::testing::Test {
  protected:
   TmScene() { Log::setConsoleEcho(false); }
 
-  void open(int level) {
+  // `orthographic`: the scene's camera switched to orthographic before the scene goes live.
+  void open(int level, bool orthographic = false) {
     host.reset();
     store.setInt("CurrentTMLevel", level);
     HostSettings settings;
     settings.assets = RAILHEAD_SOURCE_DIR "/assets";
     host = std::make_unique<GameHost>(store, settings);
+    if (orthographic)
+      host->engine.setSceneBuilder(2, [](Scene& s, std::string& error) {
+        if (!SceneFile::build(s, RAILHEAD_SOURCE_DIR "/assets/scenes/tm.json", error)) return false;
+        s.find("MainCamera")->get<Camera>()->orthographic = true;
+        return true;
+      });
     host->engine.loadScene(2);
     frame({});
     ASSERT_NE(host->engine.scene(), nullptr) << "the TM scene did not load";
@@ -104,6 +114,23 @@ TEST_F(TmScene, EveryLevelShowsItsLayoutAndAFingerOnAnyJunctionOrSignalSwitchesI
       EXPECT_NE(c.state(), before) << "a finger at " << centre.x << ", " << centre.y << " does not reach it";
     }
   }
+}
+
+TEST_F(TmScene, WithTheCameraSwitchedToOrthographicTheTopDownPanTakesOverTheSameMap) {
+  open(0, true);
+  EXPECT_TRUE(scene().find("CameraControls/Ortho")->get<CameraPan>()->enabled());
+  EXPECT_FALSE(scene().find("CameraControls/Perspective")->get<PerspectivePan>()->enabled());
+  auto& junction = *scene().find("Levels/Level0/Junctions/West/Lever")->get<TrackChangerTM>();
+  auto [lo, hi] = onScreen(*junction.get<BoxCollider>());
+  EXPECT_GE(std::min(hi.x - lo.x, hi.y - lo.y), kFingerPixels);
+  tap((lo + hi) * 0.5f);
+  EXPECT_FALSE(junction.track1GuideCollider->activeSelf()) << "the finger missed the junction";
+
+  // A drag moves the map at the top-down pan's height.
+  frame({FeedTouch{1, Vec2(640, 360)}});
+  frame({FeedTouch{1, Vec2(700, 360)}});
+  frame({});
+  EXPECT_FLOAT_EQ(Camera::main(scene())->transform().position().y, 110.0f);
 }
 
 }  // namespace

@@ -27,10 +27,12 @@ void TapScan::input(Scene& scene) {
 
   Camera* cam = Camera::main(scene);
   if (!cam) return;
-  // Aim every ray first: a tap handler may move the camera or switch colliders.
+  // Aim every ray first: a tap handler may move the camera or switch colliders. The interface is
+  // laid out once for all the fingers (it walks the whole scene).
+  const std::vector<UiSystem::Element> ui = UiSystem::layout(scene);
   std::vector<GameObject*> tapped;
   for (Vec2 p : presses) {
-    if (UiSystem::raycast(scene, p)) continue;
+    if (UiSystem::raycast(ui, p)) continue;
     RaycastHit hit;
     if (physics->raycast(cam->screenPointToRay(p), hit)) tapped.push_back(&hit.collider->gameObject());
   }

@@ -121,8 +121,9 @@ void UiSystem::drawOrder(std::span<Canvas* const> canvases, std::vector<GameObje
   }
 }
 
-GameObject* UiSystem::raycast(const Scene& scene, Vec2 point) {
-  std::vector<Element> elements = layout(scene);
+GameObject* UiSystem::raycast(const Scene& scene, Vec2 point) { return raycast(layout(scene), point); }
+
+GameObject* UiSystem::raycast(std::span<const Element> elements, Vec2 point) {
   for (auto it = elements.rbegin(); it != elements.rend(); ++it)
     if (it->layout && it->screenRect.contains(point) && takesPresses(*it->object)) return it->object;
   return nullptr;

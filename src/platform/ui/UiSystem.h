@@ -50,6 +50,8 @@ class UiSystem final : public EngineSystem {
   static void drawOrder(std::span<Canvas* const> canvases, std::vector<GameObject*>& out);
   // The raycast target on top at a screen point, or null.
   static GameObject* raycast(const Scene& scene, Vec2 screenPoint);
+  // The same in a layout already made, for a caller that tests many points in one frame.
+  static GameObject* raycast(std::span<const Element> layout, Vec2 screenPoint);
   // The object whose handlers a press at the point reaches, or null.
   static GameObject* pressTarget(const Scene& scene, Vec2 screenPoint);
 
