@@ -3,11 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/common/GameAssets.h"
 #include "app/common/GameHost.h"
 #include "app/sim/SimRun.h"
+#include "app/sim/Trace.h"
 #include "driving/TrackLevelsManager.h"
 #include "platform/rail/LocomotiveController.h"
 #include "platform/ui/ThrottleSlider.h"
@@ -19,13 +22,31 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-// Level 1 from its intro to its completion panel and on into level 2, as the CTest playthrough
-// plays it: the intermediate stop, the railway crossing, the junction, the final station and the
-// double-cash video, with a fresh SQLite store and the trace written out.
+// Level 1 played as the CTest playthrough plays it, from the scene's load to the completion
+// panel: the intro, the intermediate stop with its station scene, the railway crossing, the
+// junction, the final station and the double-cash video, with a fresh SQLite store and the
+// trace written out. (The script then continues into level 2; that next load is left out.)
+std::string level1Playthrough() {
+  std::ifstream in(RAILHEAD_SOURCE_DIR "/tests/scripts/driving_level1_win.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  // Ordered: a step's first key is its kind.
+  OrderedJson script = OrderedJson::parse(text.str(), nullptr, false);
+  OrderedJson& steps = script["steps"];
+  for (size_t i = 0; i < steps.size(); ++i)
+    if (steps[i].value("press", "") == "Canvas/CompletePanel/Card/Continue") {
+      steps.erase(steps.begin() + static_cast<std::ptrdiff_t>(i), steps.end());
+      break;
+    }
+  std::string path = (std::filesystem::temp_directory_path() / "railhead-driving-level1.json").string();
+  std::ofstream(path) << script.dump();
+  return path;
+}
+
 void BM_Level1Playthrough(benchmark::State& state) {
   Log::setConsoleEcho(false);
-  SimOptions options{RAILHEAD_SOURCE_DIR "/tests/scripts/driving_level1_win.json", "/dev/null", "",
-                     RAILHEAD_SOURCE_DIR "/assets"};
+  const std::string script = level1Playthrough();
+  SimOptions options{script, "/dev/null", "", RAILHEAD_SOURCE_DIR "/assets"};
   double simulated = 0.0, wall = 0.0;
   for (auto _ : state) {
     std::ostringstream err;
@@ -37,9 +58,9 @@ void BM_Level1Playthrough(benchmark::State& state) {
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     // The run's last line says how many frames it ran: "ran N steps in F frames".
     std::string report = err.str();
-    size_t at = report.rfind(" in ");
-    simulated += std::stod(report.substr(at + 4)) * kFrame;
+    simulated += std::stod(report.substr(report.rfind(" in ") + 4)) * kFrame;
   }
+  std::filesystem::remove(script);
   state.counters["simulated_seconds_per_second"] = simulated / wall;
 }
 BENCHMARK(BM_Level1Playthrough)->Unit(benchmark::kMillisecond);

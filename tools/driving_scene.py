@@ -138,9 +138,9 @@ def volume(name, center, size, *components, active=True, tag=None):
     return obj(name, box((0, 0, 0), size, trigger=True), *components, pos=center, active=active, tag=tag)
 
 
-def smoke(name, pos, color="#9a9a9ab0", rate=10, active=True):
+def smoke(name, pos, color="#9a9a9ab0", rate=6, active=True):
     return obj(name, comp("ParticleSystem", loop=True, playOnAwake=True, rate=rate, lifetime=2.0, speed=1.0,
-                          gravity=-1.5, size=0.55, color=color, endColor="#c8c8c800", maxParticles=60),
+                          gravity=-1.5, size=0.6, color=color, endColor="#c8c8c800", maxParticles=24),
                pos=pos, active=active)
 
 
@@ -201,9 +201,10 @@ def loop_out(x0, z0, dx, length):
 def station(name, x, z, board_colour="#1d4f91", left=False):
     """The railway's station prefab beside the track at x: its platform on the right (+x) side,
     or on the left when `left`."""
+    paint = {"NameBoard/Board": {"color": board_colour}}
     if left:
-        return prefab(name, "Station", {"Board": {"color": board_colour}}, pos=(x - 3.9, 0, z), rot=(0, 180, 0))
-    return prefab(name, "Station", {"Board": {"color": board_colour}}, pos=(x + 3.9, 0, z))
+        return instance(name, "Flat.Station", paint, pos=(x - 3.9, 0, z), rot=(0, 180, 0))
+    return instance(name, "Flat.Station", paint, pos=(x + 3.9, 0, z))
 
 
 def stop(name, x, z, length=70, **flags):
@@ -215,11 +216,8 @@ def stop(name, x, z, length=70, **flags):
 
 def train_signal(name, x, z, stop_on=False):
     """The colour-light signal prefab facing trains along +z; its Stop lamp is a cross, Go a ring."""
-    def lamps(body):
-        for child in body["children"]:
-            if child["name"] in ("Stop", "Go"):
-                child["active"] = stop_on == (child["name"] == "Stop")
-    return prefab(name, "Signal", pos=(x, 0, z), edit=lamps)
+    return obj(name, template="Flat.Signal", pos=(x, 0, z),
+               children=[obj("Stop", active=stop_on), obj("Go", active=not stop_on)])
 
 
 def buffer_stop(name, x, z):
@@ -258,11 +256,11 @@ def car_looks():
 def road_car(name, z, speed, limit):
     """A car waiting on its lane of a road crossing: it drives off (along its lane's +z) when the
     locomotive reaches the crossing's trigger, and crashes the train if the train hits it."""
-    looks = car_looks()
+    looks = [look["name"] for look in car_looks()]
     return obj(name,
-               comp("AICar", cars=[f"./{l['name']}" for l in looks], speed=speed, limit=limit),
+               comp("AICar", cars=[f"./{look}" for look in looks], speed=speed, limit=limit),
                box((0, 1.0, 0), (2.0, 1.7, 4.6)), kinematic(), comp("TrainBarrier"),
-               pos=(0, 0.1, z), children=looks)
+               pos=(0, 0.1, z), children=[obj(look, template=f"Car.{look}") for look in looks])
 
 
 def long_road(crossing):
@@ -276,23 +274,24 @@ def long_road(crossing):
             child["position"] = [-68 if child["name"] == "LineA" else 68, 0.11, 0]
 
 
-def road_crossing(name, z, trigger_z, wait=3.0):
+def road_crossing(name, z, trigger_z, world, wait=3.0):
     """A road across the track at z with cars released by the locomotive's passing of trigger_z.
     The crossing's warning lamps (crosses) come on and its clear lamps (rings) go off while the
     cars cross, and the signal before it shows stop; both turn back timeToWait seconds after the
-    2 s warning."""
-    red = ["../Crossing/SideA/Lights/Face/Warning", "../Crossing/SideB/Lights/Face/Warning", "../Signal/Stop"]
-    green = ["../Crossing/SideA/Lights/Face/Clear", "../Crossing/SideB/Lights/Face/Clear", "../Signal/Go"]
+    2 s warning. Returns the level's trigger and the crossing itself, which stands in the layout's
+    shared world (`world` is its path)."""
+    at = f"{world}/{name}"
+    red = [f"{at}/Crossing/SideA/Lights/Face/Warning", f"{at}/Crossing/SideB/Lights/Face/Warning", f"{at}/Signal/Stop"]
+    green = [f"{at}/Crossing/SideA/Lights/Face/Clear", f"{at}/Crossing/SideB/Lights/Face/Clear", f"{at}/Signal/Go"]
     lanes = [obj("Eastbound", pos=(0, 0, -1.8), rot=(0, 90, 0), children=[road_car("Car1", -48, 0.3, 70)]),
              obj("Westbound", pos=(0, 0, 1.8), rot=(0, 270, 0), children=[road_car("Car2", -70, 0.3, 70)])]
-    return obj(name, pos=(0, 0, z), children=[
-        prefab("Crossing", "Crossing", edit=long_road),
-        train_signal("Signal", -2.8, -40),
-        *lanes,
+    trigger = obj(name, pos=(0, 0, z), children=[
         volume("Trigger", (0, 2.5, trigger_z - z), (8, 5, 8),
-               comp("AICarsEnabler", AICars=["../Eastbound/Car1", "../Westbound/Car2"],
-                    warningSign="Canvas/RoadWarning", greenLights=green, redLights=red, timeToWait=wait)),
-    ])
+               comp("AICarsEnabler", AICars=[f"{at}/Eastbound/Car1", f"{at}/Westbound/Car2"],
+                    warningSign="Canvas/RoadWarning", greenLights=green, redLights=red, timeToWait=wait))])
+    crossing = obj(name, pos=(0, 0, z), children=[
+        obj("Crossing", template="Flat.Crossing"), train_signal("Signal", -2.8, -40), *lanes])
+    return trigger, crossing
 
 
 def crossing_train_looks():
@@ -306,10 +305,12 @@ def crossing_train_looks():
     return [goods, local]
 
 
-def rail_crossing(name, z, trigger_z):
+def rail_crossing(name, z, trigger_z, world):
     """Another railway crossing the line at z. Its train sets off when the locomotive reaches
     trigger_z and the red lamps before the crossing come on for good; the train crashes ours if it
-    meets it, until our locomotive is past the crossing (then it ignores our whole train)."""
+    meets it, until our locomotive is past the crossing (then it ignores our whole train). Returns
+    the level's trigger volumes and the crossing, which stands in the layout's shared world."""
+    at = f"{world}/{name}"
     looks = crossing_train_looks()
     lamps = obj("Lamps", pos=(-2.8, 0, -30), children=[
         part("Mast", "cylinder", (0.22, 4.2, 0.22), (0, 2.1, 0), "#2b2e33"),
@@ -329,14 +330,15 @@ def rail_crossing(name, z, trigger_z):
             box((0, 2.3, -10), (3.2, 4.0, 36)), kinematic(), comp("TrainBarrier"), comp("IgnoreCollisionOnDemand"),
             pos=(0, RAIL_Y, -170), children=looks),
     ])
-    return obj(name, pos=(0, 0, z), children=[
-        line, lamps,
-        part("Diamond", "box", (6.0, 0.06, 6.0), (0, 0.08, 0), "#6b5a48"),
+    triggers = obj(name, pos=(0, 0, z), children=[
         volume("Trigger", (0, 2.5, trigger_z - z), (8, 5, 8),
-               comp("AITrainEnabler", AITrain="../Line/CrossingTrain", warningSign="Canvas/RailWarning",
-                    redLights=["../Lamps/Red"])),
-        volume("Cleared", (0, 2.5, 28), (8, 5, 6), comp("IgnoreCollisionOnDemand", neighbour="../Line/CrossingTrain")),
+               comp("AITrainEnabler", AITrain=f"{at}/Line/CrossingTrain", warningSign="Canvas/RailWarning",
+                    redLights=[f"{at}/Lamps/Red"])),
+        volume("Cleared", (0, 2.5, 28), (8, 5, 6), comp("IgnoreCollisionOnDemand", neighbour=f"{at}/Line/CrossingTrain")),
     ])
+    crossing = obj(name, pos=(0, 0, z), children=[
+        line, flatten(lamps), flatten(group("Diamond", part("Boards", "box", (6.0, 0.06, 6.0), (0, 0.08, 0), "#6b5a48")))])
+    return triggers, crossing
 
 
 def direction_board(name, x, z, text_colour, arrow_left):
@@ -353,26 +355,15 @@ def direction_board(name, x, z, text_colour, arrow_left):
 PREFABS = prefab_templates()
 
 
-def recolour(o, materials):
-    """Gives the parts named in `materials` (at any depth) that material: {"color": ...} or a name
-    from the file's materials."""
-    if o.get("name") in materials:
-        for c in o.get("components", []):
-            if c["type"] == "MeshRenderer":
-                c["material"] = materials[o["name"]]
-    for child in o.get("children", []):
-        recolour(child, materials)
-    return o
-
-
-def flatten(o):
+def flatten(o, keep=()):
     """The same look with far fewer objects: each plain part (one shape without a turn, a scale,
     an active flag or children of its own) becomes a MeshRenderer of its parent, offset to where
     the part stood. Everything else stays an object, so the objects that the scene names
-    (lamps, light groups, doors) are still there."""
+    (lamps, light groups, doors) are still there, and so do the parts named in `keep` (those an
+    instance paints in its own colours)."""
     def plain(child):
         return (set(child) <= {"name", "position", "components"} and len(child.get("components", [])) == 1
-                and child["components"][0]["type"] == "MeshRenderer")
+                and child["components"][0]["type"] == "MeshRenderer" and child["name"] not in keep)
     out = {k: v for k, v in o.items() if k != "children"}
     components = list(o.get("components", []))
     children = []
@@ -382,32 +373,60 @@ def flatten(o):
             renderer["offset"] = child.get("position", [0, 0, 0])
             components.append(renderer)
         else:
-            children.append(flatten(child))
+            children.append(flatten(child, keep))
     out["components"] = components
     if children:
         out["children"] = children
     return out
 
 
-def prefab(name, template, materials=None, pos=None, rot=None, scale=None, children=(), edit=None):
-    """An object made from the railway prefab `template`, flattened; `edit` may change the
-    prefab's description first."""
+def paintable(template, parts, edit=None):
+    """A prefab flattened for a template, keeping `parts` as objects an instance may paint; `edit`
+    may change the prefab's description first."""
     body = copy.deepcopy(PREFABS[template])
     if edit:
         edit(body)
-    recolour(body, materials or {})
-    o = obj(name, pos=pos, rot=rot, scale=scale)
-    o.update(flatten(body))
-    o["children"] = o.get("children", []) + list(children)
-    if not o["children"]:
-        del o["children"]
-    return o
+    return flatten(body, keep=parts)
 
 
-# Prefabs that stand unchanged by the hundred (trees) or in every train (wagons), as templates.
+def instance(name, template, materials=None, pos=None, rot=None, scale=None, children=()):
+    """An instance of one of the scene's templates, painting the kept parts named (by path below
+    the instance) in `materials`."""
+    overrides = {}
+    for path, material in (materials or {}).items():
+        node = overrides
+        for step in path.split("/"):
+            node = node.setdefault(step, {})
+        node["__material"] = material
+
+    def objects(tree):
+        out = []
+        for part_name, sub in tree.items():
+            if part_name == "__material":
+                continue
+            o = {"name": part_name}
+            if "__material" in sub:
+                o["components"] = [comp("MeshRenderer", material=sub["__material"])]
+            kids = objects(sub)
+            if kids:
+                o["children"] = kids
+            out.append(o)
+        return out
+    return obj(name, template=template, pos=pos, rot=rot, scale=scale, children=objects(overrides) + list(children))
+
+
+# Where a locomotive's livery goes.
+LOOK_PARTS = {"Locomotive.Diesel": ["Hood", "Cab"], "Locomotive.Electric": ["Body"], "Locomotive.Steam": ["Cab"]}
+
+# Prefabs as the scene instances them, flattened: trees and hills by the hundred, the stations,
+# crossings and signals, the vehicles in every train (a locomotive keeps its livery parts).
 FLAT_TEMPLATES = {f"Flat.{n}": flatten(copy.deepcopy(PREFABS[n]))
-                  for n in ("Tree.Pine", "Tree.Round", "Hill", "Wagon.Box", "Wagon.Tank", "Wagon.Coach",
-                            "Locomotive.Diesel", "Locomotive.Electric")}
+                  for n in ("Tree.Pine", "Tree.Round", "Hill", "Wagon.Box", "Wagon.Tank", "Wagon.Coach", "Signal")}
+FLAT_TEMPLATES.update({f"Flat.{n}": paintable(n, parts) for n, parts in LOOK_PARTS.items()})
+FLAT_TEMPLATES["Flat.Station"] = paintable("Station", ["Board"])
+FLAT_TEMPLATES["Flat.House"] = paintable("House", ["Walls", "Roof"])
+FLAT_TEMPLATES["Flat.Crossing"] = paintable("Crossing", [], edit=long_road)
+FLAT_TEMPLATES.update({f"Car.{look['name']}": {k: v for k, v in look.items() if k != "name"} for look in car_looks()})
 
 
 def scenery(seed, track_x, z_from, z_to, keep_clear=(), trees=110, houses=8):
@@ -429,7 +448,7 @@ def scenery(seed, track_x, z_from, z_to, keep_clear=(), trees=110, houses=8):
         kind = "Flat.Tree.Pine" if rng.random() < 0.55 else "Flat.Tree.Round"
         s = round(rng.uniform(0.8, 1.5), 2)
         out.append(obj(f"Tree{n}", template=kind, pos=(round(x, 1), 0, round(z, 1)), rot=(0, rng.randrange(0, 360, 15), 0),
-                       scale=[s, s, s]))
+                       scale=s))
         n += 1
     walls = ["#efe3c8", "#e8d6b0", "#d9e1e8", "#f1e4d8"]
     roofs = ["#b0493a", "#6b4a3a", "#3e5c76", "#8c3b2f"]
@@ -440,8 +459,8 @@ def scenery(seed, track_x, z_from, z_to, keep_clear=(), trees=110, houses=8):
         x = track_x(z) + side * rng.uniform(24, 60)
         if not clear(x, z, 20):
             continue
-        out.append(prefab(f"House{n}", "House", {"Walls": {"color": rng.choice(walls)}, "Roof": {"color": rng.choice(roofs)}},
-                          pos=(round(x, 1), 0, round(z, 1)), rot=(0, 90 * rng.randrange(4), 0)))
+        out.append(instance(f"House{n}", "Flat.House", {"Walls": {"color": rng.choice(walls)}, "Roof": {"color": rng.choice(roofs)}},
+                            pos=(round(x, 1), 0, round(z, 1)), rot=(0, 90 * rng.randrange(4), 0)))
         n += 1
     for i in range(5):
         z = z_from + (z_to - z_from) * (i + 0.5) / 5
@@ -464,8 +483,20 @@ def piecewise(points):
 
 # --- the three layouts ---------------------------------------------------------------------------
 
+# Each layout is two things: the level's own content (track, stops, triggers: a template, one
+# instance per level that plays it) and the world around it (stations, crossings, traffic,
+# scenery), built once and shared by those levels. Each layout's world stands in a region of its
+# own, far enough from the others never to be seen from them (the cameras see 900 m).
+REGION_X = {"Meadow": 0, "River": 4000, "Harbour": -4000}
+
+
+def world_path(region):
+    return f"World/{region}"
+
+
 def layout_meadow():
     """The tutorial's line: a fork whose branches rejoin, a road crossing, and the final halt."""
+    world = world_path("Meadow")
     fork = 240
     track = obj("Track", children=[
         straight("Approach", (0, -80), (0, fork), nxt=["ForkLeft", "ForkRight"]),
@@ -476,20 +507,26 @@ def layout_meadow():
         straight("Halt", (20, 710), (20, 1950)),
     ])
     x = piecewise([(0, -80), (0, 620), (20, 710), (20, 1950)])
-    return obj("Layout.Meadow", children=[
+    trigger, crossing = road_crossing("RoadCrossing", 560, 440, world)
+    level = obj("Layout.Meadow", children=[
         obj("Start", pos=(0, RAIL_Y, 0)),
         track,
-        obj("Stations", children=[station("MeadowHalt", 20, 785)]),
         obj("Stops", children=[stop("MeadowHaltStop", 20, 785)]),
+        trigger,
+    ])
+    region = obj("Meadow", pos=(REGION_X["Meadow"], 0, 0), children=[
+        obj("Stations", children=[station("MeadowHalt", 20, 785)]),
         obj("Signals", children=[train_signal("ForkSignal", -2.8, fork - 30)]),
-        road_crossing("RoadCrossing", 560, 440),
+        crossing,
         scenery(11, x, -120, 1000, keep_clear=[(560, 30), (785, 30)]),
     ])
+    return level, region
 
 
 def layout_river():
     """An intermediate stop, a railway crossing, a fork whose left branch is a dead-end siding
     ending at a buffer stop, and the final station on the right branch."""
+    world = world_path("River")
     fork = 780
     track = obj("Track", children=[
         straight("Approach", (0, -70), (0, fork), nxt=["ForkLeft", "ForkRight"]),
@@ -499,23 +536,32 @@ def layout_river():
         straight("RiverMain", (28, fork + 100), (28, 2400)),
     ])
     x = piecewise([(0, -70), (0, fork), (28, fork + 100), (28, 2400)])
-    return obj("Layout.River", children=[
+    triggers, crossing = rail_crossing("RailCrossing", 560, 400, world)
+    level = obj("Layout.River", children=[
         obj("Start", pos=(0, RAIL_Y, 0)),
         track,
-        obj("Stations", children=[station("Millbrook", 0, 255, "#2e7d32"), station("Riverside", 28, 1150)]),
         obj("Stops", children=[stop("MillbrookStop", 0, 255, isPause=True), stop("RiversideStop", 28, 1150)]),
-        rail_crossing("RailCrossing", 560, 400),
+        triggers,
+    ])
+    region = obj("River", pos=(REGION_X["River"], 0, 0), children=[
+        obj("Stations", children=[station("Millbrook", 0, 255, "#2e7d32"), station("Riverside", 28, 1150)]),
+        crossing,
         obj("QuarryEnd", children=[buffer_stop("BufferStop", -28, fork + 190),
                                    direction_board("QuarryBoard", -4.0, fork - 25, "#8d6e63", True),
                                    direction_board("RiversideBoard", 4.0, fork - 25, "#1d4f91", False)]),
         scenery(23, x, -110, 1400, keep_clear=[(255, 35), (560, 20), (1150, 35)]),
     ])
+    return level, region
+
+
+GOODS_YARD_Z = 305
 
 
 def layout_harbour():
     """Starts with the wagons standing apart on a siding behind the locomotive: reversing over the
     points sets them for the siding (and takes the loop away), and the locomotive couples. Then a
     goods yard where the wagons are left, a road crossing, and the final station at the harbour."""
+    world = world_path("Harbour")
     track = obj("Track", children=[
         # The loop is listed before the siding's points, so a train backing off the departure
         # road would take it, unless the points volume below has set them for the siding.
@@ -533,50 +579,54 @@ def layout_harbour():
         volume("SetForSiding", (0, 2.5, -4), (6, 5, 8), comp("PreviousTrackEnabler", prevTrack="../../Track/SidingSwitch", toEnable=True)),
         volume("CloseLoop", (0, 2.5, -4), (6, 5, 8), comp("PreviousTrackEnabler", prevTrack="../../Track/LoopSwitch", toEnable=False)),
     ])
-    goods_yard = obj("GoodsYard", pos=(4.4, 0, 305), children=[
-        part("Dock", "box", (5.0, 1.1, 70.0), (0, 0.55, 0), "#a89f91"),
-        part("Edge", "box", (0.3, 0.04, 70.0), (-2.35, 1.12, 0), "#f2c230"),
-        *[part(f"Crate{i}", "box", (1.4, 1.2, 1.4), (1.2, 1.7, -28 + 8 * i), ["#8d6e63", "#a1887f", "#6d4c41"][i % 3])
-          for i in range(8)],
-        obj("Crane", pos=(3.5, 0, 10), children=[
-            part("Tower", "box", (0.8, 12, 0.8), (0, 6, 0), "#f2a541"),
-            part("Jib", "box", (0.6, 0.6, 16), (0, 12, -4), "#f2a541"),
-            part("Hook", "box", (0.3, 2.5, 0.3), (0, 10.5, -10), "#2b2e33")]),
+    goods_yard = obj("GoodsYard", pos=(4.4, 0, GOODS_YARD_Z), children=[
+        flatten(group("Dock", part("Platform", "box", (5.0, 1.1, 70.0), (0, 0.55, 0), "#a89f91"),
+                      part("Edge", "box", (0.3, 0.04, 70.0), (-2.35, 1.12, 0), "#f2c230"),
+                      *[part(f"Crate{i}", "box", (1.4, 1.2, 1.4), (1.2, 1.7, -28 + 8 * i), ["#8d6e63", "#a1887f", "#6d4c41"][i % 3])
+                        for i in range(8)])),
+        flatten(group("Crane", part("Tower", "box", (0.8, 12, 0.8), (0, 6, 0), "#f2a541"),
+                      part("Jib", "box", (0.6, 0.6, 16), (0, 12, -4), "#f2a541"),
+                      part("Hook", "box", (0.3, 2.5, 0.3), (0, 10.5, -10), "#2b2e33"), pos=(3.5, 0, 10))),
         obj("UncoupleMarkers", children=[
-            obj(f"Marker{i}", pos=(-1.6, 1.1, zz), children=[
-                part("Post", "cylinder", (0.15, 2.2, 0.15), (0, 1.1, 0), "#2b2e33"),
-                part("Board", "box", (0.1, 0.8, 1.6), (0, 2.4, 0), "#f2c230"),
-                part("Mark", "cross", (0.5, 0.5, 0.2), (-0.08, 2.4, 0), INK)])
+            flatten(group(f"Marker{i}", part("Post", "cylinder", (0.15, 2.2, 0.15), (0, 1.1, 0), "#2b2e33"),
+                          part("Board", "box", (0.1, 0.8, 1.6), (0, 2.4, 0), "#f2c230"),
+                          part("Mark", "cross", (0.5, 0.5, 0.2), (-0.08, 2.4, 0), INK), pos=(-1.6, 1.1, zz)))
             for i, zz in enumerate((-20, 20))]),
     ])
-    siding_end = obj("SidingEnd", pos=(0, RAIL_Y, -149), children=[
-        part("PostL", "box", (0.35, 1.6, 0.35), (-1.5, 0.8, 0), "#2b2e33"),
-        part("PostR", "box", (0.35, 1.6, 0.35), (1.5, 0.8, 0), "#2b2e33"),
-        part("Beam", "box", (3.4, 0.6, 0.5), (0, 1.4, 0), "#d8352a"),
-        part("Lamp", "cross", (0.45, 0.45, 0.45), (0, 2.2, 0.3), STOP_RED, glow=True)])
+    siding_end = flatten(group("SidingEnd",
+                               part("PostL", "box", (0.35, 1.6, 0.35), (-1.5, 0.8, 0), "#2b2e33"),
+                               part("PostR", "box", (0.35, 1.6, 0.35), (1.5, 0.8, 0), "#2b2e33"),
+                               part("Beam", "box", (3.4, 0.6, 0.5), (0, 1.4, 0), "#d8352a"),
+                               part("Lamp", "cross", (0.45, 0.45, 0.45), (0, 2.2, 0.3), STOP_RED, glow=True),
+                               pos=(0, RAIL_Y, -149)))
     x = piecewise([(0, -150), (0, 560), (-24, 660), (-24, 2000)])
-    return obj("Layout.Harbour", children=[
+    trigger, crossing = road_crossing("RoadCrossing", 470, 380, world, wait=2.0)
+    level = obj("Layout.Harbour", children=[
         obj("Start", pos=(0, RAIL_Y, 12)),
         track,
         points,
-        siding_end,
         camera("YardCamera", (18, 10, 42), (0, 1.5, -24), depth=5, active=False),
         obj("CouplingTask", comp("Detatcher", Wagons="Train/Wagons", reverseInstructions="Canvas/ReverseHint",
                                  forwardInstruction="Canvas/CoupledHint", joystick="Canvas/Controls/Throttle",
                                  platforms=["../Stops/GoodsYardStop", "../Stops/HarbourStop"],
                                  wagons=[f"Train/Wagons/Wagon{i + 1}" for i in range(3)], startCam="../YardCamera")),
-        obj("Stations", children=[goods_yard, station("Harbour", -24, 800, "#00695c", left=True)]),
         obj("Stops", children=[
-            stop("GoodsYardStop", 0, 305, isDetatch=True, playAnimation=False,
-                 deadTrainWagons=["../../Stations/GoodsYard/UncoupleMarkers"]),
+            stop("GoodsYardStop", 0, GOODS_YARD_Z, isDetatch=True, playAnimation=False,
+                 deadTrainWagons=[f"{world}/Stations/GoodsYard/UncoupleMarkers"]),
             stop("HarbourStop", -24, 800)]),
-        road_crossing("RoadCrossing", 470, 380, wait=2.0),
-        obj("Water", comp("MeshRenderer", mesh="plane", size=[300, 1, 900], material="Water"), pos=(-200, 0.05, 1300)),
-        scenery(37, x, -170, 1100, keep_clear=[(305, 40), (470, 30), (800, 30)]),
+        trigger,
     ])
+    region = obj("Harbour", pos=(REGION_X["Harbour"], 0, 0), children=[
+        obj("Stations", children=[goods_yard, station("Harbour", -24, 800, "#00695c", left=True)]),
+        siding_end,
+        crossing,
+        obj("Water", comp("MeshRenderer", mesh="plane", size=[300, 1, 900], material="Water"), pos=(-200, 0.05, 1300)),
+        scenery(37, x, -170, 1100, keep_clear=[(GOODS_YARD_Z, 40), (470, 30), (800, 30)]),
+    ])
+    return level, region
 
 
-LAYOUTS = [("Layout.Meadow", layout_meadow), ("Layout.River", layout_river), ("Layout.Harbour", layout_harbour)]
+LAYOUTS = [layout_meadow(), layout_river(), layout_harbour()]
 
 
 def tutorial():
@@ -598,7 +648,8 @@ def levels():
     out = []
     for n, layout in enumerate(LEVEL_LAYOUTS):
         extra = [tutorial()] if n == 0 else []
-        out.append(obj(f"Level{n}", template=LAYOUTS[layout][0], active=False, children=extra))
+        template, world = LAYOUTS[layout]
+        out.append(obj(f"Level{n}", template=template["name"], pos=world.get("position"), active=False, children=extra))
     return obj("Levels", children=out)
 
 
@@ -608,12 +659,10 @@ def level_path(n, *rest):
 
 # --- the train -----------------------------------------------------------------------------------
 
-LOOK_PARTS = {"Locomotive.Diesel": ["Hood", "Cab"], "Locomotive.Electric": ["Body"], "Locomotive.Steam": ["Cab"]}
-
-
 def livery(name, template, material, pos=None, rot=None, children=()):
-    """A locomotive prefab in one of the game's liveries (or scorched, for a wreck)."""
-    return prefab(name, template, {p: material for p in LOOK_PARTS[template]}, pos=pos, rot=rot, children=children)
+    """A locomotive in one of the game's liveries (or scorched, for a wreck)."""
+    return instance(name, "Flat." + template, {p: material for p in LOOK_PARTS[template]}, pos=pos, rot=rot,
+                    children=children)
 
 
 def locomotive_look(name, template, colour):
@@ -631,12 +680,12 @@ def train():
     ]
     looks[0]["children"].append(smoke("Smoke", (0, 4.4, -4.5)))
     looks[2]["position"] = [0, 0, -1.5]
-    looks[2]["children"].append(smoke("Steam", (0, 4.8, 4.9), color="#f0f0f0c0", rate=16))
+    looks[2]["children"].append(smoke("Steam", (0, 4.8, 4.9), color="#f0f0f0c0", rate=10))
     wrecks = []
     for name, template, _colour, _w, _wl in LOCOMOTIVES:
         wrecks.append(obj(name, active=False, children=[
             livery("Body", template, "Scorched", pos=(0.8, -0.35, 0), rot=(2, 7, 16)),
-            smoke("Smoke", (0, 4.5, 2), color="#333333d0", rate=24),
+            smoke("Smoke", (0, 4.5, 2), color="#333333d0", rate=12),
             obj("Fire", comp("ParticleSystem", loop=True, playOnAwake=True, rate=30, lifetime=0.8, speed=2.5, gravity=-2,
                              size=0.6, color="#ff7a1ae0", endColor="#ff2a0000", maxParticles=40), pos=(0.5, 3.0, 4)),
         ]))
@@ -689,18 +738,21 @@ def train():
 
 # --- the station scenes --------------------------------------------------------------------------
 
+def passenger_look(coat, trousers, hair):
+    return flatten(group("Look", part("Legs", "capsule", (0.42, 0.9, 0.3), (0, 0.45, 0), trousers),
+                         part("Coat", "capsule", (0.55, 0.8, 0.36), (0, 1.15, 0), coat),
+                         part("Head", "sphere", (0.3, 0.32, 0.3), (0, 1.68, 0), "#f1c9a5"),
+                         part("Hair", "sphere", (0.32, 0.16, 0.32), (0, 1.8, -0.02), hair)))
+
+
 def passenger(name, pos, seat, outside, out, palette):
-    looks = []
-    for i, (coat, trousers, hair) in enumerate(palette):
-        looks.append(group(f"Look{i + 1}",
-                           part("Legs", "capsule", (0.42, 0.9, 0.3), (0, 0.45, 0), trousers),
-                           part("Coat", "capsule", (0.55, 0.8, 0.36), (0, 1.15, 0), coat),
-                           part("Head", "sphere", (0.3, 0.32, 0.3), (0, 1.68, 0), "#f1c9a5"),
-                           part("Hair", "sphere", (0.32, 0.16, 0.32), (0, 1.8, -0.02), hair)))
+    """A passenger of the station scenes in one of the looks of palette set `palette`."""
+    count = len(PALETTES[palette])
+    looks = [obj(f"Look{i + 1}", template=f"Passenger.{palette + 1}.{i + 1}") for i in range(count)]
     return obj(name,
                comp("TrainPassenger", door="../../../Waypoints/Door", innerDoor="../../../Waypoints/InnerDoor",
                     seat=f"../../../Waypoints/{seat}", outside=f"../../../Waypoints/{outside}",
-                    passengers=[f"./Look{i + 1}" for i in range(len(palette))], finalStationClip="PassengerWave",
+                    passengers=[f"./Look{i + 1}" for i in range(count)], finalStationClip="PassengerWave",
                     isOut=out),
                comp("NavMeshAgent", speed=1.6), kinematic(), box((0, 0.85, 0), (0.5, 1.7, 0.5)), comp("Animation"),
                pos=pos, children=looks)
@@ -728,10 +780,10 @@ def station_scenes():
     ])
 
     def boarding(i, z):
-        return passenger(f"Boarding{i + 1}", (4.6, platform_y, z), seats[i % 4][0], outs[i % 4][0], False, PALETTES[i % 3])
+        return passenger(f"Boarding{i + 1}", (4.6, platform_y, z), seats[i % 4][0], outs[i % 4][0], False, i % 3)
 
     def alighting(i, z):
-        return passenger(f"Alighting{i + 1}", (0.0, platform_y, z), seats[i % 4][0], outs[i % 4][0], True, PALETTES[(i + 1) % 3])
+        return passenger(f"Alighting{i + 1}", (0.0, platform_y, z), seats[i % 4][0], outs[i % 4][0], True, (i + 1) % 3)
 
     groups = obj("Passengers", children=[
         obj("InOnly", active=False, children=[boarding(i, z) for i, z in enumerate((12, 4, -2, -9))]),
@@ -745,10 +797,10 @@ def station_scenes():
             obj("Coach", template="Flat.Wagon.Coach", pos=(0, RAIL_Y, 0)),
         ]))
     eye = (15, 5.5, -15)
-    return obj("StationScenes", pos=(-4000, 0, 0), active=False, children=[
+    return obj("StationScenes", pos=(0, 0, -5000), active=False, children=[
         obj("Ground", comp("MeshRenderer", mesh="plane", size=[500, 1, 500], material="MeadowGrass")),
         obj("Rails", comp("Spline", points=[[0, RAIL_Y, -160], [0, RAIL_Y, 160]])),
-        prefab("Station", "Station", pos=(3.9, 0, 2)),
+        obj("Station", template="Flat.Station", pos=(3.9, 0, 2)),
         obj("Trains", children=trains),
         waypoints,
         groups,
@@ -1037,10 +1089,13 @@ ANIMATIONS = {
 
 def scene():
     templates = dict(FLAT_TEMPLATES)
-    templates.update({name: build() for name, build in LAYOUTS})
-    for t in templates.values():
-        t.pop("name", None)
-    goods_yard = (4.4, 0, 305)
+    for k, palette in enumerate(PALETTES):
+        for i, colours in enumerate(palette):
+            look = passenger_look(*colours)
+            templates[f"Passenger.{k + 1}.{i + 1}"] = {key: v for key, v in look.items() if key != "name"}
+    for template, _world in LAYOUTS:
+        templates[template["name"]] = {k: v for k, v in template.items() if k != "name"}
+    harbour = REGION_X["Harbour"]
     return {
         "// ": "The driving scene (build index 1). Written by tools/driving_scene.py: edit that and run it.",
         "materials": MATERIALS,
@@ -1049,12 +1104,14 @@ def scene():
         "objects": [
             managers(),
             train(),
-            obj("Ground", comp("MeshRenderer", mesh="plane", size=[5000, 1, 5000], material="MeadowGrass"),
-                box((0, -0.5, 0), (5000, 1, 5000)),
+            obj("Ground", comp("MeshRenderer", mesh="plane", size=[10000, 1, 4000], material="MeadowGrass"),
+                box((0, -0.5, 0), (10000, 1, 4000)),
                 comp("OfftrackCheck", deathText="Canvas/OffTrackWarning",
-                     groundMaterials=["MeadowGrass", "AutumnField", "DryPlain", "SnowField"])),
+                     groundMaterials=["MeadowGrass", "AutumnField", "DryPlain", "SnowField"]), pos=(0, 0, 1000)),
+            obj("World", children=[world for _template, world in LAYOUTS]),
             levels(),
-            camera("DetachCamera", (16, 6, goods_yard[2] - 14), (0, 2.0, goods_yard[2] - 2), depth=5, active=False),
+            camera("DetachCamera", (harbour + 16, 6, GOODS_YARD_Z - 14), (harbour, 2.0, GOODS_YARD_Z - 2), depth=5,
+                   active=False),
             station_scenes(),
             canvas(),
             loading_canvas(),

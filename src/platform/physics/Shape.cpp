@@ -9,8 +9,14 @@ namespace railhead {
 Pose worldPose(const Transform& transform) {
   // One walk up the chain with quaternions: the same point as Transform::position() gives, at a
   // fraction of the cost of its matrices (this runs for every collider at every step).
+  // Most parents only place their children (groups of a level, of a train): for them the turn
+  // and the scale, which would change nothing, are skipped.
   Pose pose{transform.localPosition, transform.localRotation, transform.localScale};
   for (const Transform* p = transform.parent(); p; p = p->parent()) {
+    if (p->localRotation == Quat(1, 0, 0, 0) && p->localScale == Vec3(1.0f)) {
+      pose.position = p->localPosition + pose.position;
+      continue;
+    }
     pose.position = p->localPosition + p->localRotation * (p->localScale * pose.position);
     pose.rotation = p->localRotation * pose.rotation;
     pose.scale = p->localScale * pose.scale;

@@ -1,7 +1,5 @@
 #include "platform/scene/Transform.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "platform/scene/GameObject.h"
 
 namespace railhead {
@@ -12,8 +10,13 @@ Transform* Transform::parent() const {
 }
 
 Mat4 Transform::localToWorld() const {
-  Mat4 local = glm::translate(Mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-               glm::scale(Mat4(1.0f), localScale);
+  // translate(position) * rotation * scale, written out: the same numbers without the two
+  // matrix products (vehicles and colliders ask for this every physics step).
+  Mat4 local = glm::mat4_cast(localRotation);
+  local[0] *= localScale.x;
+  local[1] *= localScale.y;
+  local[2] *= localScale.z;
+  local[3] = Vec4(localPosition, 1.0f);
   const Transform* p = parent();
   return p ? p->localToWorld() * local : local;
 }
