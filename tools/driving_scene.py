@@ -28,7 +28,9 @@ Run from anywhere: python3 tools/driving_scene.py        (--check: compare with 
 import math
 import random
 
-from railway_prefabs import GO_GREEN, STOP_RED, group, part, with_prefabs
+import copy
+
+from railway_prefabs import STOP_RED, group, part, templates as prefab_templates
 from scenekit import image, label, main, rect, stretch
 
 RAIL_Y = 0.5          # the rails' top above the ground: where a vehicle's origin rides
@@ -200,10 +202,8 @@ def station(name, x, z, board_colour="#1d4f91", left=False):
     """The railway's station prefab beside the track at x: its platform on the right (+x) side,
     or on the left when `left`."""
     if left:
-        return obj(name, template="Station", pos=(x - 3.9, 0, z), rot=(0, 180, 0),
-                   children=[obj("NameBoard", children=[obj("Board", comp("MeshRenderer", material={"color": board_colour}))])])
-    return obj(name, template="Station", pos=(x + 3.9, 0, z),
-               children=[obj("NameBoard", children=[obj("Board", comp("MeshRenderer", material={"color": board_colour}))])])
+        return prefab(name, "Station", {"Board": {"color": board_colour}}, pos=(x - 3.9, 0, z), rot=(0, 180, 0))
+    return prefab(name, "Station", {"Board": {"color": board_colour}}, pos=(x + 3.9, 0, z))
 
 
 def stop(name, x, z, length=70, **flags):
@@ -215,8 +215,11 @@ def stop(name, x, z, length=70, **flags):
 
 def train_signal(name, x, z, stop_on=False):
     """The colour-light signal prefab facing trains along +z; its Stop lamp is a cross, Go a ring."""
-    return obj(name, template="Signal", pos=(x, 0, z),
-               children=[obj("Stop", active=stop_on), obj("Go", active=not stop_on)])
+    def lamps(body):
+        for child in body["children"]:
+            if child["name"] in ("Stop", "Go"):
+                child["active"] = stop_on == (child["name"] == "Stop")
+    return prefab(name, "Signal", pos=(x, 0, z), edit=lamps)
 
 
 def buffer_stop(name, x, z):
@@ -248,8 +251,8 @@ def car_looks():
                             "#222222", rot=(0, 0, 90)) for i, (sx, sz) in enumerate([(-1, 1), (1, 1), (-1, -1), (1, -1)])],
                      part("LampL", "sphere", (0.3, 0.3, 0.1), (-0.6, 0.9, visible_length / 2), "#fff6d0", glow=True),
                      part("LampR", "sphere", (0.3, 0.3, 0.1), (0.6, 0.9, visible_length / 2), "#fff6d0", glow=True))
-    return [car("Saloon", "#c62828", "#e57373"), car("Hatchback", "#1565c0", "#64b5f6", 3.8),
-            car("Van", "#eeeeee", "#cfd8dc", 4.8, tall=True)]
+    return [flatten(car("Saloon", "#c62828", "#e57373")), flatten(car("Hatchback", "#1565c0", "#64b5f6", 3.8)),
+            flatten(car("Van", "#eeeeee", "#cfd8dc", 4.8, tall=True))]
 
 
 def road_car(name, z, speed, limit):
@@ -262,6 +265,17 @@ def road_car(name, z, speed, limit):
                pos=(0, 0.1, z), children=looks)
 
 
+def long_road(crossing):
+    """The crossing prefab's road, long enough for the cars to wait on it."""
+    for child in crossing["children"]:
+        renderer = child["components"][0] if child.get("components") else None
+        if child["name"] == "Road":
+            renderer["size"] = [260, 0.1, 7]
+        elif child["name"] in ("LineA", "LineB"):
+            renderer["size"] = [120, 0.02, 0.15]
+            child["position"] = [-68 if child["name"] == "LineA" else 68, 0.11, 0]
+
+
 def road_crossing(name, z, trigger_z, wait=3.0):
     """A road across the track at z with cars released by the locomotive's passing of trigger_z.
     The crossing's warning lamps (crosses) come on and its clear lamps (rings) go off while the
@@ -272,10 +286,7 @@ def road_crossing(name, z, trigger_z, wait=3.0):
     lanes = [obj("Eastbound", pos=(0, 0, -1.8), rot=(0, 90, 0), children=[road_car("Car1", -48, 0.3, 70)]),
              obj("Westbound", pos=(0, 0, 1.8), rot=(0, 270, 0), children=[road_car("Car2", -70, 0.3, 70)])]
     return obj(name, pos=(0, 0, z), children=[
-        obj("Crossing", template="Crossing", children=[
-            obj("Road", comp("MeshRenderer", size=[260, 0.1, 7])),
-            obj("LineA", comp("MeshRenderer", size=[120, 0.02, 0.15]), pos=(-68, 0.11, 0)),
-            obj("LineB", comp("MeshRenderer", size=[120, 0.02, 0.15]), pos=(68, 0.11, 0))]),
+        prefab("Crossing", "Crossing", edit=long_road),
         train_signal("Signal", -2.8, -40),
         *lanes,
         volume("Trigger", (0, 2.5, trigger_z - z), (8, 5, 8),
@@ -286,12 +297,12 @@ def road_crossing(name, z, trigger_z, wait=3.0):
 
 def crossing_train_looks():
     goods = group("GoodsTrain",
-                  obj("Locomotive", template="Locomotive.Diesel"),
-                  obj("Wagon1", template="Wagon.Tank", pos=(0, 0, -13)),
-                  obj("Wagon2", template="Wagon.Tank", pos=(0, 0, -24)))
+                  obj("Locomotive", template="Flat.Locomotive.Diesel"),
+                  obj("Wagon1", template="Flat.Wagon.Tank", pos=(0, 0, -13)),
+                  obj("Wagon2", template="Flat.Wagon.Tank", pos=(0, 0, -24)))
     local = group("LocalTrain",
-                  obj("Locomotive", template="Locomotive.Electric"),
-                  obj("Coach", template="Wagon.Coach", pos=(0, 0, -16)))
+                  obj("Locomotive", template="Flat.Locomotive.Electric"),
+                  obj("Coach", template="Flat.Wagon.Coach", pos=(0, 0, -16)))
     return [goods, local]
 
 
@@ -339,6 +350,66 @@ def direction_board(name, x, z, text_colour, arrow_left):
 
 # --- scenery -------------------------------------------------------------------------------------
 
+PREFABS = prefab_templates()
+
+
+def recolour(o, materials):
+    """Gives the parts named in `materials` (at any depth) that material: {"color": ...} or a name
+    from the file's materials."""
+    if o.get("name") in materials:
+        for c in o.get("components", []):
+            if c["type"] == "MeshRenderer":
+                c["material"] = materials[o["name"]]
+    for child in o.get("children", []):
+        recolour(child, materials)
+    return o
+
+
+def flatten(o):
+    """The same look with far fewer objects: each plain part (one shape without a turn, a scale,
+    an active flag or children of its own) becomes a MeshRenderer of its parent, offset to where
+    the part stood. Everything else stays an object, so the objects that the scene names
+    (lamps, light groups, doors) are still there."""
+    def plain(child):
+        return (set(child) <= {"name", "position", "components"} and len(child.get("components", [])) == 1
+                and child["components"][0]["type"] == "MeshRenderer")
+    out = {k: v for k, v in o.items() if k != "children"}
+    components = list(o.get("components", []))
+    children = []
+    for child in o.get("children", []):
+        if plain(child):
+            renderer = dict(child["components"][0])
+            renderer["offset"] = child.get("position", [0, 0, 0])
+            components.append(renderer)
+        else:
+            children.append(flatten(child))
+    out["components"] = components
+    if children:
+        out["children"] = children
+    return out
+
+
+def prefab(name, template, materials=None, pos=None, rot=None, scale=None, children=(), edit=None):
+    """An object made from the railway prefab `template`, flattened; `edit` may change the
+    prefab's description first."""
+    body = copy.deepcopy(PREFABS[template])
+    if edit:
+        edit(body)
+    recolour(body, materials or {})
+    o = obj(name, pos=pos, rot=rot, scale=scale)
+    o.update(flatten(body))
+    o["children"] = o.get("children", []) + list(children)
+    if not o["children"]:
+        del o["children"]
+    return o
+
+
+# Prefabs that stand unchanged by the hundred (trees) or in every train (wagons), as templates.
+FLAT_TEMPLATES = {f"Flat.{n}": flatten(copy.deepcopy(PREFABS[n]))
+                  for n in ("Tree.Pine", "Tree.Round", "Hill", "Wagon.Box", "Wagon.Tank", "Wagon.Coach",
+                            "Locomotive.Diesel", "Locomotive.Electric")}
+
+
 def scenery(seed, track_x, z_from, z_to, keep_clear=(), trees=110, houses=8):
     """Trees, houses and hills either side of a line whose centre is track_x(z), kept clear of the
     track corridor and of the (z, half-length) stretches in keep_clear (stations, crossings)."""
@@ -355,7 +426,7 @@ def scenery(seed, track_x, z_from, z_to, keep_clear=(), trees=110, houses=8):
         x, z = rng.uniform(-170, 170), rng.uniform(z_from, z_to)
         if not clear(x, z, 14):
             continue
-        kind = "Tree.Pine" if rng.random() < 0.55 else "Tree.Round"
+        kind = "Flat.Tree.Pine" if rng.random() < 0.55 else "Flat.Tree.Round"
         s = round(rng.uniform(0.8, 1.5), 2)
         out.append(obj(f"Tree{n}", template=kind, pos=(round(x, 1), 0, round(z, 1)), rot=(0, rng.randrange(0, 360, 15), 0),
                        scale=[s, s, s]))
@@ -369,15 +440,13 @@ def scenery(seed, track_x, z_from, z_to, keep_clear=(), trees=110, houses=8):
         x = track_x(z) + side * rng.uniform(24, 60)
         if not clear(x, z, 20):
             continue
-        out.append(obj(f"House{n}", template="House", pos=(round(x, 1), 0, round(z, 1)),
-                       rot=(0, 90 * rng.randrange(4), 0),
-                       children=[obj("Walls", comp("MeshRenderer", material={"color": rng.choice(walls)})),
-                                 obj("Roof", comp("MeshRenderer", material={"color": rng.choice(roofs)}))]))
+        out.append(prefab(f"House{n}", "House", {"Walls": {"color": rng.choice(walls)}, "Roof": {"color": rng.choice(roofs)}},
+                          pos=(round(x, 1), 0, round(z, 1)), rot=(0, 90 * rng.randrange(4), 0)))
         n += 1
     for i in range(5):
         z = z_from + (z_to - z_from) * (i + 0.5) / 5
         side = -1 if i % 2 else 1
-        out.append(obj(f"Hill{i}", template="Hill", pos=(round(track_x(z) + side * rng.uniform(150, 230), 1), 0, round(z, 1))))
+        out.append(obj(f"Hill{i}", template="Flat.Hill", pos=(round(track_x(z) + side * rng.uniform(150, 230), 1), 0, round(z, 1))))
     return obj("Scenery", children=out)
 
 
@@ -542,20 +611,18 @@ def level_path(n, *rest):
 LOOK_PARTS = {"Locomotive.Diesel": ["Hood", "Cab"], "Locomotive.Electric": ["Body"], "Locomotive.Steam": ["Cab"]}
 
 
-def recoloured(name, template, colour, pos=None):
-    """A locomotive prefab in one of the game's liveries."""
-    return obj(name, template=template, pos=pos,
-               children=[obj(p, comp("MeshRenderer", material={"color": colour})) for p in LOOK_PARTS[template]])
+def livery(name, template, material, pos=None, rot=None, children=()):
+    """A locomotive prefab in one of the game's liveries (or scorched, for a wreck)."""
+    return prefab(name, template, {p: material for p in LOOK_PARTS[template]}, pos=pos, rot=rot, children=children)
 
 
 def locomotive_look(name, template, colour):
     """An intact look: the livery, with its head-light beam and cab lamp."""
-    look = recoloured(name, template, colour)
-    look["children"] += [obj("Beam", comp("MeshRenderer", mesh="cone", size=[2.4, 9, 2.4], material="HeadlightBeam"),
-                             pos=(0, 2.2, 12.2), rot=(-90, 0, 0), active=False),
-                         obj("CabLamp", comp("MeshRenderer", mesh="sphere", size=[0.5, 0.5, 0.5], material="CabLamp"),
-                             pos=(0, 3.9, 4.5), active=False)]
-    return look
+    return livery(name, template, {"color": colour}, children=[
+        obj("Beam", comp("MeshRenderer", mesh="cone", size=[2.4, 9, 2.4], material="HeadlightBeam"),
+            pos=(0, 2.2, 12.2), rot=(-90, 0, 0), active=False),
+        obj("CabLamp", comp("MeshRenderer", mesh="sphere", size=[0.5, 0.5, 0.5], material="CabLamp"),
+            pos=(0, 3.9, 4.5), active=False)])
 
 
 def train():
@@ -568,8 +635,7 @@ def train():
     wrecks = []
     for name, template, _colour, _w, _wl in LOCOMOTIVES:
         wrecks.append(obj(name, active=False, children=[
-            obj("Body", template=template, pos=(0.8, -0.35, 0), rot=(2, 7, 16),
-                children=[obj(p, comp("MeshRenderer", material="Scorched")) for p in LOOK_PARTS[template]]),
+            livery("Body", template, "Scorched", pos=(0.8, -0.35, 0), rot=(2, 7, 16)),
             smoke("Smoke", (0, 4.5, 2), color="#333333d0", rate=24),
             obj("Fire", comp("ParticleSystem", loop=True, playOnAwake=True, rate=30, lifetime=0.8, speed=2.5, gravity=-2,
                              size=0.6, color="#ff7a1ae0", endColor="#ff2a0000", maxParticles=40), pos=(0.5, 3.0, 4)),
@@ -610,7 +676,7 @@ def train():
     for i, z in enumerate(WAGON_Z):
         wagon_looks = []
         for _name, _t, _c, wagon_template, look in LOCOMOTIVES:
-            o = obj(look, template=wagon_template)
+            o = obj(look, template="Flat." + wagon_template)
             if look == "Coach":
                 o["scale"] = [1, 1, 0.78]
             wagon_looks.append(o)
@@ -675,14 +741,14 @@ def station_scenes():
     trains = []
     for name, template, colour, _w, _wl in LOCOMOTIVES:
         trains.append(obj(name, active=name == "Shunter", children=[
-            recoloured("Locomotive", template, colour, pos=(0, RAIL_Y, 16.5)),
-            obj("Coach", template="Wagon.Coach", pos=(0, RAIL_Y, 0)),
+            livery("Locomotive", template, {"color": colour}, pos=(0, RAIL_Y, 16.5)),
+            obj("Coach", template="Flat.Wagon.Coach", pos=(0, RAIL_Y, 0)),
         ]))
     eye = (15, 5.5, -15)
     return obj("StationScenes", pos=(-4000, 0, 0), active=False, children=[
         obj("Ground", comp("MeshRenderer", mesh="plane", size=[500, 1, 500], material="MeadowGrass")),
         obj("Rails", comp("Spline", points=[[0, RAIL_Y, -160], [0, RAIL_Y, 160]])),
-        obj("Station", template="Station", pos=(3.9, 0, 2)),
+        prefab("Station", "Station", pos=(3.9, 0, 2)),
         obj("Trains", children=trains),
         waypoints,
         groups,
@@ -970,11 +1036,12 @@ ANIMATIONS = {
 
 
 def scene():
-    templates = {name: build() for name, build in LAYOUTS}
+    templates = dict(FLAT_TEMPLATES)
+    templates.update({name: build() for name, build in LAYOUTS})
     for t in templates.values():
-        t.pop("name")
+        t.pop("name", None)
     goods_yard = (4.4, 0, 305)
-    return with_prefabs({
+    return {
         "// ": "The driving scene (build index 1). Written by tools/driving_scene.py: edit that and run it.",
         "materials": MATERIALS,
         "animations": ANIMATIONS,
@@ -992,7 +1059,7 @@ def scene():
             canvas(),
             loading_canvas(),
         ],
-    })
+    }
 
 
 if __name__ == "__main__":

@@ -98,14 +98,17 @@ std::string Input::keyName(std::string_view name) {
   return out;
 }
 
-bool Input::getKey(std::string_view name) const { return keys_.count(keyName(name)) != 0; }
+// Without a keyboard at hand no key is ever down: those frames ask nothing of the sets.
+bool Input::getKey(std::string_view name) const { return !keys_.empty() && keys_.count(keyName(name)) != 0; }
 
 bool Input::getKeyDown(std::string_view name) const {
+  if (keys_.empty()) return false;
   std::string k = keyName(name);
   return keys_.count(k) != 0 && previousKeys_.count(k) == 0;
 }
 
 bool Input::getKeyUp(std::string_view name) const {
+  if (previousKeys_.empty()) return false;
   std::string k = keyName(name);
   return keys_.count(k) == 0 && previousKeys_.count(k) != 0;
 }

@@ -1,15 +1,39 @@
 #include "platform/media/AudioListener.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/scene/Scene.h"
 #include "platform/scenefile/Registry.h"
 
 namespace railhead {
 
+namespace {
+// The listeners that are enabled on objects active in a live scene, of every engine: a handful.
+std::vector<const AudioListener*>& live() {
+  static std::vector<const AudioListener*> listeners;
+  return listeners;
+}
+
+void forget(const AudioListener* listener) {
+  auto& all = live();
+  all.erase(std::remove(all.begin(), all.end(), listener), all.end());
+}
+}  // namespace
+
+AudioListener::~AudioListener() { forget(this); }
+
+void AudioListener::onEnable() { live().push_back(this); }
+
+void AudioListener::onDisable() { forget(this); }
+
 void AudioListener::setAll(Scene& scene, bool on) {
   for (AudioListener* l : scene.findAll<AudioListener>(true)) l->setEnabled(on);
 }
 
-bool AudioListener::anyListening(const Scene& scene) { return scene.findOne<AudioListener>() != nullptr; }
+bool AudioListener::anyListening(const Scene& scene) {
+  return std::any_of(live().begin(), live().end(), [&scene](const AudioListener* l) { return &l->scene() == &scene; });
+}
 
 RAILHEAD_COMPONENT(AudioListener) {}
 

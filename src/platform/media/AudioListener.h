@@ -7,11 +7,17 @@ namespace railhead {
 // object active in the scene; switching the listeners off silences the game.
 class AudioListener final : public Component {
  public:
+  ~AudioListener() override;
+
   // Switches every listener of the scene on or off, those on inactive objects included, so
   // that a camera view activated later does not bring the sound back.
   static void setAll(Scene& scene, bool on);
-  // Whether anything is heard: an enabled listener on an object active in the scene.
+  // Whether anything is heard: an enabled listener on an object active in the scene. Asked
+  // every frame, so it looks at the live listeners only, never through the scene.
   static bool anyListening(const Scene& scene);
+
+  void onEnable() override;
+  void onDisable() override;
 };
 
 }  // namespace railhead

@@ -163,6 +163,17 @@ class Loader {
     }
   }
 
+  // The template of an instance that can be read in place: it adds no components or children,
+  // and its template is no instance itself. Null for anything else.
+  const SceneJson* readInPlace(const SceneJson& raw) const {
+    if (!raw.is_object() || !templates_ || raw.contains("components") || raw.contains("children")) return nullptr;
+    auto name = raw.find("template");
+    if (name == raw.end() || !name->is_string()) return nullptr;
+    auto base = templates_->find(name->get_ref<const std::string&>());
+    if (base == templates_->end() || !base->is_object() || base->contains("template")) return nullptr;
+    return &*base;
+  }
+
   bool readVec3(const SceneJson& j, Vec3& out, const GameObject& obj, const char* key, std::string& error) {
     if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
       return refuse(error, where(obj) + ": '" + key + "' must be [x, y, z], got " + describe(j));
@@ -176,16 +187,23 @@ class Loader {
       std::string guessName = textOf(raw, "name", "?");
       return parent ? parent->path() + "/" + guessName : guessName;
     };
-    // Only a template instance needs a merged copy; a plain object is read where it stands.
+    // Only a template instance needs a merged copy; a plain object is read where it stands, and
+    // so is an instance that sets only its own keys (a tree placed, turned and scaled): its
+    // components and children are the template's, read in the template.
     const SceneJson* source = &raw;
-    if (!raw.is_object() || raw.contains("template")) {
+    const SceneJson* own = nullptr;  // such an instance's keys, which stand over the template's
+    if (const SceneJson* base = readInPlace(raw)) {
+      source = base;
+      own = &raw;
+    } else if (!raw.is_object() || raw.contains("template")) {
       expanded_.emplace_back();
       if (!expand(raw, expanded_.back(), guessedPath(), error)) return false;
       source = &expanded_.back();
     }
     const SceneJson& o = *source;
-    auto nameIt = o.find("name");
-    if (nameIt == o.end() || !nameIt->is_string() || nameIt->get_ref<const std::string&>().empty())
+    const SceneJson& named = own && own->contains("name") ? *own : o;
+    auto nameIt = named.find("name");
+    if (nameIt == named.end() || !nameIt->is_string() || nameIt->get_ref<const std::string&>().empty())
       return refuse(error, where(guessedPath()) + ": every object needs a \"name\"");
     const std::string& name = nameIt->get_ref<const std::string&>();
     if (name.find('/') != std::string::npos) return refuse(error, where(guessedPath()) + ": a name cannot hold '/'");
@@ -193,8 +211,8 @@ class Loader {
     const SceneJson* components = nullptr;
     const SceneJson* children = nullptr;
     // One pass over the keys: a large scene spends much of its load looking keys up.
-    for (auto& [key, value] : o.items()) {
-      if (key == "name") continue;
+    auto readKey = [&](const std::string& key, const SceneJson& value) {
+      if (key == "name" || key == "template") return true;
       if (key == "components") {
         components = &value;
       } else if (key == "children") {
@@ -225,7 +243,13 @@ class Loader {
       } else if (!isComment(key)) {
         return refuse(error, where(obj) + ": unknown key '" + key + "'");
       }
-    }
+      return true;
+    };
+    for (auto& [key, value] : o.items())
+      if ((!own || !own->contains(key)) && !readKey(key, value)) return false;
+    if (own)
+      for (auto& [key, value] : own->items())
+        if (!readKey(key, value)) return false;
     if (components) {
       if (!components->is_array()) return refuse(error, where(obj) + ": 'components' must be a list");
       for (auto& c : *components) {

@@ -39,6 +39,19 @@ TEST_F(Audio, SwitchingListenersOffSilencesEvenCamerasShownLater) {
   EXPECT_TRUE(audio.listening());
 }
 
+TEST_F(Audio, ListeningFollowsTheListenersObjectsAndEndsWithTheirScene) {
+  level();
+  scene().find("MainCam")->setActive(false);
+  frames(1);
+  EXPECT_FALSE(audio.listening());
+  scene().find("CabCam")->setActive(true);
+  frames(1);
+  EXPECT_TRUE(audio.listening());
+  load([](Scene& s) { s.createObject("Horn").add<AudioSource>(); });
+  EXPECT_FALSE(AudioListener::anyListening(scene()));
+  EXPECT_FALSE(audio.listening());
+}
+
 TEST_F(Audio, SourcesReportWhatPlaysAndWhetherItIsHeard) {
   level();
   AudioSource& horn = *scene().find("Horn")->get<AudioSource>();

@@ -89,6 +89,41 @@ TEST_F(SceneFiles, ReadsFieldsReferencesTemplatesAndBindings) {
   EXPECT_NEAR(scene_->find("Panel")->transform().forward().x, 1.0f, 1e-5);
 }
 
+// Instances that only name, place or hide a template (trees by the hundred) each get all of it,
+// their relative references resolved from themselves and their own keys over the template's.
+TEST_F(SceneFiles, InstancesThatOnlyPlaceATemplateEachGetItsWholeContent) {
+  std::string error;
+  ASSERT_TRUE(build(R"({
+    "templates": { "LampPost": { "name": "Post", "tag": "Light", "position": [9, 9, 9],
+       "components": [ { "type": "Lamp", "level": 2, "owner": ".", "bulbs": ["./Bulb"] } ],
+       "children": [ { "name": "Bulb", "active": false } ] } },
+    "objects": [
+      { "template": "LampPost", "name": "A", "position": [1, 0, 0] },
+      { "template": "LampPost", "name": "B", "active": false, "tag": "Spare" },
+      { "template": "LampPost" }
+    ] })",
+                    error))
+      << error;
+  GameObject* a = scene_->find("A");
+  GameObject* b = scene_->find("B");
+  GameObject* post = scene_->find("Post");
+  ASSERT_TRUE(a && b && post);
+  for (GameObject* o : {a, b, post}) {
+    Lamp* lamp = o->get<Lamp>();
+    ASSERT_NE(lamp, nullptr) << o->name();
+    EXPECT_EQ(lamp->level, 2);
+    EXPECT_EQ(lamp->owner, o);
+    ASSERT_EQ(lamp->bulbs.size(), 1u);
+    EXPECT_EQ(lamp->bulbs[0], o->findChild("./Bulb"));
+    EXPECT_FALSE(lamp->bulbs[0]->activeSelf());
+  }
+  EXPECT_EQ(a->transform().localPosition, Vec3(1, 0, 0));
+  EXPECT_EQ(post->transform().localPosition, Vec3(9, 9, 9));
+  EXPECT_EQ(a->tag(), "Light");
+  EXPECT_EQ(b->tag(), "Spare");
+  EXPECT_FALSE(b->activeSelf());
+}
+
 TEST_F(SceneFiles, RefusesWrongFilesWithOneMessageNamingWhere) {
   struct Case {
     const char* text;

@@ -1,0 +1,90 @@
+// The driving scene: a whole level-1 playthrough in the simulator, one frame of the scene's
+// logic while the train drives, and loading the scene.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <sstream>
+
+#include "app/common/GameAssets.h"
+#include "app/common/GameHost.h"
+#include "app/sim/SimRun.h"
+#include "driving/TrackLevelsManager.h"
+#include "platform/rail/LocomotiveController.h"
+#include "platform/ui/ThrottleSlider.h"
+#include "platform/scene/Log.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace railhead {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// Level 1 from its intro to its completion panel and on into level 2, as the CTest playthrough
+// plays it: the intermediate stop, the railway crossing, the junction, the final station and the
+// double-cash video, with a fresh SQLite store and the trace written out.
+void BM_Level1Playthrough(benchmark::State& state) {
+  Log::setConsoleEcho(false);
+  SimOptions options{RAILHEAD_SOURCE_DIR "/tests/scripts/driving_level1_win.json", "/dev/null", "",
+                     RAILHEAD_SOURCE_DIR "/assets"};
+  double simulated = 0.0, wall = 0.0;
+  for (auto _ : state) {
+    std::ostringstream err;
+    auto begin = std::chrono::steady_clock::now();
+    if (runSimulation(options, err) != kSimRan) {
+      state.SkipWithError(err.str().c_str());
+      return;
+    }
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    // The run's last line says how many frames it ran: "ran N steps in F frames".
+    std::string report = err.str();
+    size_t at = report.rfind(" in ");
+    simulated += std::stod(report.substr(at + 4)) * kFrame;
+  }
+  state.counters["simulated_seconds_per_second"] = simulated / wall;
+}
+BENCHMARK(BM_Level1Playthrough)->Unit(benchmark::kMillisecond);
+
+// One frame of the driving scene while the level-1 train drives at full throttle: physics, the
+// controls' per-frame mapping, traffic, the interface and the store, without drawing. The train
+// is put back on its start every 40 s of driving, so it never reaches the end of the line.
+void BM_DrivingFrame(benchmark::State& state) {
+  Log::setConsoleEcho(false);
+  KeyValueStore store;
+  store.setInt("CurrentTrackLevel", 1);
+  HostSettings settings;
+  settings.assets = RAILHEAD_SOURCE_DIR "/assets";
+  GameHost host(store, settings);
+  host.engine.loadScene(1);
+  host.engine.frame(kFrame);
+  Scene& scene = *host.engine.scene();
+  scene.findOne<TrackLevelsManager>()->SkipAnimation();
+  scene.findOne<ThrottleSlider>()->setValue(1.0f);
+  auto* loco = scene.findOne<LocomotiveController>();
+  const Vec3 start = loco->transform().position();
+  int frames = 0;
+  for (auto _ : state) {
+    host.engine.frame(kFrame);
+    if (++frames % 2400 == 0) loco->transform().setPosition(start);  // the train follows it onto the rails
+  }
+  state.counters["speed_kmh"] = loco->currentSpeed();
+}
+BENCHMARK(BM_DrivingFrame)->Unit(benchmark::kMicrosecond);
+
+// Reading the driving scene's file (every level, the train, the station scenes, the interface)
+// and switching it in.
+void BM_DrivingSceneLoad(benchmark::State& state) {
+  Log::setConsoleEcho(false);
+  KeyValueStore store;
+  HostSettings settings;
+  settings.assets = RAILHEAD_SOURCE_DIR "/assets";
+  GameHost host(store, settings);
+  for (auto _ : state) {
+    host.engine.loadScene(1);
+    host.engine.switchInPending();
+  }
+  state.counters["objects"] = static_cast<double>(host.engine.scene()->objects().size());
+}
+BENCHMARK(BM_DrivingSceneLoad)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace railhead
