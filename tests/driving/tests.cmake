@@ -5,14 +5,7 @@
 # give the same trace.
 foreach(name IN ITEMS driving_level0_win driving_level1_win driving_level2_win driving_level1_barrier
                       driving_level1_offtrack driving_level1_early_departure driving_all_levels)
-  add_test(NAME sim.play.${name}
-    COMMAND ${CMAKE_COMMAND}
-      -DSIM=$<TARGET_FILE:railhead-sim>
-      -DSCRIPT=${PROJECT_SOURCE_DIR}/tests/scripts/${name}.json
-      -DEXPECT=${PROJECT_SOURCE_DIR}/tests/scripts/${name}.expect
-      -DASSETS=${PROJECT_SOURCE_DIR}/assets
-      -DOUT=${CMAKE_CURRENT_BINARY_DIR}/sim-${name}
-      -P ${PROJECT_SOURCE_DIR}/tests/app/sim/ExpectTrace.cmake)
+  railhead_sim_expect(sim.play.${name} ${name})
 endforeach()
 
 # Every stored level 0 to 11 starts cleanly: its layout shows, the train drives off on its rails,

@@ -3,12 +3,5 @@
 # level 0 to 13 won in turn.
 foreach(name IN ITEMS tm_level0_win tm_level0_crash tm_level1_win tm_level2_win tm_level3_win tm_level3_crash tm_panels
                       tm_all_levels)
-  add_test(NAME sim.play.${name}
-    COMMAND ${CMAKE_COMMAND}
-      -DSIM=$<TARGET_FILE:railhead-sim>
-      -DSCRIPT=${PROJECT_SOURCE_DIR}/tests/scripts/${name}.json
-      -DEXPECT=${PROJECT_SOURCE_DIR}/tests/scripts/${name}.expect
-      -DASSETS=${PROJECT_SOURCE_DIR}/assets
-      -DOUT=${CMAKE_CURRENT_BINARY_DIR}/sim-${name}
-      -P ${PROJECT_SOURCE_DIR}/tests/app/sim/ExpectTrace.cmake)
+  railhead_sim_expect(sim.play.${name} ${name})
 endforeach()
