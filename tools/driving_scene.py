@@ -690,11 +690,12 @@ def train():
                              size=0.6, color="#ff7a1ae0", endColor="#ff2a0000", maxParticles=40), pos=(0.5, 3.0, 4)),
         ]))
     cams = [camera("Chase", (0, 9, -19), (0, 2.5, 28)),
-            camera("FreightCab", (0.9, 3.9, -4.2), (0.9, 3.2, 30), fov=70, active=False),
+            camera("FreightCab", (0.9, 4.7, -4.6), (0.9, 3.2, 30), fov=70, active=False),
             camera("SideView", (16, 4.5, -10), (0, 2, -6), active=False),
             camera("TopView", (0, 42, -40), (0, 0, 8), active=False),
-            camera("ShunterCab", (0, 3.7, 5.2), (0, 3.0, 40), fov=70, active=False),
-            camera("ExpressCab", (0, 3.7, 6.8), (0, 3.0, 40), fov=70, active=False)]
+            # Just ahead of the windscreens: the driver's view of the line.
+            camera("ShunterCab", (0, 3.5, 6.6), (0, 2.8, 40), fov=70, active=False),
+            camera("ExpressCab", (0, 3.5, 7.7), (0, 2.8, 40), fov=70, active=False)]
     loco = obj("Locomotive",
                comp("LocomotiveController", maxSpeed=TOP_SPEED,
                     wagons=[f"../Wagons/Wagon{i + 1}" for i in range(3)],
