@@ -257,11 +257,11 @@ def more_games():
 
 
 def showroom():
-    pictures, specs, buttons = [], [], []
+    pictures, sheets, buttons = [], [], []
     for i, (name, colour, sheet) in enumerate(LOCOMOTIVES):
         pictures.append(node(f"Picture{i}", rect((0, 170), (460, 260)), image(colour, "train", raycast=False),
                              active=i == 0))
-        specs.append(node(f"Spec{i}", rect((0, -40), (800, 150)), label(sheet, 36, MUTED), active=i == 0))
+        sheets.append(node(f"Sheet{i}", rect((0, -40), (800, 150)), label(sheet, 36, MUTED), active=i == 0))
         kids = [
             node("Outline", rect((0, 0), (264, 174)), image(AMBER, corner=44, raycast=False), active=i == 0),
             node("Face", rect((0, 0), (240, 150)), image(colour, corner=36)),
@@ -283,7 +283,7 @@ def showroom():
         "type": "TrainButtonScaler",
         "buttons": [f"./Stage/Train{i}" for i in range(3)],
         "outlines": [f"./Stage/Train{i}/Outline" for i in range(3)],
-        "specs": [f"./Stage/Spec{i}" for i in range(3)],
+        "specs": [f"./Stage/Sheet{i}" for i in range(3)],
         "images": [f"./Stage/Picture{i}" for i in range(3)],
         "buyButtons": [f"./Stage/Train{i}/BuyMarker" for i in (1, 2)],
         "selectButtons": [f"./Stage/Train{i}/OwnedMarker" for i in (1, 2)],
@@ -300,7 +300,7 @@ def showroom():
             node("Icon", rect((-100, 0), (50, 50)), image(AMBER, "cash", raycast=False)),
             node("Amount", rect((30, 0), (200, 60)), label("1000", 40, WHITE, "MiddleLeft")),
         ]),
-        node("Stage", stretch(), children=pictures + specs + buttons),
+        node("Stage", stretch(), children=pictures + sheets + buttons),
         button("BuyTrainButton", (0, -410), (420, 120), "Buy: 1500", call("BuyTrain", **showroom_call), active=False),
         button("SelectTrainButton", (0, -410), (420, 120), "Select", call("SelectTheTrain", **showroom_call),
                color=GREEN, text_color=WHITE),

@@ -9,7 +9,7 @@ class ScaleObject;
 class Text;
 
 // The locomotive showroom: one button per locomotive (enlarged while highlighted), its outline,
-// picture and specification sheet; buying locomotives 1 and 2 with cash, and choosing any owned
+// picture and data sheet; buying locomotives 1 and 2 with cash, and choosing any owned
 // one as "CurrentTrain". Opening the showroom always highlights the current locomotive.
 class TrainButtonScaler final : public Component {
  public:

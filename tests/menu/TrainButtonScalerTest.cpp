@@ -87,8 +87,8 @@ TEST_F(Showroom, HighlightingStoresAnOwnedLocomotiveAtOnceAndNeverALockedOne) {
   highlight(2);
   EXPECT_EQ(store.getInt("CurrentTrain"), 0);
   EXPECT_TRUE(buyShown());
-  EXPECT_TRUE(shown("Canvas/Trains/Stage/Spec2"));
-  EXPECT_FALSE(shown("Canvas/Trains/Stage/Spec0"));
+  EXPECT_TRUE(shown("Canvas/Trains/Stage/Sheet2"));
+  EXPECT_FALSE(shown("Canvas/Trains/Stage/Sheet0"));
   highlight(1);
   EXPECT_EQ(store.getInt("CurrentTrain"), 1);
   EXPECT_FALSE(buyShown());
