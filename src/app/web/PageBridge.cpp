@@ -1,0 +1,51 @@
+#include "app/web/PageBridge.h"
+
+#include <emscripten.h>
+
+// clang-format off
+EM_JS(void, pageFocusText, (), { if (window.railheadPage) window.railheadPage.focusText(); });
+EM_JS(void, pageBlurText, (), { if (window.railheadPage) window.railheadPage.blurText(); });
+EM_JS(int, pageTextFocused, (), { return window.railheadPage && window.railheadPage.textFocused() ? 1 : 0; });
+// Typed text goes into `buffer` (NUL-terminated); the number of erased characters is returned.
+EM_JS(int, pageTakeTyped, (char* buffer, int capacity), {
+  const taken = window.railheadPage ? window.railheadPage.takeTyped() : { text: "", erased: 0 };
+  stringToUTF8(taken.text, buffer, capacity);
+  return taken.erased;
+});
+EM_JS(void, pageDownload, (const char* name, const uint8_t* bytes, int size, const char* type), {
+  const blob = new Blob([HEAPU8.slice(bytes, bytes + size)], { type: UTF8ToString(type) });
+  const link = document.createElement("a");
+  link.href = URL.createObjectURL(blob);
+  link.download = UTF8ToString(name);
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+});
+EM_JS(void, pageFirstFrame, (), { if (window.railheadPage) window.railheadPage.firstFrame(); });
+EM_JS(void, pageFailure, (const char* message), {
+  if (window.railheadPage) window.railheadPage.fail(UTF8ToString(message));
+  else console.error(UTF8ToString(message));
+});
+// clang-format on
+
+namespace railhead::page {
+
+void focusTextInput() { pageFocusText(); }
+void blurTextInput() { pageBlurText(); }
+bool textInputFocused() { return pageTextFocused() != 0; }
+
+void takeTyped(std::string& typed, int& erased) {
+  char buffer[512];
+  erased = pageTakeTyped(buffer, sizeof buffer);
+  typed = buffer;
+}
+
+void download(const std::string& name, const std::vector<uint8_t>& bytes, const char* mimeType) {
+  pageDownload(name.c_str(), bytes.data(), static_cast<int>(bytes.size()), mimeType);
+}
+
+void firstFrameDrawn() { pageFirstFrame(); }
+void showFailure(const std::string& message) { pageFailure(message.c_str()); }
+
+}  // namespace railhead::page

@@ -1,0 +1,27 @@
+#pragma once
+// What the game asks of its page (web/page.js): the hidden text input that brings up a phone's
+// keyboard, downloads, and the page's own loading screen. Every call is safe on a page without
+// the script (a bare test page): it then does nothing.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace railhead::page {
+
+// Focuses the page's hidden text input (inside a gesture: the phone shows its keyboard).
+void focusTextInput();
+// Takes the input's focus away (the keyboard goes).
+void blurTextInput();
+bool textInputFocused();
+// What was typed into the input since the last call, and how many characters were erased.
+void takeTyped(std::string& typed, int& erased);
+
+// Offers the bytes as a file download named `name`.
+void download(const std::string& name, const std::vector<uint8_t>& bytes, const char* mimeType);
+
+// The first frame is on the canvas: the page's loading screen goes.
+void firstFrameDrawn();
+// The game cannot start: the page shows `message` instead of a blank canvas.
+void showFailure(const std::string& message);
+
+}  // namespace railhead::page

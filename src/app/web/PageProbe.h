@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+namespace railhead {
+
+class Engine;
+class WebPage;
+
+// What the page's tests ask of the running game, one JSON question at a time (from the page:
+// Module.ccall("railhead_probe", "string", ["string"], [question])). Answers put points in CSS
+// pixels from the top-left corner, where a test's finger lands:
+//   {"state": true}          -> {"scene", "timeScale", "frame", "loading", "width", "height", "ratio"}
+//   {"widget": "Canvas/X"}   -> {"active", "x", "y", "w", "h"}: the widget's rectangle
+//   {"object": "Levels/J1"}  -> {"active", "position": [x, y, z], "screen": [x, y]}: through the
+//                               main camera
+// An unknown object answers {"error": ...}; a question that is not JSON too.
+class PageProbe {
+ public:
+  static void install(Engine& engine, const WebPage& page);
+  static std::string answer(const std::string& question);
+};
+
+}  // namespace railhead

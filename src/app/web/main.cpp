@@ -1,0 +1,143 @@
+// The game in a phone's browser: a WebGL 2 canvas, touch (and mouse and keys for laptops), the
+// store in localStorage, one frame per animation frame of the page.
+#include <emscripten.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "app/common/FocusPause.h"
+#include "app/common/GameHost.h"
+#include "app/web/NoQuitButton.h"
+#include "app/web/PageBridge.h"
+#include "app/web/PageProbe.h"
+#include "app/web/WebPage.h"
+#include "app/web/WebScreenshots.h"
+#include "platform/media/ScreenCapture.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/store/web/LocalStorageBackend.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/UiSystem.h"
+#include "render/FrameCapture.h"
+#include "render/Gl.h"
+#include "render/Renderer.h"
+
+using namespace railhead;
+
+namespace {
+
+// clang-format off
+// Wakes any Web Audio context the sound output made: browsers start one only inside a gesture.
+EM_JS(void, resumeWebAudio, (), {
+  if (typeof AL !== "undefined" && AL.contexts)
+    for (const c of Object.values(AL.contexts)) if (c && c.audioCtx && c.audioCtx.state !== "running") c.audioCtx.resume();
+});
+// clang-format on
+
+struct WebGame {
+  std::unique_ptr<WebPage> page;
+  KeyValueStore store{std::make_unique<LocalStorageBackend>()};
+  std::unique_ptr<GameHost> host;
+  std::unique_ptr<Renderer> renderer;
+  std::unique_ptr<WebScreenshots> screenshots;
+  NoQuitButton noQuit;
+  FocusPause focusPause;
+  bool wasInFront = true;
+  double last = 0.0;
+  bool drawnOnce = false;
+
+  void makeRenderer() {
+    if (renderer) host->engine.removeSystem(*renderer);
+    renderer = std::make_unique<Renderer>();
+    host->engine.addSystem(*renderer);
+  }
+
+  void draw() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    renderer->draw(host->engine, page->width(), page->height());
+  }
+
+  // The page's text input follows the game's text field: focused (keyboard up) from the
+  // gesture that pressed a field until the field lets go of the keys.
+  void pointerReleased(Vec2 at) {
+    Scene* scene = host->engine.scene();
+    GameObject* target = scene ? UiSystem::pressTarget(*scene, at) : nullptr;
+    bool onField = false;
+    for (GameObject* o = target; o && !onField; o = o->parent()) onField = o->get<InputField>() != nullptr;
+    if (onField) page::focusTextInput();
+  }
+
+  void frame() {
+    double now = emscripten_get_now() / 1000.0;
+    // With a target rate the game keeps to it on faster displays (90 and 120 Hz phones).
+    int target = host->engine.time().targetFrameRate;
+    if (target > 0 && now - last < 1.0 / target - 0.002) return;
+    // A stall (a background tab, a breakpoint) counts as a quarter second at most.
+    double delta = std::clamp(now - last, 0.0, 0.25);
+    last = now;
+
+    bool inFront = page->inFront();
+    if (inFront != wasInFront) {
+      wasInFront = inFront;
+      focusPause.focusChanged(inFront, host->engine.time());
+    }
+    if (page->takeRestored()) {
+      log("the GPU is back: drawing again");
+      makeRenderer();
+    }
+    page->fitCanvas();
+    host->setInputFeed(page->takeFeed());
+    host->engine.frame(delta);
+    if (!host->ui.focusedField() && page::textInputFocused()) page::blurTextInput();
+    if (page->contextLost() || page->width() <= 0 || page->height() <= 0) return;
+    draw();
+    if (!drawnOnce) {
+      drawnOnce = true;
+      page::firstFrameDrawn();
+    }
+  }
+};
+
+WebGame* gGame = nullptr;
+
+}  // namespace
+
+int main() {
+  Log::setConsoleEcho(true);
+  std::string error;
+  auto page = WebPage::open(error);
+  if (!page) {
+    page::showFailure("Railhead cannot start: " + error + ".");
+    return 1;
+  }
+  gGame = new WebGame();  // lives as long as the page
+  WebGame& game = *gGame;
+  game.page = std::move(page);
+  HostSettings settings;
+  settings.interactive = true;
+  settings.backgroundLoading = true;
+  settings.assets = "/assets";
+  game.host = std::make_unique<GameHost>(game.store, settings);
+  Engine& engine = game.host->engine;
+  engine.addSystem(game.noQuit);
+  game.makeRenderer();
+  game.screenshots = std::make_unique<WebScreenshots>([&game](int& width, int& height, std::vector<uint8_t>& rgba) {
+    width = game.page->width();
+    height = game.page->height();
+    game.draw();
+    readFramebuffer(width, height, rgba);
+  });
+  ScreenCapture::setBackend(game.screenshots.get());
+  game.page->setOnGesture([](void*) { resumeWebAudio(); }, nullptr);
+  game.page->setOnPointerRelease([](void* g, Vec2 at) { static_cast<WebGame*>(g)->pointerReleased(at); }, &game);
+  PageProbe::install(engine, *game.page);
+
+  engine.loadScene(0);
+  game.last = emscripten_get_now() / 1000.0;
+  // The page's animation frames drive the game; a hidden tab gets none, so it idles.
+  emscripten_set_main_loop([] { gGame->frame(); }, 0, false);
+  return 0;
+}

@@ -1,0 +1,150 @@
+// The page around the game: loading screen with the bytes received, a clear message when the
+// game cannot run, the phone's keyboard for the name fields, full screen, the offline cache.
+"use strict";
+
+(function () {
+  const build = window.railheadBuild || { version: "dev", sizes: {} };
+  const loading = document.getElementById("loading");
+  const fill = document.getElementById("loading-fill");
+  const loadingText = document.getElementById("loading-text");
+  const canvas = document.getElementById("canvas");
+  const textInput = document.getElementById("text-input");
+  let failed = false;
+
+  function fail(message) {
+    if (failed) return;
+    failed = true;
+    console.error(message);
+    loading.hidden = true;
+    document.getElementById("failure-text").textContent = message;
+    document.getElementById("failure").hidden = false;
+  }
+
+  // Long presses, double taps and pinches belong to the game, not to the browser.
+  for (const type of ["contextmenu", "dblclick", "gesturestart", "selectstart"])
+    document.addEventListener(type, (e) => e.preventDefault(), { passive: false });
+
+  // The hidden input that brings up a phone's keyboard. The game takes what was typed since its
+  // last frame, and how many characters were erased.
+  let typed = "";
+  let erased = 0;
+  let shown = "";
+  textInput.addEventListener("input", () => {
+    const now = textInput.value;
+    if (now.startsWith(shown)) {
+      typed += now.slice(shown.length);
+    } else if (shown.startsWith(now)) {
+      erased += shown.length - now.length;
+    } else {  // a correction or a paste over the text: erase and type it again
+      erased += shown.length;
+      typed += now;
+    }
+    shown = now;
+  });
+
+  // A phone plays full screen: the first touch asks for it (only a gesture may), and for the
+  // landscape lock that only a full-screen page can have where the browser allows it at all.
+  if ((navigator.maxTouchPoints || 0) > 0 && document.fullscreenEnabled) {
+    document.addEventListener("touchend", () => {
+      if (document.fullscreenElement) return;
+      document.documentElement.requestFullscreen({ navigationUI: "hide" }).then(() => {
+        if (screen.orientation && screen.orientation.lock) screen.orientation.lock("landscape").catch(() => {});
+      }).catch(() => {});
+    }, { once: true });
+  }
+
+  window.railheadPage = {
+    focusText() {
+      textInput.value = "";
+      shown = "";
+      textInput.focus({ preventScroll: true });
+    },
+    blurText() { textInput.blur(); },
+    textFocused() { return document.activeElement === textInput; },
+    takeTyped() {
+      const taken = { text: typed, erased: erased };
+      typed = "";
+      erased = 0;
+      return taken;
+    },
+    firstFrame() {
+      loading.hidden = true;
+      window.railheadReady = performance.now();
+    },
+    fail: fail,
+  };
+
+  if (!window.WebAssembly) {
+    fail("This browser cannot run WebAssembly, which Railhead needs. Try a current Chrome, Firefox or Safari.");
+    return;
+  }
+  if (!document.createElement("canvas").getContext("webgl2")) {
+    fail("This browser offers no WebGL 2, which Railhead needs to draw. Try a current browser, " +
+         "or turn on hardware acceleration in its settings.");
+    return;
+  }
+
+  if ("serviceWorker" in navigator && location.protocol !== "file:") {
+    // The cache is what lets the game start with no network; the game never waits for it.
+    navigator.serviceWorker.register("sw.js").catch((e) => console.warn("no offline copy: " + e));
+  }
+
+  // Progress from the bytes received of the two big files, against their sizes at build time.
+  const total = (build.sizes["railhead.wasm"] || 0) + (build.sizes["railhead.data"] || 0);
+  let received = 0;
+  function progressed(bytes) {
+    received += bytes;
+    const part = total > 0 ? Math.min(1, received / total) : 0;
+    fill.style.width = (part * 100).toFixed(1) + "%";
+    loadingText.textContent = part < 1 ? "Loading… " + Math.round(part * 100) + "%" : "Starting…";
+  }
+
+  function fetchCounted(name) {
+    return fetch(name).then((response) => {
+      if (!response.ok) throw new Error(name + ": " + response.status + " " + response.statusText);
+      const reader = response.body.getReader();
+      const counted = new ReadableStream({
+        pull(controller) {
+          return reader.read().then(({ done, value }) => {
+            if (done) { controller.close(); return; }
+            progressed(value.byteLength);
+            controller.enqueue(value);
+          });
+        },
+      });
+      // Streaming compilation wants the wasm type whatever the server said.
+      const type = name.endsWith(".wasm") ? "application/wasm" : response.headers.get("Content-Type") || "";
+      return new Response(counted, { headers: { "Content-Type": type } });
+    });
+  }
+
+  const wasm = fetchCounted("railhead.wasm");
+  const data = fetchCounted("railhead.data").then((r) => r.arrayBuffer());
+  const cannotStart = (what) => fail("Railhead could not start: " + what + ". Reload the page to try again.");
+
+  window.Module = {
+    canvas: canvas,
+    print: (line) => console.log(line),
+    printErr: (line) => console.error(line),
+    // The game's own scenes and fonts, already on their way.
+    getPreloadedPackage: () => null,
+    instantiateWasm(imports, done) {
+      wasm.then((response) => WebAssembly.instantiateStreaming
+        ? WebAssembly.instantiateStreaming(response, imports)
+        : response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports)))
+        .then((result) => done(result.instance, result.module))
+        .catch((e) => cannotStart("the game's code did not load (" + e.message + ")"));
+      return {};
+    },
+    onAbort: (what) => cannotStart(String(what)),
+  };
+  window.addEventListener("error", (e) => { if (!window.railheadReady) cannotStart(e.message); });
+
+  data.then((buffer) => {
+    window.Module.getPreloadedPackage = () => buffer;
+    const script = document.createElement("script");
+    script.src = "railhead.js";
+    script.onerror = () => cannotStart("railhead.js did not load");
+    document.body.appendChild(script);
+  }).catch((e) => cannotStart("the game's data did not load (" + e.message + ")"));
+})();
