@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <type_traits>
 
 #include "render/IconNames.h"
 
@@ -66,6 +67,9 @@ bool isBakedLatin(uint32_t c) { return (c >= 32 && c < 127) || (c >= 160 && c < 
 
 FontSources FontSources::findInstalled() {
   FontSources s;
+#ifdef RAILHEAD_BAKED_FONT_ATLAS
+  s.baked = RAILHEAD_BAKED_FONT_ATLAS;
+#endif
   s.regular = firstExisting({"/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf",
                              "/usr/share/fonts/truetype/roboto/hinted/Roboto-Regular.ttf", "fonts/Roboto-Regular.ttf",
                              "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
@@ -164,6 +168,134 @@ bool FontAtlas::build(const FontSources& sources, std::string& error) {
     b.target->v1 = static_cast<float>(b.y + b.height) / static_cast<float>(height_);
   }
   return true;
+}
+
+namespace {
+
+// The baked file: a tag with the format's version, then plain little-endian values (every
+// platform the game runs on is little-endian), sizes before the lists they count.
+constexpr char kAtlasTag[8] = {'R', 'H', 'A', 'T', 'L', 'A', 'S', '1'};
+
+class Writer {
+ public:
+  explicit Writer(std::ofstream& out) : out_(out) {}
+  template <class T>
+  void put(const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    out_.write(reinterpret_cast<const char*>(&value), sizeof value);
+  }
+  void bytes(const std::vector<uint8_t>& data) { out_.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size())); }
+
+ private:
+  std::ofstream& out_;
+};
+
+class Reader {
+ public:
+  explicit Reader(std::ifstream& in) : in_(in) {}
+  template <class T>
+  bool get(T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return static_cast<bool>(in_.read(reinterpret_cast<char*>(&value), sizeof value));
+  }
+  bool bytes(std::vector<uint8_t>& data, size_t count) {
+    data.resize(count);
+    return static_cast<bool>(in_.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(count)));
+  }
+
+ private:
+  std::ifstream& in_;
+};
+
+// Latin-1 kerning pairs and icon codepoints are small; more than this is a damaged file.
+constexpr uint32_t kMaxEntries = 1u << 20;
+
+}  // namespace
+
+bool FontAtlas::save(const std::string& path, std::string& error) const {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    error = "cannot write " + path;
+    return false;
+  }
+  Writer w(out);
+  w.put(kAtlasTag);
+  w.put(static_cast<int32_t>(width_));
+  w.put(static_cast<int32_t>(height_));
+  w.bytes(pixels_);
+  for (const TextFace* face : {&regular_, &bold_}) {
+    w.put(face->metrics);
+    w.put(face->glyphs);
+    w.put(face->present);
+    w.put(static_cast<uint32_t>(face->kerningPairs.size()));
+    for (const auto& [pair, advance] : face->kerningPairs) {
+      w.put(pair);
+      w.put(advance);
+    }
+  }
+  w.put(iconMetrics_);
+  w.put(static_cast<uint32_t>(icons_.size()));
+  for (const auto& [codepoint, glyph] : icons_) {
+    w.put(codepoint);
+    w.put(glyph);
+  }
+  out.flush();
+  if (!out) {
+    error = "cannot write " + path;
+    return false;
+  }
+  return true;
+}
+
+bool FontAtlas::load(const std::string& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "no baked font atlas at " + path;
+    return false;
+  }
+  Reader r(in);
+  FontAtlas a;
+  char tag[8] = {};
+  int32_t width = 0, height = 0;
+  auto damaged = [&] {
+    error = "the baked font atlas " + path + " is damaged or of another version";
+    return false;
+  };
+  if (!r.get(tag) || !std::equal(std::begin(tag), std::end(tag), std::begin(kAtlasTag))) return damaged();
+  if (!r.get(width) || !r.get(height) || width <= 0 || height <= 0 || width > 8192 || height > 8192) return damaged();
+  if (!r.bytes(a.pixels_, static_cast<size_t>(width) * static_cast<size_t>(height))) return damaged();
+  a.width_ = width;
+  a.height_ = height;
+  for (TextFace* face : {&a.regular_, &a.bold_}) {
+    uint32_t pairs = 0;
+    if (!r.get(face->metrics) || !r.get(face->glyphs) || !r.get(face->present) || !r.get(pairs) || pairs > kMaxEntries)
+      return damaged();
+    for (uint32_t i = 0; i < pairs; ++i) {
+      uint32_t pair = 0;
+      float advance = 0;
+      if (!r.get(pair) || !r.get(advance)) return damaged();
+      face->kerningPairs[pair] = advance;
+    }
+  }
+  uint32_t icons = 0;
+  if (!r.get(a.iconMetrics_) || !r.get(icons) || icons > kMaxEntries) return damaged();
+  for (uint32_t i = 0; i < icons; ++i) {
+    uint32_t codepoint = 0;
+    Glyph glyph;
+    if (!r.get(codepoint) || !r.get(glyph)) return damaged();
+    a.icons_[codepoint] = glyph;
+  }
+  *this = std::move(a);
+  return true;
+}
+
+bool FontAtlas::loadOrBuild(const FontSources& sources, std::string& error) {
+  std::string why;
+  if (!sources.baked.empty() && load(sources.baked, why)) return true;
+  bool built = build(sources, error);
+  // A build without its baked atlas still plays, a little slower to start.
+  if (!sources.baked.empty()) error += std::string(error.empty() ? "" : "; ") + why + " (baked the faces instead)";
+  return built;
 }
 
 const Glyph* FontAtlas::glyph(FontFace face, uint32_t codepoint) const {

@@ -12,8 +12,11 @@ enum class FontFace { Regular, Bold, Icons };
 // Where the three faces come from: two text faces and the icon font.
 struct FontSources {
   std::string regular, bold, icons;
-  // The first of the usual places that holds each face (the Debian font packages; the web
-  // build's bundled copies under fonts/).
+  // The atlas baked from them at build time (see FontAtlas::save); when it can be read, the
+  // faces are not needed at all.
+  std::string baked;
+  // The baked atlas of this build, and the first of the usual places that holds each face
+  // (the Debian font packages; fonts/ beside the program).
   static FontSources findInstalled();
 };
 
@@ -33,6 +36,13 @@ class FontAtlas {
   // Bakes what the sources provide. A face that cannot be read is reported in `error` and its
   // glyphs come from the other text face; false when no text face could be read at all.
   bool build(const FontSources& sources, std::string& error);
+  // The baked atlas (pixels, glyph tables, kerning, metrics) to a file and back: baking the
+  // distance fields is most of a start-up, so builds do it once. load() is false, with the
+  // reason, for a file that is missing, short or of another format version.
+  bool save(const std::string& path, std::string& error) const;
+  bool load(const std::string& path, std::string& error);
+  // Bakes from the faces unless the baked atlas loads.
+  bool loadOrBuild(const FontSources& sources, std::string& error);
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -9,7 +9,7 @@ namespace railhead {
 
 Renderer::Renderer(const FontSources& fonts) {
   std::string error;
-  haveFont_ = atlas_.build(fonts, error);
+  haveFont_ = atlas_.loadOrBuild(fonts, error);
   if (!error.empty()) logError("fonts: " + error);
   // Without a text face the atlas is empty; the UI still draws its shapes.
   ui_ = std::make_unique<UiRenderer>(atlas_);

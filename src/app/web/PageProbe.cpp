@@ -3,17 +3,20 @@
 #include <emscripten.h>
 #include <nlohmann/json.hpp>
 
+#include "app/common/GameHost.h"
 #include "app/web/WebPage.h"
+#include "platform/services/HouseAdPresenter.h"
 #include "platform/media/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scenefile/Registry.h"
 #include "platform/ui/RectTransform.h"
 
 namespace railhead {
 
 namespace {
-using Json = nlohmann::json;
+GameHost* gHost = nullptr;
 Engine* gEngine = nullptr;
 const WebPage* gPage = nullptr;
 
@@ -61,10 +64,50 @@ Json object(Scene& scene, const std::string& path) {
   }
   return answer;
 }
+// {"component": C, "object": path, "name": field}; without "object" the one C in the scene.
+Json field(Scene& scene, const Json& q) {
+  if (!q.is_object() || !q.contains("component") || !q.contains("name") || !q["component"].is_string() ||
+      !q["name"].is_string())
+    return error("field takes {\"component\", \"object\"?, \"name\"}");
+  const ClassInfo* info = Registry::instance().find(q["component"].get<std::string>());
+  if (!info) return error("unknown component " + q["component"].get<std::string>());
+  Component* component = nullptr;
+  if (q.contains("object")) {
+    GameObject* o = q["object"].is_string() ? scene.find(q["object"].get<std::string>()) : nullptr;
+    if (!o) return error("no object " + q["object"].dump());
+    component = info->findOn(*o);
+  } else {
+    for (auto& o : scene.objects())
+      if (Component* c = info->findOn(*o)) {
+        if (component) return error("more than one " + info->name + ": name the object");
+        component = c;
+      }
+  }
+  if (!component) return error("no " + info->name + " there");
+  const FieldInfo* f = info->field(q["name"].get<std::string>());
+  if (!f) return error(info->name + " has no field " + q["name"].get<std::string>());
+  return Json{{"value", f->write(*component)}};
+}
+// The house ad card on screen, with its buttons in CSS pixels; null when there is none.
+Json adCard() {
+  auto* house = dynamic_cast<HouseAdPresenter*>(&gHost->ads.presenter());
+  float aspect = gPage->height() > 0 ? static_cast<float>(gPage->width()) / static_cast<float>(gPage->height()) : 1.0f;
+  auto view = house ? house->view(aspect) : std::nullopt;
+  if (!view) return nullptr;
+  double w = gPage->width() / gPage->pixelRatio(), h = gPage->height() / gPage->pixelRatio();
+  Json buttons = Json::array();
+  for (const auto& b : view->buttons)
+    buttons.push_back({{"label", b.label}, {"x", b.area.x * w}, {"y", b.area.y * h}, {"w", b.area.width * w},
+                       {"h", b.area.height * h}});
+  return Json{{"rewarded", view->kind == HouseAdPresenter::CardKind::Rewarded},
+              {"secondsLeft", view->secondsLeft},
+              {"buttons", buttons}};
+}
 }  // namespace
 
-void PageProbe::install(Engine& engine, const WebPage& page) {
-  gEngine = &engine;
+void PageProbe::install(GameHost& host, const WebPage& page) {
+  gHost = &host;
+  gEngine = &host.engine;
   gPage = &page;
 }
 
@@ -75,7 +118,9 @@ std::string PageProbe::answer(const std::string& question) {
   Scene* scene = gEngine->scene();
   auto [kind, value] = *q.items().begin();
   if (kind == "state") return state().dump();
+  if (kind == "ad") return Json{{"card", adCard()}}.dump();
   if (!scene) return error("no scene yet").dump();
+  if (kind == "field") return field(*scene, value).dump();
   if (!value.is_string()) return error(kind + " takes an object path").dump();
   if (kind == "widget") return widget(*scene, value.get<std::string>()).dump();
   if (kind == "object") return object(*scene, value.get<std::string>()).dump();

@@ -3,7 +3,7 @@
 
 namespace railhead {
 
-class Engine;
+struct GameHost;
 class WebPage;
 
 // What the page's tests ask of the running game, one JSON question at a time (from the page:
@@ -16,7 +16,7 @@ class WebPage;
 // An unknown object answers {"error": ...}; a question that is not JSON too.
 class PageProbe {
  public:
-  static void install(Engine& engine, const WebPage& page);
+  static void install(GameHost& host, const WebPage& page);
   static std::string answer(const std::string& question);
 };
 

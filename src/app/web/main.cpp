@@ -133,7 +133,7 @@ int main() {
   ScreenCapture::setBackend(game.screenshots.get());
   game.page->setOnGesture([](void*) { resumeWebAudio(); }, nullptr);
   game.page->setOnPointerRelease([](void* g, Vec2 at) { static_cast<WebGame*>(g)->pointerReleased(at); }, &game);
-  PageProbe::install(engine, *game.page);
+  PageProbe::install(*game.host, *game.page);
 
   engine.loadScene(0);
   game.last = emscripten_get_now() / 1000.0;

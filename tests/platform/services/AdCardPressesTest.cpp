@@ -42,6 +42,18 @@ TEST(AdCardPresses, TheCardOnScreenTakesEveryPressAndTheGameSeesNone) {
   presses.filter(presenter, press);
   EXPECT_TRUE(press.touches.empty());
   EXPECT_FALSE(presenter.view(1.0f));  // closed
+
+  // The finger that closed it stays down: the game must not take it for a press of its own
+  // (its release would press the button under the card).
+  InputFeed stillDown = fingerAt(close, screen);
+  presses.filter(presenter, stillDown);
+  EXPECT_TRUE(stillDown.touches.empty());
+  InputFeed up;
+  up.screenSize = screen;
+  presses.filter(presenter, up);
+  InputFeed next = fingerAt(close, screen);
+  presses.filter(presenter, next);
+  EXPECT_EQ(next.touches.size(), 1u);  // a new press after the lift is the game's again
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+# The web build played in Debian's chromium (playwright-core from npm), served on 127.0.0.1.
+# web.build builds it (incrementally) and web.node_modules installs playwright-core into
+# tests/web/node_modules; every browser test needs both.
+add_test(NAME web.build COMMAND "${PROJECT_SOURCE_DIR}/scripts/build-web")
+set_tests_properties(web.build PROPERTIES FIXTURES_SETUP web_build TIMEOUT 1200 RUN_SERIAL TRUE)
+add_test(NAME web.node_modules
+  COMMAND npm install --no-audit --no-fund --loglevel=error --prefix "${CMAKE_CURRENT_LIST_DIR}")
+set_tests_properties(web.node_modules PROPERTIES FIXTURES_SETUP web_node TIMEOUT 300)
+
+# railhead_browser_test(scenario orientation [device scale])
+function(railhead_browser_test scenario orientation)
+  add_test(NAME web.${scenario}.${orientation}
+    COMMAND node "${CMAKE_CURRENT_LIST_DIR}/scenarios.js" ${scenario} ${orientation} ${ARGN})
+  set_tests_properties(web.${scenario}.${orientation} PROPERTIES
+    FIXTURES_REQUIRED "web_build;web_node" TIMEOUT 300
+    ENVIRONMENT "RAILHEAD_WEB_BUILD=${PROJECT_SOURCE_DIR}/build/web"
+    # Each runs a software-rendered browser: two at a time keep the machine usable.
+    RESOURCE_LOCK web_browser_${orientation})
+endfunction()
+
+railhead_browser_test(first_visit landscape)
+railhead_browser_test(first_visit portrait)
+# The long plays at a pixel ratio of 1 (see harness.js).
+railhead_browser_test(touch_play landscape 1)
+railhead_browser_test(touch_play portrait 1)
+railhead_browser_test(reload landscape 1)
+railhead_browser_test(offline portrait)
+railhead_browser_test(tm landscape 1)
