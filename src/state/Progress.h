@@ -4,6 +4,7 @@
 
 #include "platform/store/KeyValueStore.h"
 #include "state/ZorvaAdCaller.h"
+#include "state/Keys.h"
 
 namespace railhead {
 
@@ -14,11 +15,11 @@ inline void unlockAfter(KeyValueStore& store, std::string_view key, int played, 
 }
 
 // Cash is always read, changed and written back: there is no copy in memory.
-inline void addCash(KeyValueStore& store, int amount) { store.setInt("CurrentCash", store.getInt("CurrentCash") + amount); }
+inline void addCash(KeyValueStore& store, int amount) { store.setInt(keys::CurrentCash, store.getInt(keys::CurrentCash) + amount); }
 
 // Whether the advertising layer reports a rewarded video as watched.
 inline bool rewardEarned(const KeyValueStore& store) {
-  return ZorvaAdCaller::GetAdCompleteCall(AdType::Reward) || store.getInt("RewardWacthed") == 1;
+  return ZorvaAdCaller::GetAdCompleteCall(AdType::Reward) || store.getInt(keys::RewardWatched) == 1;
 }
 
 }  // namespace railhead
