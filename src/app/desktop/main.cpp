@@ -11,6 +11,7 @@
 #include "app/common/GameHost.h"
 #include "app/desktop/DesktopWindow.h"
 #include "platform/media/ScreenCapture.h"
+#include "platform/media/openal/OpenAlOutput.h"
 #include "platform/scene/Log.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/native/DataFolder.h"
@@ -51,6 +52,8 @@ int main() {
   settings.interactive = true;
   settings.backgroundLoading = true;
   settings.assets = assetsFolder();
+  auto sound = OpenAlOutput::open();
+  settings.audioOutput = sound.get();
   GameHost host(store, settings);
   Engine& engine = host.engine;
 
@@ -67,6 +70,7 @@ int main() {
 
   FocusPause focusPause;
   bool wasFocused = window->focused();
+  host.audio.setFocused(wasFocused);
   engine.loadScene(0);
   Clock::time_point last = Clock::now();
   int swapInterval = -1;
@@ -78,6 +82,7 @@ int main() {
     if (window->focused() != wasFocused) {
       wasFocused = window->focused();
       focusPause.focusChanged(wasFocused, engine.time());
+      host.audio.setFocused(wasFocused);
     }
 
     Clock::time_point now = Clock::now();
