@@ -12,7 +12,7 @@
 #include "app/sim/Simulator.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ThrottleSlider.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/media/AudioSource.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Transform.h"
 
 namespace railhead {

@@ -1,6 +1,6 @@
 #include "platform/store/KeyValueStore.h"
 
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 
 namespace railhead {
 

@@ -7,7 +7,7 @@
 #endif
 
 #include "platform/media/sound/GameClips.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 
 namespace railhead {
 

@@ -13,7 +13,7 @@
 #include "app/common/GameHost.h"
 #include "driving/UIManager.h"
 #include "platform/rail/LocomotiveController.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace railhead {
