@@ -45,6 +45,7 @@ GameHost::GameHost(KeyValueStore& store, HostSettings hostSettings)
       timedRewards(store, *rewardClock),
       analyticsSink(analyticsSinkFor(settings)),
       ads(adPresenterFor(settings)),
+      storeNotices(store),
       engine(store, EngineOptions{settings.seed, settings.backgroundLoading}) {
   engine.addSystem(physics);
   engine.addSystem(tweens);
@@ -55,6 +56,7 @@ GameHost::GameHost(KeyValueStore& store, HostSettings hostSettings)
   engine.addSystem(ui);
   engine.addSystem(audio);
   engine.addSystem(ads);
+  engine.addSystem(storeNotices);
   installGameScenes(engine, settings.assets);
 }
 
