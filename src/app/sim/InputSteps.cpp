@@ -214,11 +214,32 @@ bool runWheel(Simulator& sim, const Json& step, std::string&) {
 }
 RAILHEAD_SIM_STEP(wheel, checkWheel, runWheel);
 
+// "screen": [width, height], [width, height, scale] or {"size": [w, h], "scale": s,
+// "safeArea": [left, bottom, right, top]}: pixels, device pixels per dp, and how far the
+// notches and rounded corners reach in from each edge in dp.
 bool checkScreen(const Json& value, std::string& error) {
-  // Pictures of the screen are drawn at this size: a screen no device has is a mistake.
-  if (!isPoint(value) || value[0].get<double>() < 1 || value[1].get<double>() < 1 || value[0].get<double>() > 16384 ||
-      value[1].get<double>() > 16384)
-    return refuse(error, "must be [width, height] in pixels, each from 1 to 16384");
+  const char* form = "must be [width, height], [width, height, scale] or {\"size\": [w, h], \"scale\": s, \"safeArea\": [l, b, r, t]}";
+  // Pictures of the screen are drawn at its size: one past any device's is a mistake.
+  auto positive = [](const Json& j, double least) { return isNumberWithin(j, 16384.0) && j.get<double>() >= least; };
+  if (value.is_array()) {
+    if ((value.size() != 2 && value.size() != 3) || !positive(value[0], 1) || !positive(value[1], 1) ||
+        (value.size() == 3 && !positive(value[2], 0.25)))
+      return refuse(error, std::string(form) + ", sizes at least 1 pixel, scale at least 0.25");
+    return true;
+  }
+  if (!value.is_object() || !onlyKeys(value, {"size", "scale", "safeArea"}, error)) {
+    if (error.empty()) error = form;
+    return false;
+  }
+  if (!value.contains("size") || !isPoint(value["size"]) || !positive(value["size"][0], 1) || !positive(value["size"][1], 1))
+    return refuse(error, "\"size\" must be [width, height] in pixels, each at least 1");
+  if (value.contains("scale") && !positive(value["scale"], 0.25)) return refuse(error, "\"scale\" must be a number >= 0.25");
+  if (value.contains("safeArea")) {
+    const Json& a = value["safeArea"];
+    bool ok = a.is_array() && a.size() == 4;
+    for (size_t i = 0; ok && i < 4; ++i) ok = positive(a[i], 0);
+    if (!ok) return refuse(error, "\"safeArea\" must be [left, bottom, right, top] in dp, each >= 0");
+  }
   return true;
 }
 RAILHEAD_SIM_SETTING(screen, checkScreen);
@@ -234,7 +255,19 @@ RAILHEAD_SIM_SETTING(touch, checkTouch);
 void applyInputSettings(Simulator& sim) {
   InputFeed device;
   const Json& screen = sim.setting("screen");
-  device.screenSize = screen.is_null() ? Vec2(1280.0f, 720.0f) : pointOf(screen);
+  device.screenSize = Vec2(1280.0f, 720.0f);
+  if (screen.is_array()) {
+    device.screenSize = Vec2(screen[0].get<float>(), screen[1].get<float>());
+    if (screen.size() == 3) device.screenScale = screen[2].get<float>();
+  } else if (screen.is_object()) {
+    device.screenSize = pointOf(screen["size"]);
+    device.screenScale = screen.value("scale", 1.0f);
+    if (screen.contains("safeArea")) {
+      const Json& a = screen["safeArea"];
+      float s = device.screenScale;
+      device.safeInsets = SafeInsets{a[0].get<float>() * s, a[1].get<float>() * s, a[2].get<float>() * s, a[3].get<float>() * s};
+    }
+  }
   const Json& touch = sim.setting("touch");
   device.touchSupported = touch.is_null() ? true : touch.get<bool>();
   sim.host().input.setFeed(device);
