@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/scene/Engine.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scenefile/SceneFile.h"
 #include "platform/services/AdsLayer.h"
 #include "platform/services/DailyRewards.h"

@@ -6,7 +6,7 @@
 #include "menu/IntegrationDailyRewards.h"
 #include "menu/IntegrationTimedRewards.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/services/DailyRewards.h"
 #include "platform/services/DailyRewardsPanel.h"
 #include "platform/services/TimedRewards.h"

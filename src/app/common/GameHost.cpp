@@ -1,7 +1,7 @@
 #include "app/common/GameHost.h"
 
 #include "app/common/GameAssets.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/services/HouseAdPresenter.h"
 #include "platform/services/SimulatedAdPresenter.h"
 #ifdef __EMSCRIPTEN__

@@ -11,7 +11,7 @@
 #include "app/common/GameHost.h"
 #include "app/desktop/DesktopWindow.h"
 #include "platform/media/ScreenCapture.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/native/DataFolder.h"
 #include "platform/store/native/SqliteStoreBackend.h"

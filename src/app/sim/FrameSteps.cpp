@@ -8,7 +8,7 @@
 #include "app/sim/SimScript.h"
 #include "app/sim/SimStep.h"
 #include "app/sim/Simulator.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/services/Analytics.h"
 
 namespace railhead {

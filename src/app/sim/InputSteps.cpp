@@ -11,10 +11,10 @@
 
 #include "app/sim/SimStep.h"
 #include "app/sim/Simulator.h"
+#include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/KnownKeys.h"
-#include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ThrottleSlider.h"

@@ -15,7 +15,7 @@
 #include "app/sim/InputSteps.h"
 #include "app/sim/SimStep.h"
 #include "app/sim/Simulator.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scenefile/SceneFile.h"
 #include "platform/services/Analytics.h"
 #include "platform/store/native/DataFolder.h"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 
 namespace railhead {
 

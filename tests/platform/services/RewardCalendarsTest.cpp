@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/services/DailyRewards.h"
 #include "platform/services/TimedRewards.h"
 #include "platform/store/KeyValueStore.h"

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <limits>
 
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 
 namespace railhead {
 

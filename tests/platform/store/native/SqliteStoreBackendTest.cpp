@@ -10,8 +10,8 @@
 #include <fstream>
 #include <limits>
 
-#include "platform/scene/Log.h"
-#include "platform/scene/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "support/TempDir.h"
 
 namespace railhead {

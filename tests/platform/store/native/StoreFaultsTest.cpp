@@ -13,7 +13,7 @@
 #include <limits>
 #include <sstream>
 
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/store/native/SqliteStoreBackend.h"
 #include "state/Progress.h"
 #include "support/TempDir.h"
