@@ -13,6 +13,7 @@
 #include "platform/services/TimedRewards.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/tween/TweenSystem.h"
+#include "state/RewardTables.h"
 
 namespace railhead {
 namespace {
@@ -28,8 +29,8 @@ struct MenuRun {
   }
   KeyValueStore store;
   ManualRewardClock clock;
-  DailyRewards daily{store, clock};
-  TimedRewards timed{store, clock};
+  DailyRewards daily{store, clock, dailyPrizes()};
+  TimedRewards timed{store, clock, timedPrize()};
   TweenSystem tweens;
   AdsLayer ads{std::make_unique<SimulatedAdPresenter>()};
   Engine engine{store};

@@ -27,7 +27,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The saved game; a file that cannot be used leaves the game playable without saving, and says so.
+// The saved game; a file that cannot be used leaves the game playable without saving, and says
+// so on the screen as well as here.
 std::unique_ptr<StoreBackend> openStore() {
   std::string path = (std::filesystem::path(dataFolder()) / kStoreFileName).string();
   std::string error;
@@ -47,7 +48,10 @@ int main() {
     return 1;
   }
 
-  KeyValueStore store(openStore());
+  std::unique_ptr<StoreBackend> backend = openStore();
+  bool saving = backend != nullptr;
+  KeyValueStore store(std::move(backend));
+  if (!saving) store.addNotice("Progress will not be saved: the saved data cannot be opened.");
   HostSettings settings;
   settings.interactive = true;
   settings.backgroundLoading = true;
@@ -107,6 +111,10 @@ int main() {
 
   ScreenCapture::setBackend(nullptr);
   engine.removeSystem(renderer);
-  store.save();
+  // The last writes of the session: a refusal here is progress the player saw and will not find.
+  if (!store.save()) {
+    std::fprintf(stderr, "railhead: the last progress of this session could not be saved\n");
+    return 1;
+  }
   return 0;
 }
