@@ -9,6 +9,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
 #include "state/Keys.h"
+#include "state/Progress.h"
 
 namespace railhead {
 
@@ -131,7 +132,7 @@ void TrainButtonScaler::BuyTrain() {
   setShown(selectTrainButton, true);
   setEntryShown(buyButtons, currentSelectedTrain - 1, false, "TrainButtonScaler.buyButtons");
   setEntryShown(selectButtons, currentSelectedTrain - 1, true, "TrainButtonScaler.selectButtons");
-  store.setInt(keys::CurrentCash, cash - price);
+  addCash(store, -int64_t{price});
   showCash();
 }
 

@@ -58,6 +58,7 @@ GameHost::GameHost(KeyValueStore& store, HostSettings hostSettings)
       timedRewards(store, *rewardClock, timedPrize()),
       analyticsSink(analyticsSinkFor(settings)),
       ads(adPresenterFor(settings)),
+      storeNotices(store),
       engine(store, engineOptionsFor(settings)) {
   engine.addSystem(physics);
   engine.addSystem(tweens);
@@ -68,6 +69,7 @@ GameHost::GameHost(KeyValueStore& store, HostSettings hostSettings)
   engine.addSystem(ui);
   engine.addSystem(audio);
   engine.addSystem(ads);
+  engine.addSystem(storeNotices);
   installGameScenes(engine, settings.assets);
 }
 
