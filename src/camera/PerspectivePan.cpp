@@ -5,9 +5,10 @@
 #include "camera/CameraGestures.h"
 #include "platform/media/Camera.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/store/KeyValueStore.h"
+#include "state/Keys.h"
 
 namespace railhead {
 
@@ -16,7 +17,7 @@ void PerspectivePan::onCreate() {
   auto setFov = [this](float fov) {
     if (cam) cam->fieldOfView = fov;
   };
-  switch (engine().store().getInt("CurrentTMLevel")) {
+  switch (engine().store().getInt(keys::CurrentTMLevel)) {
     case 2:
     case 4:
       maxPanLimit = 150;

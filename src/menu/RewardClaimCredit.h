@@ -1,13 +1,12 @@
 #pragma once
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <string>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/store/KeyValueStore.h"
+#include "state/Keys.h"
+#include "state/Progress.h"
 
 namespace railhead {
 
@@ -20,7 +19,7 @@ class RewardClaimCredit : public Component {
   void onEnable() override {
     calendar_ = Calendar::instance();
     if (!calendar_) {
-      logWarning(std::string(creditKey_) + " cannot be credited: no reward calendar is running");
+      logWarning(std::string(creditKey_.name) + " cannot be credited: no reward calendar is running");
       return;
     }
     token_ = calendar_->onClaimPrize().subscribe([this](int slot) { credit(slot); });
@@ -32,7 +31,7 @@ class RewardClaimCredit : public Component {
   }
 
  protected:
-  explicit RewardClaimCredit(const char* creditKey) : creditKey_(creditKey) {}
+  explicit RewardClaimCredit(const SavedKey& creditKey) : creditKey_(creditKey) {}
 
   void credit(int slot) {
     Calendar* calendar = Calendar::instance();
@@ -41,15 +40,12 @@ class RewardClaimCredit : public Component {
     log(prize.unit);
     log(std::to_string(prize.reward));
     KeyValueStore& store = engine().store();
-    // Saturates instead of wrapping round to a negative balance.
-    int64_t total = int64_t{store.getInt(creditKey_, 0)} + prize.reward;
-    total = std::clamp<int64_t>(total, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
-    store.setInt(creditKey_, static_cast<int32_t>(total));
+    addToBalance(store, creditKey_, prize.reward);
     store.save();
   }
 
  private:
-  const char* creditKey_;
+  const SavedKey& creditKey_;
   Calendar* calendar_ = nullptr;
   int token_ = 0;
 };

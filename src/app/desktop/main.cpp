@@ -11,7 +11,8 @@
 #include "app/common/GameHost.h"
 #include "app/desktop/DesktopWindow.h"
 #include "platform/media/ScreenCapture.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
+#include "platform/media/openal/OpenAlOutput.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/native/DataFolder.h"
 #include "platform/store/native/SqliteStoreBackend.h"
@@ -26,7 +27,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The saved game; a file that cannot be used leaves the game playable without saving, and says so.
+// The saved game; a file that cannot be used leaves the game playable without saving, and says
+// so on the screen as well as here.
 std::unique_ptr<StoreBackend> openStore() {
   std::string path = (std::filesystem::path(dataFolder()) / kStoreFileName).string();
   std::string error;
@@ -46,11 +48,16 @@ int main() {
     return 1;
   }
 
-  KeyValueStore store(openStore());
+  std::unique_ptr<StoreBackend> backend = openStore();
+  bool saving = backend != nullptr;
+  KeyValueStore store(std::move(backend));
+  if (!saving) store.addNotice("Progress will not be saved: the saved data cannot be opened.");
   HostSettings settings;
   settings.interactive = true;
   settings.backgroundLoading = true;
   settings.assets = assetsFolder();
+  auto sound = OpenAlOutput::open();
+  settings.audioOutput = sound.get();
   GameHost host(store, settings);
   Engine& engine = host.engine;
 
@@ -67,6 +74,7 @@ int main() {
 
   FocusPause focusPause;
   bool wasFocused = window->focused();
+  host.audio.setFocused(wasFocused);
   engine.loadScene(0);
   Clock::time_point last = Clock::now();
   int swapInterval = -1;
@@ -78,6 +86,7 @@ int main() {
     if (window->focused() != wasFocused) {
       wasFocused = window->focused();
       focusPause.focusChanged(wasFocused, engine.time());
+      host.audio.setFocused(wasFocused);
     }
 
     Clock::time_point now = Clock::now();
@@ -102,6 +111,10 @@ int main() {
 
   ScreenCapture::setBackend(nullptr);
   engine.removeSystem(renderer);
-  store.save();
+  // The last writes of the session: a refusal here is progress the player saw and will not find.
+  if (!store.save()) {
+    std::fprintf(stderr, "railhead: the last progress of this session could not be saved\n");
+    return 1;
+  }
   return 0;
 }
