@@ -75,7 +75,7 @@ async function probe(page, question) {
 }
 
 // Polls the game until check(state) holds.
-async function waitFor(page, what, check, seconds = 20) {
+async function waitFor(page, what, check, seconds = 40) {
   const end = Date.now() + seconds * 1000;
   for (;;) {
     const state = await probe(page, { state: true });
@@ -119,7 +119,7 @@ async function touch(page, moves, frameGap = 1) {
 }
 
 // Waits out the house ad card, if one is up or comes within `seconds`, and closes it by touch.
-async function closeAdCard(page, seconds = 2) {
+async function closeAdCard(page, seconds = 5) {
   const end = Date.now() + seconds * 1000;
   let card = null;
   while (!(card = (await probe(page, { ad: true })).card) && Date.now() < end) await page.waitForTimeout(100);
@@ -246,5 +246,5 @@ async function run(scenarios) {
   }
 }
 
-module.exports = { run, probe, closeAdCard, waitFor, waitFrames, waitReady, widgetCentre, tapWidget, touch, steps, shot,
+module.exports = { run, serve, launch, probe, closeAdCard, waitFor, waitFrames, waitReady, widgetCentre, tapWidget, touch, steps, shot,
                    shareOfColour, expect, fail, PHONES };

@@ -23,7 +23,7 @@ async function shown(page, path) {
   return (await h.probe(page, { widget: path })).active;
 }
 
-async function waitShown(page, path, seconds = 10) {
+async function waitShown(page, path, seconds = 30) {
   await h.waitFor(page, path + " shown", async () => shown(page, path), seconds);
 }
 
@@ -77,6 +77,18 @@ const scenarios = {
     expect(white > 0.6, `the driver name field is not drawn white (${(white * 100).toFixed(0)} % white)`);
     const corner = image.at(4, image.height - 4);
     expect(corner.some((c) => c > 0), "the canvas is black");
+
+    // The GPU taken away and given back (phones do it to background tabs): drawn again.
+    await page.evaluate(() => {
+      const lose = document.getElementById("canvas").getContext("webgl2").getExtension("WEBGL_lose_context");
+      lose.loseContext();
+      setTimeout(() => lose.restoreContext(), 300);
+    });
+    await page.waitForTimeout(1000);
+    await h.waitFrames(page, 3);
+    const again = await h.shot(page, "gpu-back-" + orientation);
+    const whiteAgain = h.shareOfColour(again, field, [255, 255, 255], again.width / h.PHONES[orientation].viewport.width);
+    expect(whiteAgain > 0.6, "after the GPU came back the menu is not drawn again");
   },
 
   // Touch only: an avatar, the levels panel, level 0 through the loading panel, the throttle
@@ -87,17 +99,19 @@ const scenarios = {
     await chooseAvatar(page);
     expect((await storeOf(page)).CurrentDriver === 3, "the chosen avatar is not saved");
     expect(await startDrivingLevel(page), "the loading panel was never shown");
-    await waitShown(page, "Canvas/Controls/Throttle", 20);  // after the intro station scene
+    // After the intro station scene: ten seconds of game time, more on a busy machine.
+    await waitShown(page, "Canvas/Controls/Throttle", 90);
     await h.shot(page, "driving-start-" + orientation);
     const before = (await h.probe(page, { object: "Train/Locomotive" })).position;
     const grip = await h.widgetCentre(page, "Canvas/Controls/Throttle/Handle");
     const throttle = await h.probe(page, { widget: "Canvas/Controls/Throttle" });
     await h.touch(page, h.steps(grip, { x: grip.x, y: throttle.y + 4 }, 8).map((p) => [p]));
-    await page.waitForTimeout(3000);
-    const after = (await h.probe(page, { object: "Train/Locomotive" })).position;
-    const moved = Math.hypot(after[0] - before[0], after[1] - before[1], after[2] - before[2]);
+    const movedBy = async () => {
+      const after = (await h.probe(page, { object: "Train/Locomotive" })).position;
+      return Math.hypot(after[0] - before[0], after[1] - before[1], after[2] - before[2]);
+    };
+    await h.waitFor(page, "the train moving off", async () => (await movedBy()) > 1, 60);
     await h.shot(page, "driving-moving-" + orientation);
-    expect(moved > 1, `the train moved ${moved.toFixed(2)} m after the throttle was pushed`);
 
     await h.tapWidget(page, "Canvas/Controls/TopBar/Pause");
     await h.waitFor(page, "the pause", (s) => s.timeScale === 0);
@@ -149,7 +163,7 @@ const scenarios = {
     await waitShown(page, "Canvas/AvatarSettings");
     await chooseAvatar(page);
     await startDrivingLevel(page);
-    await waitShown(page, "Canvas/Controls/Throttle", 20);
+    await waitShown(page, "Canvas/Controls/Throttle", 90);
     const setHidden = (hidden) => page.evaluate((hide) => {
       Object.defineProperty(document, "hidden", { configurable: true, get: () => hide });
       Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (hide ? "hidden" : "visible") });

@@ -1,6 +1,9 @@
 #include "app/web/PageProbe.h"
 
 #include <emscripten.h>
+
+#include <algorithm>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "app/common/GameHost.h"
@@ -19,6 +22,16 @@ namespace {
 GameHost* gHost = nullptr;
 Engine* gEngine = nullptr;
 const WebPage* gPage = nullptr;
+
+constexpr size_t kTimedFrames = 120;
+std::vector<double> gLogicMs, gDrawMs;  // the last kTimedFrames frames, oldest overwritten
+size_t gTimed = 0;
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0.0;
+  std::nth_element(v.begin(), v.begin() + static_cast<ptrdiff_t>(v.size() / 2), v.end());
+  return v[v.size() / 2];
+}
 
 Json error(const std::string& what) { return Json{{"error", what}}; }
 
@@ -111,6 +124,17 @@ void PageProbe::install(GameHost& host, const WebPage& page) {
   gPage = &page;
 }
 
+void PageProbe::recordFrame(double logicMs, double drawMs) {
+  if (gLogicMs.size() < kTimedFrames) {
+    gLogicMs.push_back(logicMs);
+    gDrawMs.push_back(drawMs);
+  } else {
+    gLogicMs[gTimed % kTimedFrames] = logicMs;
+    gDrawMs[gTimed % kTimedFrames] = drawMs;
+  }
+  ++gTimed;
+}
+
 std::string PageProbe::answer(const std::string& question) {
   Json q = Json::parse(question, nullptr, false);
   if (q.is_discarded() || !q.is_object() || q.size() != 1) return error("a question is one JSON object of one key").dump();
@@ -118,6 +142,7 @@ std::string PageProbe::answer(const std::string& question) {
   Scene* scene = gEngine->scene();
   auto [kind, value] = *q.items().begin();
   if (kind == "state") return state().dump();
+  if (kind == "timing") return Json{{"frames", gLogicMs.size()}, {"logicMs", median(gLogicMs)}, {"drawMs", median(gDrawMs)}}.dump();
   if (kind == "ad") return Json{{"card", adCard()}}.dump();
   if (!scene) return error("no scene yet").dump();
   if (kind == "field") return field(*scene, value).dump();

@@ -10,6 +10,8 @@ class WebPage;
 // Module.ccall("railhead_probe", "string", ["string"], [question])). Answers put points in CSS
 // pixels from the top-left corner, where a test's finger lands:
 //   {"state": true}          -> {"scene", "timeScale", "frame", "loading", "width", "height", "ratio"}
+//   {"timing": true}         -> {"frames", "logicMs", "drawMs"}: medians of the last frames' CPU
+//                               time in the game's frame and in issuing its drawing
 //   {"widget": "Canvas/X"}   -> {"active", "x", "y", "w", "h"}: the widget's rectangle
 //   {"object": "Levels/J1"}  -> {"active", "position": [x, y, z], "screen": [x, y]}: through the
 //                               main camera
@@ -18,6 +20,8 @@ class PageProbe {
  public:
   static void install(GameHost& host, const WebPage& page);
   static std::string answer(const std::string& question);
+  // One frame's CPU milliseconds: the engine's frame, and the renderer's prepare and submit.
+  static void recordFrame(double logicMs, double drawMs);
 };
 
 }  // namespace railhead

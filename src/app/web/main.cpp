@@ -14,8 +14,9 @@
 #include "app/web/WebPage.h"
 #include "app/web/WebScreenshots.h"
 #include "platform/media/ScreenCapture.h"
+#include "platform/media/openal/OpenAlOutput.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/web/LocalStorageBackend.h"
@@ -29,16 +30,9 @@ using namespace railhead;
 
 namespace {
 
-// clang-format off
-// Wakes any Web Audio context the sound output made: browsers start one only inside a gesture.
-EM_JS(void, resumeWebAudio, (), {
-  if (typeof AL !== "undefined" && AL.contexts)
-    for (const c of Object.values(AL.contexts)) if (c && c.audioCtx && c.audioCtx.state !== "running") c.audioCtx.resume();
-});
-// clang-format on
-
 struct WebGame {
   std::unique_ptr<WebPage> page;
+  std::unique_ptr<OpenAlOutput> sound;
   KeyValueStore store{std::make_unique<LocalStorageBackend>()};
   std::unique_ptr<GameHost> host;
   std::unique_ptr<Renderer> renderer;
@@ -83,6 +77,7 @@ struct WebGame {
     if (inFront != wasInFront) {
       wasInFront = inFront;
       focusPause.focusChanged(inFront, host->engine.time());
+      host->audio.setFocused(inFront);
     }
     if (page->takeRestored()) {
       log("the GPU is back: drawing again");
@@ -90,10 +85,14 @@ struct WebGame {
     }
     page->fitCanvas();
     host->setInputFeed(page->takeFeed());
+    double started = emscripten_get_now();
     host->engine.frame(delta);
+    double logicMs = emscripten_get_now() - started;
     if (!host->ui.focusedField() && page::textInputFocused()) page::blurTextInput();
     if (page->contextLost() || page->width() <= 0 || page->height() <= 0) return;
+    started = emscripten_get_now();
     draw();
+    PageProbe::recordFrame(logicMs, emscripten_get_now() - started);
     if (!drawnOnce) {
       drawnOnce = true;
       page::firstFrameDrawn();
@@ -120,6 +119,8 @@ int main() {
   settings.interactive = true;
   settings.backgroundLoading = true;
   settings.assets = "/assets";
+  game.sound = OpenAlOutput::open();
+  settings.audioOutput = game.sound.get();
   game.host = std::make_unique<GameHost>(game.store, settings);
   Engine& engine = game.host->engine;
   engine.addSystem(game.noQuit);
@@ -131,7 +132,9 @@ int main() {
     readFramebuffer(width, height, rgba);
   });
   ScreenCapture::setBackend(game.screenshots.get());
-  game.page->setOnGesture([](void*) { resumeWebAudio(); }, nullptr);
+  // Browsers let sound start only from inside a gesture's handler.
+  game.host->audio.waitForGesture();
+  game.page->setOnGesture([](void* g) { static_cast<WebGame*>(g)->host->audio.gesture(); }, &game);
   game.page->setOnPointerRelease([](void* g, Vec2 at) { static_cast<WebGame*>(g)->pointerReleased(at); }, &game);
   PageProbe::install(*game.host, *game.page);
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 
 // clang-format off
 // The item's UTF-8 length (-1: absent, -2: storage refused); its text goes into `buffer` when
@@ -57,12 +57,16 @@ StoreEntries LocalStorageBackend::load() {
   std::string text;
   bool refused = false;
   if (!readItem(item_, text, refused)) {
-    if (refused) logError("saved data: the browser's storage cannot be read; progress starts afresh");
+    if (refused) {
+      logError("saved data: the browser's storage cannot be read; progress starts afresh");
+      notices_.push_back("Progress will not be saved: this browser keeps no data for this page.");
+    }
     return {};
   }
   StoreJsonRead read = storeFromJson(text);
   if (read.damaged()) {
     for (const std::string& line : read.dropped) logError("saved data unreadable, defaults used: " + line);
+    notices_.push_back("Some saved progress could not be read and starts afresh.");
     std::string error;
     if (writeItem(item_ + ".bad", text, error)) logWarning("saved data: the text as found is kept in " + item_ + ".bad");
     else logError("saved data: " + error);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/StoreJson.h"
@@ -19,9 +20,11 @@ class LocalStorageBackend final : public StoreBackend {
 
   StoreEntries load() override;
   bool apply(const std::vector<Change>& changes, std::string& error) override;
+  std::vector<std::string> notices() const override { return notices_; }
 
  private:
   std::string item_;
+  std::vector<std::string> notices_;
   StoreEntries saved_;  // what the item holds (or will, once a refused write goes through)
 };
 
