@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "app/common/FocusPause.h"
 #include "platform/input/Input.h"
 #include "platform/media/AudioSystem.h"
 #include "platform/media/TapScan.h"
@@ -51,6 +52,8 @@ struct GameHost {
 
   // The host's report for the coming frame. A house ad card on screen takes the presses first.
   void setInputFeed(InputFeed feed);
+  // The window or page went to the background (false) or came back (true).
+  void focusChanged(bool focused) { focusPause.focusChanged(focused, engine); }
 
   HostSettings settings;
 
@@ -69,6 +72,7 @@ struct GameHost {
   AudioSystem audio;
   AdsLayer ads;  // polls the request flags at the end of the frame
   AdCardPresses adCardPresses;
+  FocusPause focusPause;
 
   Engine engine;  // last: it goes first
 };

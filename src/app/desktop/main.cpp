@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <thread>
 
-#include "app/common/FocusPause.h"
 #include "app/common/GameAssets.h"
 #include "app/common/GameHost.h"
 #include "app/desktop/DesktopWindow.h"
@@ -65,7 +64,6 @@ int main() {
   });
   ScreenCapture::setBackend(&screenshots);
 
-  FocusPause focusPause;
   bool wasFocused = window->focused();
   engine.loadScene(0);
   Clock::time_point last = Clock::now();
@@ -77,7 +75,7 @@ int main() {
     else window->waitEvents(0.1);
     if (window->focused() != wasFocused) {
       wasFocused = window->focused();
-      focusPause.focusChanged(wasFocused, engine.time());
+      host.focusChanged(wasFocused);
     }
 
     Clock::time_point now = Clock::now();

@@ -111,6 +111,7 @@ int runSimulation(const SimOptions& options, std::ostream& err, const SimPicture
     err << "railhead-sim: bad script: " << error << "\n";
     return kSimBadScript;
   }
+  if (options.fps > 0) script.fps = options.fps;
   std::ofstream traceFile;
   if (!options.trace.empty()) {
     traceFile.open(options.trace, std::ios::binary | std::ios::trunc);

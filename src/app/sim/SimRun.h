@@ -9,6 +9,7 @@ struct SimOptions {
   std::string trace;    // empty: standard output
   std::string dataDir;  // empty: a fresh temporary store, removed at the end
   std::string assets;   // empty: assetsFolder()
+  int fps = 0;          // 0: the script's own frame rate
 };
 
 // Frames drawn as pictures while the script plays (the --render option).
