@@ -24,6 +24,7 @@
 #include "platform/services/RewardClock.h"
 #include "platform/services/TimedRewards.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/StoreNoticeBanner.h"
 #include "platform/ui/UiSystem.h"
 
 namespace railhead {
@@ -32,7 +33,8 @@ class KeyValueStore;
 
 struct HostSettings {
   uint64_t seed = 1;
-  // Build scenes on a worker thread (the window); the simulator builds them in the frame.
+  // Build scenes behind the loading panel: on a worker thread in the window, between frames on
+  // the web page's one thread; the simulator builds them in the frame that asks.
   bool backgroundLoading = false;
   // A person plays (the window, the web page): ads are the house cards on screen, the reward
   // calendars read the device's clock, and analytics go to the data folder's file (desktop)
@@ -73,6 +75,7 @@ struct GameHost {
   AdsLayer ads;  // polls the request flags at the end of the frame
   AdCardPresses adCardPresses;
   FocusPause focusPause;
+  StoreNoticeBanner storeNotices;  // what the player must know about the saved data
 
   Engine engine;  // last: it goes first
 };

@@ -10,7 +10,7 @@
 #include "app/common/GameHost.h"
 #include "app/desktop/DesktopWindow.h"
 #include "platform/media/ScreenCapture.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/native/DataFolder.h"
 #include "platform/store/native/SqliteStoreBackend.h"
@@ -25,7 +25,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The saved game; a file that cannot be used leaves the game playable without saving, and says so.
+// The saved game; a file that cannot be used leaves the game playable without saving, and says
+// so on the screen as well as here.
 std::unique_ptr<StoreBackend> openStore() {
   std::string path = (std::filesystem::path(dataFolder()) / kStoreFileName).string();
   std::string error;
@@ -45,7 +46,10 @@ int main() {
     return 1;
   }
 
-  KeyValueStore store(openStore());
+  std::unique_ptr<StoreBackend> backend = openStore();
+  bool saving = backend != nullptr;
+  KeyValueStore store(std::move(backend));
+  if (!saving) store.addNotice("Progress will not be saved: the saved data cannot be opened.");
   HostSettings settings;
   settings.interactive = true;
   settings.backgroundLoading = true;
@@ -100,6 +104,10 @@ int main() {
 
   ScreenCapture::setBackend(nullptr);
   engine.removeSystem(renderer);
-  store.save();
+  // The last writes of the session: a refusal here is progress the player saw and will not find.
+  if (!store.save()) {
+    std::fprintf(stderr, "railhead: the last progress of this session could not be saved\n");
+    return 1;
+  }
   return 0;
 }
