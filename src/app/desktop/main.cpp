@@ -11,6 +11,7 @@
 #include "app/desktop/DesktopWindow.h"
 #include "platform/media/ScreenCapture.h"
 #include "platform/base/Log.h"
+#include "platform/media/openal/OpenAlOutput.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/native/DataFolder.h"
 #include "platform/store/native/SqliteStoreBackend.h"
@@ -54,6 +55,8 @@ int main() {
   settings.interactive = true;
   settings.backgroundLoading = true;
   settings.assets = assetsFolder();
+  auto sound = OpenAlOutput::open();
+  settings.audioOutput = sound.get();
   GameHost host(store, settings);
   Engine& engine = host.engine;
 
@@ -69,6 +72,7 @@ int main() {
   ScreenCapture::setBackend(&screenshots);
 
   bool wasFocused = window->focused();
+  host.audio.setFocused(wasFocused);
   engine.loadScene(0);
   Clock::time_point last = Clock::now();
   int swapInterval = -1;
@@ -80,6 +84,7 @@ int main() {
     if (window->focused() != wasFocused) {
       wasFocused = window->focused();
       host.focusChanged(wasFocused);
+      host.audio.setFocused(wasFocused);
     }
 
     Clock::time_point now = Clock::now();
