@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/common/FocusPause.h"
 #include "app/common/GameHost.h"
 #include "app/web/NoQuitButton.h"
 #include "app/web/PageBridge.h"
@@ -38,7 +37,6 @@ struct WebGame {
   std::unique_ptr<Renderer> renderer;
   std::unique_ptr<WebScreenshots> screenshots;
   NoQuitButton noQuit;
-  FocusPause focusPause;
   bool wasInFront = true;
   double last = 0.0;
   bool drawnOnce = false;
@@ -76,7 +74,7 @@ struct WebGame {
     bool inFront = page->inFront();
     if (inFront != wasInFront) {
       wasInFront = inFront;
-      focusPause.focusChanged(inFront, host->engine.time());
+      host->focusChanged(inFront);
       host->audio.setFocused(inFront);
     }
     if (page->takeRestored()) {
