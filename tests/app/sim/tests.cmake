@@ -27,3 +27,8 @@ endforeach()
 
 # The house cards as a player gets them, over a ten-minute session (see the script's .expect).
 railhead_sim_expect(sim.ads.house_pacing ads_pacing)
+
+# The saved data on a disk that fills up (a tmpfs of its own; skipped where none can be mounted).
+add_test(NAME sim.store.tiny_disk
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/tiny-disk.sh $<TARGET_FILE:railhead-sim> ${PROJECT_SOURCE_DIR}/tests/scripts/fixture)
+set_tests_properties(sim.store.tiny_disk PROPERTIES SKIP_RETURN_CODE 77)
