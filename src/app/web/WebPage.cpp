@@ -53,7 +53,10 @@ struct WebPageEvents {
     // The browser counts left, middle, right; the input layer left, right, middle.
     int button = e->button == 0 ? 0 : e->button == 2 ? 1 : e->button == 1 ? 2 : -1;
     if (button < 0) return EM_FALSE;
-    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) page.buttons_[static_cast<size_t>(button)] = true;
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
+      page.buttons_[static_cast<size_t>(button)] = true;
+      page.buttonsPressed_[static_cast<size_t>(button)] = true;
+    }
     if (type == EMSCRIPTEN_EVENT_MOUSEUP) {
       bool wasDown = page.buttons_[static_cast<size_t>(button)];
       page.buttons_[static_cast<size_t>(button)] = false;
@@ -87,7 +90,10 @@ struct WebPageEvents {
     bool typing = page::textInputFocused();
     if (typing && name == "backspace") return EM_FALSE;
     if (type == EMSCRIPTEN_EVENT_KEYDOWN) {
-      if (!e->repeat) page.keysDown_.emplace(name);
+      if (!e->repeat) {
+        page.keysDown_.emplace(name);
+        page.keysPressed_.emplace_back(name);
+      }
       page.gesture();
     } else if (auto it = page.keysDown_.find(std::string(name)); it != page.keysDown_.end()) {
       page.keysDown_.erase(it);
@@ -218,6 +224,10 @@ InputFeed WebPage::takeFeed() {
   }
   feed.mousePosition = mouse_;
   feed.mouseButtons = buttons_;
+  feed.mouseButtonsPressed = buttonsPressed_;
+  buttonsPressed_ = {};
+  feed.keysPressed = std::move(keysPressed_);
+  keysPressed_.clear();
   feed.wheel = wheel_;
   wheel_ = 0.0f;
   feed.keysDown.assign(keysDown_.begin(), keysDown_.end());

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/input/InputFeed.h"
 
@@ -79,6 +80,9 @@ class WebPage {
   std::array<bool, 3> buttons_{};
   float wheel_ = 0.0f;
   std::multiset<std::string> keysDown_;
+  // Went down since the last feed: a click or key quicker than a frame still counts.
+  std::vector<std::string> keysPressed_;
+  std::array<bool, 3> buttonsPressed_{};
   int erasing_ = 0;  // erasures typed but not yet fed
   bool backspaceDown_ = false;
   bool touchSeen_ = false;
