@@ -101,10 +101,13 @@ void BM_Raycast500Colliders(benchmark::State& state) {
       for (int z = 0; z < 20; ++z)
         addBox(s, Vec3(x * 4.0f, 0, z * 4.0f), Vec3(1.0f + (x + z) % 3, 1, 2), (x * z) % 7 == 0, false);
   });
-  const bool hits = state.range(0) != 0;
-  Ray ray{Vec3(50, 30, -20), hits ? Vec3(0, -30, 60) : Vec3(0, 1, 1)};
+  // 1: onto the box at (48, 0, 40); 2: down through the gap between two rows, on past them;
+  // 0: up and away from the map.
+  const int kind = static_cast<int>(state.range(0));
+  const bool hits = kind == 1;
+  Ray ray{Vec3(kind == 1 ? 48.0f : 50.0f, 30, -20), kind == 0 ? Vec3(0, 1, 1) : Vec3(0, -30, 60)};
   RaycastHit hit;
-  bench.world.raycast(ray, hit);
+  if (bench.world.raycast(ray, hit) != hits) state.SkipWithError(hits ? "the ray should hit" : "the ray should miss");
   long allocationsBefore = gAllocations;
   for (auto _ : state) {
     bool found = bench.world.raycast(ray, hit);
@@ -114,7 +117,7 @@ void BM_Raycast500Colliders(benchmark::State& state) {
   state.counters["allocations/ray"] =
       double(gAllocations - allocationsBefore) / double(std::max<int64_t>(1, int64_t(state.iterations())));
 }
-BENCHMARK(BM_Raycast500Colliders)->Arg(1)->Arg(0);
+BENCHMARK(BM_Raycast500Colliders)->Arg(1)->Arg(2)->Arg(0);
 
 }  // namespace
 }  // namespace railhead
