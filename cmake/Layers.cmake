@@ -3,6 +3,7 @@
 # of component classes are never dropped by the linker.
 #
 # railhead_layer(NAME FOLDERS dir... [EXCLUDE regex...] [DEPENDS target...])
+# An EXCLUDE regex is matched against "/<path below src/>", e.g. "/platform/store/native/X.cpp".
 function(railhead_layer name)
   cmake_parse_arguments(L "" "" "FOLDERS;EXCLUDE;DEPENDS" ${ARGN})
   set(sources "")
@@ -10,9 +11,22 @@ function(railhead_layer name)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp")
     list(APPEND sources ${found})
   endforeach()
-  foreach(pattern IN LISTS L_EXCLUDE)
-    list(FILTER sources EXCLUDE REGEX "${pattern}")
+  # Excludes match the path below src/ (with a leading "/"), never the checkout's own folders:
+  # a clone under /home/me/web/ must not lose every "/web/" source.
+  set(kept "")
+  foreach(source IN LISTS sources)
+    file(RELATIVE_PATH below "${PROJECT_SOURCE_DIR}/src" "${source}")
+    set(excluded FALSE)
+    foreach(pattern IN LISTS L_EXCLUDE)
+      if("/${below}" MATCHES "${pattern}")
+        set(excluded TRUE)
+      endif()
+    endforeach()
+    if(NOT excluded)
+      list(APPEND kept "${source}")
+    endif()
   endforeach()
+  set(sources ${kept})
   if(NOT sources)
     # An empty layer still has to exist for the targets that link it.
     set(stub "${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp")

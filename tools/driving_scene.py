@@ -31,7 +31,8 @@ import random
 import copy
 
 from railway_prefabs import STOP_RED, group, part, templates as prefab_templates
-from scenekit import image, label, main, rect, stretch
+from scenekit import (AMBER, GREEN, INK, MUTED, NAVY, OVERLAY, WHITE, box, call, comp, icon, image, kinematic,
+                      label, look_at, main, node, rect, round_button, stretch)
 
 RAIL_Y = 0.5          # the rails' top above the ground: where a vehicle's origin rides
 LEVELS = 12
@@ -48,41 +49,12 @@ LOCOMOTIVES = [  # (name, template, body colour, wagon template, wagon look name
     ("Freight", "Locomotive.Steam", "#4f9d69", "Wagon.Tank", "TankWagon"),
 ]
 
-# Colours of the interface
-WHITE = "#ffffff"
-INK = "#1b1b1b"
-PANEL = "#0d2238c8"
-PANEL_SOLID = "#16324f"
-AMBER = "#f2a541"
-RED = "#c0392b"
-GREEN = "#3fa34d"
-DIM = "#000000a8"
 HALO = "#ffd54fa0"
-MUTED = "#b8c7d9"
+RED = "#c0392b"
+DIM = "#000000a8"
 
 
 # --- scene objects -------------------------------------------------------------------------------
-
-def obj(name, *components, pos=None, rot=None, scale=None, children=(), active=True, tag=None, template=None):
-    o = {"name": name}
-    if template:
-        o["template"] = template
-    if tag:
-        o["tag"] = tag
-    if not active:
-        o["active"] = False
-    if pos is not None and tuple(pos) != (0, 0, 0):
-        o["position"] = [round(v, 3) for v in pos]
-    if rot is not None and tuple(rot) != (0, 0, 0):
-        o["rotation"] = [round(v, 2) for v in rot]
-    if scale is not None:
-        o["scale"] = scale
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
-
 
 def rounded(value):
     """Millimetres are enough: computed points and sizes keep the file short."""
@@ -95,53 +67,21 @@ def rounded(value):
     return value
 
 
-def comp(kind, **fields):
-    c = {"type": kind}
-    c.update(fields)
-    return c
-
-
-def box(center, size, trigger=False):
-    c = {"type": "BoxCollider", "center": list(center), "size": list(size)}
-    if trigger:
-        c["isTrigger"] = True
-    return c
-
-
-def kinematic():
-    return comp("Rigidbody", isKinematic=True, useGravity=False)
-
-
-def call(target, component, method, *args):
-    a = {"object": target, "component": component, "method": method}
-    if args:
-        a["args"] = list(args)
-    return a
-
-
-def look_at(eye, target):
-    """Euler angles (pitch, yaw) that turn an object at eye to face target."""
-    dx, dy, dz = (t - e for t, e in zip(target, eye))
-    yaw = math.degrees(math.atan2(dx, dz))
-    pitch = math.degrees(math.atan2(-dy, math.hypot(dx, dz)))
-    return (round(pitch, 2), round(yaw, 2), 0)
-
-
 def camera(name, eye, target, depth=0, fov=60, active=True, far=900, components=()):
-    return obj(name, comp("Camera", fieldOfView=fov, nearClipPlane=0.3, farClipPlane=far, depth=depth,
+    return node(name, comp("Camera", fieldOfView=fov, nearClipPlane=0.3, farClipPlane=far, depth=depth,
                           backgroundColor="#8cc4ea"), *components,
-               pos=eye, rot=look_at(eye, target), active=active)
+               position=eye, rotation=look_at(eye, target), active=active)
 
 
 def volume(name, center, size, *components, active=True, tag=None):
     """A trigger box, placed at its centre."""
-    return obj(name, box((0, 0, 0), size, trigger=True), *components, pos=center, active=active, tag=tag)
+    return node(name, box(size, trigger=True), *components, position=center, active=active, tag=tag)
 
 
 def smoke(name, pos, color="#9a9a9ab0", rate=6, active=True):
-    return obj(name, comp("ParticleSystem", loop=True, playOnAwake=True, rate=rate, lifetime=2.0, speed=1.0,
+    return node(name, comp("ParticleSystem", loop=True, playOnAwake=True, rate=rate, lifetime=2.0, speed=1.0,
                           gravity=-1.5, size=0.6, color=color, endColor="#c8c8c800", maxParticles=24),
-               pos=pos, active=active)
+               position=pos, active=active)
 
 
 # --- track ---------------------------------------------------------------------------------------
@@ -151,14 +91,14 @@ def at(x, z):
 
 
 def straight(name, start, end, nxt=(), active=True, components=()):
-    return obj(name, comp("TrackPiece", points=[at(*start), at(*end)], next=[f"../{n}" for n in nxt]), *components,
+    return node(name, comp("TrackPiece", points=[at(*start), at(*end)], next=[f"../{n}" for n in nxt]), *components,
                active=active)
 
 
 def curve(name, control, nxt=(), active=True, components=()):
     """A piece along a Spline through control points (x, z); the second point should lie
     straight ahead of the first so that the curve leaves the previous piece without a kink."""
-    return obj(name, comp("Spline", points=[at(x, z) for x, z in control]), comp("TrackPiece", next=[f"../{n}" for n in nxt]),
+    return node(name, comp("Spline", points=[at(x, z) for x, z in control]), comp("TrackPiece", next=[f"../{n}" for n in nxt]),
                *components, active=active)
 
 
@@ -169,7 +109,7 @@ def branch(name, control, neighbour, nxt, active):
     zs = [z for _, z in control]
     lo_x, hi_x = min(xs) - 2.5, max(xs) + 2.5
     lo_z, hi_z = min(zs) + 8, max(zs) - 2
-    trigger = box(((lo_x + hi_x) / 2, 2.5, (lo_z + hi_z) / 2), (hi_x - lo_x, 5, hi_z - lo_z), trigger=True)
+    trigger = box((hi_x - lo_x, 5, hi_z - lo_z), ((lo_x + hi_x) / 2, 2.5, (lo_z + hi_z) / 2), trigger=True)
     return curve(name, control, nxt, active, components=[trigger, comp("TrackChecker", neighbour=f"../{neighbour}")])
 
 
@@ -216,8 +156,8 @@ def stop(name, x, z, length=70, **flags):
 
 def train_signal(name, x, z, stop_on=False):
     """The colour-light signal prefab facing trains along +z; its Stop lamp is a cross, Go a ring."""
-    return obj(name, template="Flat.Signal", pos=(x, 0, z),
-               children=[obj("Stop", active=stop_on), obj("Go", active=not stop_on)])
+    return node(name, template="Flat.Signal", position=(x, 0, z),
+               children=[node("Stop", active=stop_on), node("Go", active=not stop_on)])
 
 
 def buffer_stop(name, x, z):
@@ -226,11 +166,11 @@ def buffer_stop(name, x, z):
     beam = part("Beam", "box", (3.4, 0.6, 0.5), (0, 1.4, 0), "#d8352a",
                 children=[part(f"Stripe{i}", "box", (0.4, 0.62, 0.52), (-1.2 + 0.8 * i, 0, 0), "#f4f4f4")
                           for i in range(4)])
-    return obj(name,
-               box((0, 1.6, 0), (3.6, 3.0, 1.2)),
+    return node(name,
+               box((3.6, 3.0, 1.2), (0, 1.6, 0)),
                comp("TrainBarrier"),
                comp("IgnoreCollision", trainsToIgnore=["Train/Wagons"]),
-               pos=(x, RAIL_Y, z),
+               position=(x, RAIL_Y, z),
                children=[part("PostL", "box", (0.35, 1.6, 0.35), (-1.5, 0.8, 0.3), "#2b2e33"),
                          part("PostR", "box", (0.35, 1.6, 0.35), (1.5, 0.8, 0.3), "#2b2e33"),
                          beam,
@@ -257,10 +197,10 @@ def road_car(name, z, speed, limit):
     """A car waiting on its lane of a road crossing: it drives off (along its lane's +z) when the
     locomotive reaches the crossing's trigger, and crashes the train if the train hits it."""
     looks = [look["name"] for look in car_looks()]
-    return obj(name,
+    return node(name,
                comp("AICar", cars=[f"./{look}" for look in looks], speed=speed, limit=limit),
-               box((0, 1.0, 0), (2.0, 1.7, 4.6)), kinematic(), comp("TrainBarrier"),
-               pos=(0, 0.1, z), children=[obj(look, template=f"Car.{look}") for look in looks])
+               box((2.0, 1.7, 4.6), (0, 1.0, 0)), kinematic(), comp("TrainBarrier"),
+               position=(0, 0.1, z), children=[node(look, template=f"Car.{look}") for look in looks])
 
 
 def long_road(crossing):
@@ -283,25 +223,25 @@ def road_crossing(name, z, trigger_z, world, wait=3.0):
     at = f"{world}/{name}"
     red = [f"{at}/Crossing/SideA/Lights/Face/Warning", f"{at}/Crossing/SideB/Lights/Face/Warning", f"{at}/Signal/Stop"]
     green = [f"{at}/Crossing/SideA/Lights/Face/Clear", f"{at}/Crossing/SideB/Lights/Face/Clear", f"{at}/Signal/Go"]
-    lanes = [obj("Eastbound", pos=(0, 0, -1.8), rot=(0, 90, 0), children=[road_car("Car1", -48, 0.3, 70)]),
-             obj("Westbound", pos=(0, 0, 1.8), rot=(0, 270, 0), children=[road_car("Car2", -70, 0.3, 70)])]
-    trigger = obj(name, pos=(0, 0, z), children=[
+    lanes = [node("Eastbound", position=(0, 0, -1.8), rotation=(0, 90, 0), children=[road_car("Car1", -48, 0.3, 70)]),
+             node("Westbound", position=(0, 0, 1.8), rotation=(0, 270, 0), children=[road_car("Car2", -70, 0.3, 70)])]
+    trigger = node(name, position=(0, 0, z), children=[
         volume("Trigger", (0, 2.5, trigger_z - z), (8, 5, 8),
                comp("AICarsEnabler", AICars=[f"{at}/Eastbound/Car1", f"{at}/Westbound/Car2"],
                     warningSign="Canvas/RoadWarning", greenLights=green, redLights=red, timeToWait=wait))])
-    crossing = obj(name, pos=(0, 0, z), children=[
-        obj("Crossing", template="Flat.Crossing"), train_signal("Signal", -2.8, -40), *lanes])
+    crossing = node(name, position=(0, 0, z), children=[
+        node("Crossing", template="Flat.Crossing"), train_signal("Signal", -2.8, -40), *lanes])
     return trigger, crossing
 
 
 def crossing_train_looks():
     goods = group("GoodsTrain",
-                  obj("Locomotive", template="Flat.Locomotive.Diesel"),
-                  obj("Wagon1", template="Flat.Wagon.Tank", pos=(0, 0, -13)),
-                  obj("Wagon2", template="Flat.Wagon.Tank", pos=(0, 0, -24)))
+                  node("Locomotive", template="Flat.Locomotive.Diesel"),
+                  node("Wagon1", template="Flat.Wagon.Tank", position=(0, 0, -13)),
+                  node("Wagon2", template="Flat.Wagon.Tank", position=(0, 0, -24)))
     local = group("LocalTrain",
-                  obj("Locomotive", template="Flat.Locomotive.Electric"),
-                  obj("Coach", template="Flat.Wagon.Coach", pos=(0, 0, -16)))
+                  node("Locomotive", template="Flat.Locomotive.Electric"),
+                  node("Coach", template="Flat.Wagon.Coach", position=(0, 0, -16)))
     return [goods, local]
 
 
@@ -312,37 +252,37 @@ def rail_crossing(name, z, trigger_z, world):
     the level's trigger volumes and the crossing, which stands in the layout's shared world."""
     at = f"{world}/{name}"
     looks = crossing_train_looks()
-    lamps = obj("Lamps", pos=(-2.8, 0, -30), children=[
+    lamps = node("Lamps", position=(-2.8, 0, -30), children=[
         part("Mast", "cylinder", (0.22, 4.2, 0.22), (0, 2.1, 0), "#2b2e33"),
         part("Plate", "box", (1.8, 0.9, 0.12), (0, 3.9, 0), "#15171a"),
         part("UnlitL", "cross", (0.5, 0.5, 0.5), (-0.45, 3.9, -0.08), "#4a2020"),
         part("UnlitR", "cross", (0.5, 0.5, 0.5), (0.45, 3.9, -0.08), "#4a2020"),
-        obj("Red", comp("Animation", clips=["LampPulse"], clip="LampPulse", playAutomatically=True),
-            pos=(0, 3.9, -0.1), active=False,
+        node("Red", comp("Animation", clips=["LampPulse"], clip="LampPulse", playAutomatically=True),
+            position=(0, 3.9, -0.1), active=False,
             children=[part("LampL", "cross", (0.55, 0.55, 0.5), (-0.45, 0, 0), STOP_RED, glow=True),
                       part("LampR", "cross", (0.55, 0.55, 0.5), (0.45, 0, 0), STOP_RED, glow=True)]),
         part("Sign", "cross", (1.3, 1.3, 0.2), (0, 5.2, 0), "#f4f4f4"),
     ])
-    line = obj("Line", pos=(0, 0, 0), rot=(0, 90, 0), children=[
-        obj("Rails", comp("Spline", points=[[0, RAIL_Y, -420], [0, RAIL_Y, 420]])),
-        obj("CrossingTrain",
+    line = node("Line", position=(0, 0, 0), rotation=(0, 90, 0), children=[
+        node("Rails", comp("Spline", points=[[0, RAIL_Y, -420], [0, RAIL_Y, 420]])),
+        node("CrossingTrain",
             comp("AITrain", trains=[f"./{l['name']}" for l in looks], speed=0.5, limit=260),
-            box((0, 2.3, -10), (3.2, 4.0, 36)), kinematic(), comp("TrainBarrier"), comp("IgnoreCollisionOnDemand"),
-            pos=(0, RAIL_Y, -170), children=looks),
+            box((3.2, 4.0, 36), (0, 2.3, -10)), kinematic(), comp("TrainBarrier"), comp("IgnoreCollisionOnDemand"),
+            position=(0, RAIL_Y, -170), children=looks),
     ])
-    triggers = obj(name, pos=(0, 0, z), children=[
+    triggers = node(name, position=(0, 0, z), children=[
         volume("Trigger", (0, 2.5, trigger_z - z), (8, 5, 8),
                comp("AITrainEnabler", AITrain=f"{at}/Line/CrossingTrain", warningSign="Canvas/RailWarning",
                     redLights=[f"{at}/Lamps/Red"])),
         volume("Cleared", (0, 2.5, 28), (8, 5, 6), comp("IgnoreCollisionOnDemand", neighbour=f"{at}/Line/CrossingTrain")),
     ])
-    crossing = obj(name, pos=(0, 0, z), children=[
+    crossing = node(name, position=(0, 0, z), children=[
         line, flatten(lamps), flatten(group("Diamond", part("Boards", "box", (6.0, 0.06, 6.0), (0, 0.08, 0), "#6b5a48")))])
     return triggers, crossing
 
 
 def direction_board(name, x, z, text_colour, arrow_left):
-    return obj(name, pos=(x, 0, z), rot=(0, 180, 0), children=[
+    return node(name, position=(x, 0, z), rotation=(0, 180, 0), children=[
         part("Post", "cylinder", (0.18, 3.0, 0.18), (0, 1.5, 0), "#2b2e33"),
         part("Board", "box", (2.6, 0.9, 0.1), (0, 3.1, 0), text_colour),
         part("Arrow", "wedge", (0.8, 0.6, 0.12), (1.0 if arrow_left else -1.0, 3.1, -0.07), WHITE,
@@ -394,10 +334,10 @@ def instance(name, template, materials=None, pos=None, rot=None, scale=None, chi
     the instance) in `materials`."""
     overrides = {}
     for path, material in (materials or {}).items():
-        node = overrides
+        branch = overrides
         for step in path.split("/"):
-            node = node.setdefault(step, {})
-        node["__material"] = material
+            branch = branch.setdefault(step, {})
+        branch["__material"] = material
 
     def objects(tree):
         out = []
@@ -412,7 +352,7 @@ def instance(name, template, materials=None, pos=None, rot=None, scale=None, chi
                 o["children"] = kids
             out.append(o)
         return out
-    return obj(name, template=template, pos=pos, rot=rot, scale=scale, children=objects(overrides) + list(children))
+    return node(name, template=template, position=pos, rotation=rot, scale=scale, children=objects(overrides) + list(children))
 
 
 # Where a locomotive's livery goes.
@@ -447,7 +387,7 @@ def scenery(seed, track_x, z_from, z_to, keep_clear=(), trees=110, houses=8):
             continue
         kind = "Flat.Tree.Pine" if rng.random() < 0.55 else "Flat.Tree.Round"
         s = round(rng.uniform(0.8, 1.5), 2)
-        out.append(obj(f"Tree{n}", template=kind, pos=(round(x, 1), 0, round(z, 1)), rot=(0, rng.randrange(0, 360, 15), 0),
+        out.append(node(f"Tree{n}", template=kind, position=(round(x, 1), 0, round(z, 1)), rotation=(0, rng.randrange(0, 360, 15), 0),
                        scale=s))
         n += 1
     walls = ["#efe3c8", "#e8d6b0", "#d9e1e8", "#f1e4d8"]
@@ -465,8 +405,8 @@ def scenery(seed, track_x, z_from, z_to, keep_clear=(), trees=110, houses=8):
     for i in range(5):
         z = z_from + (z_to - z_from) * (i + 0.5) / 5
         side = -1 if i % 2 else 1
-        out.append(obj(f"Hill{i}", template="Flat.Hill", pos=(round(track_x(z) + side * rng.uniform(150, 230), 1), 0, round(z, 1))))
-    return obj("Scenery", children=out)
+        out.append(node(f"Hill{i}", template="Flat.Hill", position=(round(track_x(z) + side * rng.uniform(150, 230), 1), 0, round(z, 1))))
+    return node("Scenery", children=out)
 
 
 def piecewise(points):
@@ -498,7 +438,7 @@ def layout_meadow():
     """The tutorial's line: a fork whose branches rejoin, a road crossing, and the final halt."""
     world = world_path("Meadow")
     fork = 240
-    track = obj("Track", children=[
+    track = node("Track", children=[
         straight("Approach", (0, -80), (0, fork), nxt=["ForkLeft", "ForkRight"]),
         branch("ForkLeft", loop_out(0, fork, -13, 160), "ForkRight", ["Meadow"], active=True),
         branch("ForkRight", loop_out(0, fork, 13, 160), "ForkLeft", ["Meadow"], active=False),
@@ -508,15 +448,15 @@ def layout_meadow():
     ])
     x = piecewise([(0, -80), (0, 620), (20, 710), (20, 1950)])
     trigger, crossing = road_crossing("RoadCrossing", 560, 440, world)
-    level = obj("Layout.Meadow", children=[
-        obj("Start", pos=(0, RAIL_Y, 0)),
+    level = node("Layout.Meadow", children=[
+        node("Start", position=(0, RAIL_Y, 0)),
         track,
-        obj("Stops", children=[stop("MeadowHaltStop", 20, 785)]),
+        node("Stops", children=[stop("MeadowHaltStop", 20, 785)]),
         trigger,
     ])
-    region = obj("Meadow", pos=(REGION_X["Meadow"], 0, 0), children=[
-        obj("Stations", children=[station("MeadowHalt", 20, 785)]),
-        obj("Signals", children=[train_signal("ForkSignal", -2.8, fork - 30)]),
+    region = node("Meadow", position=(REGION_X["Meadow"], 0, 0), children=[
+        node("Stations", children=[station("MeadowHalt", 20, 785)]),
+        node("Signals", children=[train_signal("ForkSignal", -2.8, fork - 30)]),
         crossing,
         scenery(11, x, -120, 1000, keep_clear=[(560, 30), (785, 30)]),
     ])
@@ -528,7 +468,7 @@ def layout_river():
     ending at a buffer stop, and the final station on the right branch."""
     world = world_path("River")
     fork = 780
-    track = obj("Track", children=[
+    track = node("Track", children=[
         straight("Approach", (0, -70), (0, fork), nxt=["ForkLeft", "ForkRight"]),
         branch("ForkLeft", s_bend(0, fork, -28, 100), "ForkRight", ["QuarrySiding"], active=True),
         branch("ForkRight", s_bend(0, fork, 28, 100), "ForkLeft", ["RiverMain"], active=False),
@@ -537,16 +477,16 @@ def layout_river():
     ])
     x = piecewise([(0, -70), (0, fork), (28, fork + 100), (28, 2400)])
     triggers, crossing = rail_crossing("RailCrossing", 560, 400, world)
-    level = obj("Layout.River", children=[
-        obj("Start", pos=(0, RAIL_Y, 0)),
+    level = node("Layout.River", children=[
+        node("Start", position=(0, RAIL_Y, 0)),
         track,
-        obj("Stops", children=[stop("MillbrookStop", 0, 255, isPause=True), stop("RiversideStop", 28, 1150)]),
+        node("Stops", children=[stop("MillbrookStop", 0, 255, isPause=True), stop("RiversideStop", 28, 1150)]),
         triggers,
     ])
-    region = obj("River", pos=(REGION_X["River"], 0, 0), children=[
-        obj("Stations", children=[station("Millbrook", 0, 255, "#2e7d32"), station("Riverside", 28, 1150)]),
+    region = node("River", position=(REGION_X["River"], 0, 0), children=[
+        node("Stations", children=[station("Millbrook", 0, 255, "#2e7d32"), station("Riverside", 28, 1150)]),
         crossing,
-        obj("QuarryEnd", children=[buffer_stop("BufferStop", -28, fork + 190),
+        node("QuarryEnd", children=[buffer_stop("BufferStop", -28, fork + 190),
                                    direction_board("QuarryBoard", -4.0, fork - 25, "#8d6e63", True),
                                    direction_board("RiversideBoard", 4.0, fork - 25, "#1d4f91", False)]),
         scenery(23, x, -110, 1400, keep_clear=[(255, 35), (560, 20), (1150, 35)]),
@@ -562,24 +502,24 @@ def layout_harbour():
     points sets them for the siding (and takes the loop away), and the locomotive couples. Then a
     goods yard where the wagons are left, a road crossing, and the final station at the harbour."""
     world = world_path("Harbour")
-    track = obj("Track", children=[
+    track = node("Track", children=[
         # The loop is listed before the siding's points, so a train backing off the departure
         # road would take it, unless the points volume below has set them for the siding.
         curve("LoopSwitch", [(-34, -150), (-34, -130), (-30, -100), (-20, -65), (-9, -32), (-2, -10), (0, 0)],
-              nxt=["Departure"], components=[box((-20, 2.5, -88), (34, 5, 124), trigger=True),
+              nxt=["Departure"], components=[box((34, 5, 124), (-20, 2.5, -88), trigger=True),
                                              comp("TrackChecker", neighbour="../SidingSwitch")]),
         straight("SidingRoad", (0, -150), (0, -20), nxt=["SidingSwitch"]),
         straight("SidingSwitch", (0, -20), (0, 0), nxt=["Departure"], active=False,
-                 components=[box((0, 2.5, -10), (5, 5, 20), trigger=True), comp("TrackChecker", neighbour="../LoopSwitch")]),
+                 components=[box((5, 5, 20), (0, 2.5, -10), trigger=True), comp("TrackChecker", neighbour="../LoopSwitch")]),
         straight("Departure", (0, 0), (0, 560), nxt=["HarbourBend"]),
         curve("HarbourBend", s_bend(0, 560, -24, 100), nxt=["Quay"]),
         straight("Quay", (-24, 660), (-24, 2000)),
     ])
-    points = obj("Points", children=[
+    points = node("Points", children=[
         volume("SetForSiding", (0, 2.5, -4), (6, 5, 8), comp("PreviousTrackEnabler", prevTrack="../../Track/SidingSwitch", toEnable=True)),
         volume("CloseLoop", (0, 2.5, -4), (6, 5, 8), comp("PreviousTrackEnabler", prevTrack="../../Track/LoopSwitch", toEnable=False)),
     ])
-    goods_yard = obj("GoodsYard", pos=(4.4, 0, GOODS_YARD_Z), children=[
+    goods_yard = node("GoodsYard", position=(4.4, 0, GOODS_YARD_Z), children=[
         flatten(group("Dock", part("Platform", "box", (5.0, 1.1, 70.0), (0, 0.55, 0), "#a89f91"),
                       part("Edge", "box", (0.3, 0.04, 70.0), (-2.35, 1.12, 0), "#f2c230"),
                       *[part(f"Crate{i}", "box", (1.4, 1.2, 1.4), (1.2, 1.7, -28 + 8 * i), ["#8d6e63", "#a1887f", "#6d4c41"][i % 3])
@@ -587,7 +527,7 @@ def layout_harbour():
         flatten(group("Crane", part("Tower", "box", (0.8, 12, 0.8), (0, 6, 0), "#f2a541"),
                       part("Jib", "box", (0.6, 0.6, 16), (0, 12, -4), "#f2a541"),
                       part("Hook", "box", (0.3, 2.5, 0.3), (0, 10.5, -10), "#2b2e33"), pos=(3.5, 0, 10))),
-        obj("UncoupleMarkers", children=[
+        node("UncoupleMarkers", children=[
             flatten(group(f"Marker{i}", part("Post", "cylinder", (0.15, 2.2, 0.15), (0, 1.1, 0), "#2b2e33"),
                           part("Board", "box", (0.1, 0.8, 1.6), (0, 2.4, 0), "#f2c230"),
                           part("Mark", "cross", (0.5, 0.5, 0.2), (-0.08, 2.4, 0), INK), pos=(-1.6, 1.1, zz)))
@@ -601,26 +541,26 @@ def layout_harbour():
                                pos=(0, RAIL_Y, -149)))
     x = piecewise([(0, -150), (0, 560), (-24, 660), (-24, 2000)])
     trigger, crossing = road_crossing("RoadCrossing", 470, 380, world, wait=2.0)
-    level = obj("Layout.Harbour", children=[
-        obj("Start", pos=(0, RAIL_Y, 12)),
+    level = node("Layout.Harbour", children=[
+        node("Start", position=(0, RAIL_Y, 12)),
         track,
         points,
         camera("YardCamera", (18, 10, 42), (0, 1.5, -24), depth=5, active=False),
-        obj("CouplingTask", comp("Detatcher", Wagons="Train/Wagons", reverseInstructions="Canvas/ReverseHint",
+        node("CouplingTask", comp("Detatcher", Wagons="Train/Wagons", reverseInstructions="Canvas/ReverseHint",
                                  forwardInstruction="Canvas/CoupledHint", joystick="Canvas/Controls/Throttle",
                                  platforms=["../Stops/GoodsYardStop", "../Stops/HarbourStop"],
                                  wagons=[f"Train/Wagons/Wagon{i + 1}" for i in range(3)], startCam="../YardCamera")),
-        obj("Stops", children=[
+        node("Stops", children=[
             stop("GoodsYardStop", 0, GOODS_YARD_Z, isDetatch=True, playAnimation=False,
                  deadTrainWagons=[f"{world}/Stations/GoodsYard/UncoupleMarkers"]),
             stop("HarbourStop", -24, 800)]),
         trigger,
     ])
-    region = obj("Harbour", pos=(REGION_X["Harbour"], 0, 0), children=[
-        obj("Stations", children=[goods_yard, station("Harbour", -24, 800, "#00695c", left=True)]),
+    region = node("Harbour", position=(REGION_X["Harbour"], 0, 0), children=[
+        node("Stations", children=[goods_yard, station("Harbour", -24, 800, "#00695c", left=True)]),
         siding_end,
         crossing,
-        obj("Water", comp("MeshRenderer", mesh="plane", size=[300, 1, 900], material="Water"), pos=(-200, 0.05, 1300)),
+        node("Water", comp("MeshRenderer", mesh="plane", size=[300, 1, 900], material="Water"), position=(-200, 0.05, 1300)),
         scenery(37, x, -170, 1100, keep_clear=[(GOODS_YARD_Z, 40), (470, 30), (800, 30)]),
     ])
     return level, region
@@ -632,7 +572,7 @@ LAYOUTS = [layout_meadow(), layout_river(), layout_harbour()]
 def tutorial():
     """Level 0's hint panel and the volumes that switch its timed hints."""
     panel = "Canvas/Controls/TutorialPanel"
-    return obj("Tutorial", comp("Instructions", slider=f"{panel}/SliderHalo", brakes=f"{panel}/BrakeHalo",
+    return node("Tutorial", comp("Instructions", slider=f"{panel}/SliderHalo", brakes=f"{panel}/BrakeHalo",
                                 left=f"{panel}/LeftHalo", right=f"{panel}/RightHalo", lights=f"{panel}/LightsHalo",
                                 horn=f"{panel}/HornHalo", instructionText=f"{panel}/TextHolder/Sentence",
                                 joystick="Canvas/Controls/Throttle", instructionPanel=panel, textHolder=f"{panel}/TextHolder"),
@@ -649,8 +589,8 @@ def levels():
     for n, layout in enumerate(LEVEL_LAYOUTS):
         extra = [tutorial()] if n == 0 else []
         template, world = LAYOUTS[layout]
-        out.append(obj(f"Level{n}", template=template["name"], pos=world.get("position"), active=False, children=extra))
-    return obj("Levels", children=out)
+        out.append(node(f"Level{n}", template=template["name"], position=world.get("position"), active=False, children=extra))
+    return node("Levels", children=out)
 
 
 def level_path(n, *rest):
@@ -668,10 +608,10 @@ def livery(name, template, material, pos=None, rot=None, children=()):
 def locomotive_look(name, template, colour):
     """An intact look: the livery, with its head-light beam and cab lamp."""
     return livery(name, template, {"color": colour}, children=[
-        obj("Beam", comp("MeshRenderer", mesh="cone", size=[2.4, 9, 2.4], material="HeadlightBeam"),
-            pos=(0, 2.2, 12.2), rot=(-90, 0, 0), active=False),
-        obj("CabLamp", comp("MeshRenderer", mesh="sphere", size=[0.5, 0.5, 0.5], material="CabLamp"),
-            pos=(0, 3.9, 4.5), active=False)])
+        node("Beam", comp("MeshRenderer", mesh="cone", size=[2.4, 9, 2.4], material="HeadlightBeam"),
+            position=(0, 2.2, 12.2), rotation=(-90, 0, 0), active=False),
+        node("CabLamp", comp("MeshRenderer", mesh="sphere", size=[0.5, 0.5, 0.5], material="CabLamp"),
+            position=(0, 3.9, 4.5), active=False)])
 
 
 def train():
@@ -683,11 +623,11 @@ def train():
     looks[2]["children"].append(smoke("Steam", (0, 4.8, 4.9), color="#f0f0f0c0", rate=10))
     wrecks = []
     for name, template, _colour, _w, _wl in LOCOMOTIVES:
-        wrecks.append(obj(name, active=False, children=[
+        wrecks.append(node(name, active=False, children=[
             livery("Body", template, "Scorched", pos=(0.8, -0.35, 0), rot=(2, 7, 16)),
             smoke("Smoke", (0, 4.5, 2), color="#333333d0", rate=12),
-            obj("Fire", comp("ParticleSystem", loop=True, playOnAwake=True, rate=30, lifetime=0.8, speed=2.5, gravity=-2,
-                             size=0.6, color="#ff7a1ae0", endColor="#ff2a0000", maxParticles=40), pos=(0.5, 3.0, 4)),
+            node("Fire", comp("ParticleSystem", loop=True, playOnAwake=True, rate=30, lifetime=0.8, speed=2.5, gravity=-2,
+                             size=0.6, color="#ff7a1ae0", endColor="#ff2a0000", maxParticles=40), position=(0.5, 3.0, 4)),
         ]))
     cams = [camera("Chase", (0, 9, -19), (0, 2.5, 28)),
             camera("FreightCab", (0.9, 4.7, -4.6), (0.9, 3.2, 30), fov=70, active=False),
@@ -696,7 +636,7 @@ def train():
             # Just ahead of the windscreens: the driver's view of the line.
             camera("ShunterCab", (0, 3.5, 6.6), (0, 2.8, 40), fov=70, active=False),
             camera("ExpressCab", (0, 3.5, 7.7), (0, 2.8, 40), fov=70, active=False)]
-    loco = obj("Locomotive",
+    loco = node("Locomotive",
                comp("LocomotiveController", maxSpeed=TOP_SPEED,
                     wagons=[f"../Wagons/Wagon{i + 1}" for i in range(3)],
                     externalLightObjects=[f"./Looks/{n}/Beam" for n, *_ in LOCOMOTIVES],
@@ -704,7 +644,7 @@ def train():
                     hornSound="./Sounds/Horn", bellSound="./Sounds/Bell"),
                comp("TrainDeath", objectsToDisable=[f"./Looks/{n}" for n, *_ in LOCOMOTIVES],
                     deadTrains=[f"./Wrecks/{n}" for n, *_ in LOCOMOTIVES]),
-               box(LOCO_BOX["center"], LOCO_BOX["size"]), kinematic(),
+               box(LOCO_BOX["size"], LOCO_BOX["center"]), kinematic(),
                comp("DoorsController", doorSound="./Sounds/Door"),
                comp("TrainInputSettings", customEventTriggers=["c", "t", "escape", "left", "right"]),
                comp("TrainPlayerInput", forward="Canvas/Controls/Forward", backward="Canvas/Controls/Backward",
@@ -718,23 +658,23 @@ def train():
                                   call("Managers", "trackSwitchController", "RightTracksSelected")]),
                comp("AudioListener"),
                tag="Player",
-               children=[obj("Looks", children=looks), obj("Wrecks", children=wrecks), obj("Cameras", children=cams),
-                         obj("Sounds", children=[obj("Horn", comp("AudioSource", clip="horn", length=1.6)),
-                                                 obj("Bell", comp("AudioSource", clip="bell", loop=True)),
-                                                 obj("Door", comp("AudioSource", clip="door", length=0.8))])])
+               children=[node("Looks", children=looks), node("Wrecks", children=wrecks), node("Cameras", children=cams),
+                         node("Sounds", children=[node("Horn", comp("AudioSource", clip="horn", length=1.6)),
+                                                 node("Bell", comp("AudioSource", clip="bell", loop=True)),
+                                                 node("Door", comp("AudioSource", clip="door", length=0.8))])])
     wagons = []
     for i, z in enumerate(WAGON_Z):
         wagon_looks = []
         for _name, _t, _c, wagon_template, look in LOCOMOTIVES:
-            o = obj(look, template="Flat." + wagon_template)
+            o = node(look, template="Flat." + wagon_template)
             if look == "Coach":
                 o["scale"] = [1, 1, 0.78]
             wagon_looks.append(o)
         gap = -z if i == 0 else WAGON_Z[i - 1] - z
-        wagons.append(obj(f"Wagon{i + 1}", comp("RailWagon", couplingDistance=gap),
-                          box(WAGON_BOX["center"], WAGON_BOX["size"]), kinematic(),
-                          tag="Wagon", pos=(0, 0, z), children=wagon_looks))
-    return obj("Train", pos=(0, RAIL_Y, 0), children=[loco, obj("Wagons", children=wagons)])
+        wagons.append(node(f"Wagon{i + 1}", comp("RailWagon", couplingDistance=gap),
+                          box(WAGON_BOX["size"], WAGON_BOX["center"]), kinematic(),
+                          tag="Wagon", position=(0, 0, z), children=wagon_looks))
+    return node("Train", position=(0, RAIL_Y, 0), children=[loco, node("Wagons", children=wagons)])
 
 
 # --- the station scenes --------------------------------------------------------------------------
@@ -749,14 +689,14 @@ def passenger_look(coat, trousers, hair):
 def passenger(name, pos, seat, outside, out, palette):
     """A passenger of the station scenes in one of the looks of palette set `palette`."""
     count = len(PALETTES[palette])
-    looks = [obj(f"Look{i + 1}", template=f"Passenger.{palette + 1}.{i + 1}") for i in range(count)]
-    return obj(name,
+    looks = [node(f"Look{i + 1}", template=f"Passenger.{palette + 1}.{i + 1}") for i in range(count)]
+    return node(name,
                comp("TrainPassenger", door="../../../Waypoints/Door", innerDoor="../../../Waypoints/InnerDoor",
                     seat=f"../../../Waypoints/{seat}", outside=f"../../../Waypoints/{outside}",
                     passengers=[f"./Look{i + 1}" for i in range(count)], finalStationClip="PassengerWave",
                     isOut=out),
-               comp("NavMeshAgent", speed=1.6), kinematic(), box((0, 0.85, 0), (0.5, 1.7, 0.5)), comp("Animation"),
-               pos=pos, children=looks)
+               comp("NavMeshAgent", speed=1.6), kinematic(), box((0.5, 1.7, 0.5), (0, 0.85, 0)), comp("Animation"),
+               position=pos, children=looks)
 
 
 PALETTES = [
@@ -773,7 +713,7 @@ def station_scenes():
     door_z = 6.6
     seats = [("Seat1", 3.5), ("Seat2", 1.0), ("Seat3", -1.5), ("Seat4", -4.0)]
     outs = [("Outside1", 10.0), ("Outside2", 3.0), ("Outside3", -3.0), ("Outside4", -8.0)]
-    waypoints = obj("Waypoints", children=[
+    waypoints = node("Waypoints", children=[
         volume("Door", (2.0, platform_y + 0.9, door_z), (0.6, 1.8, 1.4), tag="Door"),
         volume("InnerDoor", (0.8, platform_y + 0.9, door_z), (0.5, 1.8, 1.2), tag="InnerDoor"),
         *[volume(n, (-0.3, platform_y + 0.9, z), (0.5, 1.8, 0.6), tag="Seat") for n, z in seats],
@@ -786,23 +726,23 @@ def station_scenes():
     def alighting(i, z):
         return passenger(f"Alighting{i + 1}", (0.0, platform_y, z), seats[i % 4][0], outs[i % 4][0], True, (i + 1) % 3)
 
-    groups = obj("Passengers", children=[
-        obj("InOnly", active=False, children=[boarding(i, z) for i, z in enumerate((12, 4, -2, -9))]),
-        obj("InAndOutBoth", active=False, children=[boarding(0, 11), boarding(1, -6), alighting(0, 2.0), alighting(1, -5.0)]),
-        obj("OutOnly", active=False, children=[alighting(i, z) for i, z in enumerate((3.0, 0.0, -3.0, -6.0))]),
+    groups = node("Passengers", children=[
+        node("InOnly", active=False, children=[boarding(i, z) for i, z in enumerate((12, 4, -2, -9))]),
+        node("InAndOutBoth", active=False, children=[boarding(0, 11), boarding(1, -6), alighting(0, 2.0), alighting(1, -5.0)]),
+        node("OutOnly", active=False, children=[alighting(i, z) for i, z in enumerate((3.0, 0.0, -3.0, -6.0))]),
     ])
     trains = []
     for name, template, colour, _w, _wl in LOCOMOTIVES:
-        trains.append(obj(name, active=name == "Shunter", children=[
+        trains.append(node(name, active=name == "Shunter", children=[
             livery("Locomotive", template, {"color": colour}, pos=(0, RAIL_Y, 16.5)),
-            obj("Coach", template="Flat.Wagon.Coach", pos=(0, RAIL_Y, 0)),
+            node("Coach", template="Flat.Wagon.Coach", position=(0, RAIL_Y, 0)),
         ]))
     eye = (15, 5.5, -15)
-    return obj("StationScenes", pos=(0, 0, -5000), active=False, children=[
-        obj("Ground", comp("MeshRenderer", mesh="plane", size=[500, 1, 500], material="MeadowGrass")),
-        obj("Rails", comp("Spline", points=[[0, RAIL_Y, -160], [0, RAIL_Y, 160]])),
-        obj("Station", template="Flat.Station", pos=(3.9, 0, 2)),
-        obj("Trains", children=trains),
+    return node("StationScenes", position=(0, 0, -5000), active=False, children=[
+        node("Ground", comp("MeshRenderer", mesh="plane", size=[500, 1, 500], material="MeadowGrass")),
+        node("Rails", comp("Spline", points=[[0, RAIL_Y, -160], [0, RAIL_Y, 160]])),
+        node("Station", template="Flat.Station", position=(3.9, 0, 2)),
+        node("Trains", children=trains),
         waypoints,
         groups,
         camera("StationCamera", eye, (2.0, 2.0, 3.0), depth=10, fov=50,
@@ -813,32 +753,14 @@ def station_scenes():
 
 # --- the interface -------------------------------------------------------------------------------
 
-def icon(sprite, size, pos=(0, 0), color=WHITE):
-    return obj("Icon", rect(pos=pos, size=(size, size)), image(color, sprite, raycast=False))
-
-
-def round_button(name, anchor, pos, sprite, *components, size=120, color=PANEL, caption=None, inside=None, active=True,
-                 children=()):
-    """A round button: its icon (none when sprite is None), a caption under it (outside the
-    circle, on a backing of its own) or a word inside it."""
-    kids = [icon(sprite, size * 0.5, (0, size * 0.1 if inside else 0))] if sprite else []
-    if inside is not None:
-        kids.append(obj("Word", rect(pos=(0, -size * 0.3), size=(size, size * 0.26)), label(inside, size * 0.17)))
-    if caption is not None:
-        kids.append(obj("Caption", rect(pos=(0, -size / 2 - 22), size=(146, 34)), image(PANEL, corner=17, raycast=False),
-                        label(caption, 22)))
-    return obj(name, rect(pos, (size, size), anchor), image(color, "circle"), *components, active=active,
-               children=kids + list(children))
-
-
 def wide_button(name, pos, size, text, *components, sprite=None, color=AMBER, text_color=INK, anchor=(0.5, 0.5), active=True):
     kids = []
     if sprite:
         kids.append(icon(sprite, size[1] * 0.55, (-size[0] / 2 + size[1] * 0.5, 0), text_color))
-        kids.append(obj("Label", rect(pos=(size[1] * 0.25, 0), size=(size[0] - size[1], size[1])), label(text, 42, text_color)))
+        kids.append(node("Label", rect(pos=(size[1] * 0.25, 0), size=(size[0] - size[1], size[1])), label(text, 42, text_color)))
     else:
-        kids.append(obj("Label", stretch(), label(text, 44, text_color)))
-    return obj(name, rect(pos, size, anchor), image(color, corner=size[1] / 2), *components, active=active, children=kids)
+        kids.append(node("Label", stretch(), label(text, 44, text_color)))
+    return node(name, rect(pos, size, anchor), image(color, corner=size[1] / 2), *components, active=active, children=kids)
 
 
 def toggle(name, anchor, pos, sprite, caption, on_text, off_text, default=False, **flags):
@@ -852,8 +774,8 @@ def toggle(name, anchor, pos, sprite, caption, on_text, off_text, default=False,
     if flags.get("isLights"):
         fields["lightOnImage"] = "./LightOn"
         fields["lightOffImage"] = "./LightOff"
-        children = [obj("LightOn", rect(size=(60, 60)), image(AMBER, "light_on", raycast=False)),
-                    obj("LightOff", rect(size=(60, 60)), image(WHITE, "light_off", raycast=False))]
+        children = [node("LightOn", rect(size=(60, 60)), image(AMBER, "light_on", raycast=False)),
+                    node("LightOff", rect(size=(60, 60)), image(WHITE, "light_off", raycast=False))]
     return round_button(name, anchor, pos, sprite, comp("toggleButton", **fields), caption=caption, children=children)
 
 
@@ -861,22 +783,22 @@ def controls():
     """The driving controls (mobileUISettings): hidden while a station scene plays."""
     bl, br, bc, tl, tc, tr = (0, 0), (1, 0), (0.5, 0), (0, 1), (0.5, 1), (1, 1)
     settings = "Canvas/Controls"
-    throttle = obj("Throttle", rect((175, 330), (150, 480), bl), image("#0d2238b0", corner=75),
+    throttle = node("Throttle", rect((175, 330), (150, 480), bl), image("#0d2238b0", corner=75),
                    comp("ThrottleSlider", radius=200, axis="Vertical", handle="./Handle"),
-                   children=[obj("Forward", rect(pos=(0, 205), size=(120, 40)), label("FWD", 28, MUTED)),
-                             obj("Reverse", rect(pos=(0, -205), size=(120, 40)), label("REV", 28, MUTED)),
-                             obj("Notch", rect(size=(110, 6)), image("#ffffff60", raycast=False)),
-                             obj("Handle", rect(size=(130, 130)), image("#f4f4f4", "circle", raycast=False),
-                                 children=[obj("Grip", rect(size=(70, 14)), image("#0d2238", raycast=False))])])
-    gauge = obj("Gauge", rect((300, 330), (48, 470), bl), image("#0d2238b0", corner=24, raycast=False), children=[
-        obj("Forward", rect(pos=(0, 117), size=(30, 226)),
+                   children=[node("Forward", rect(pos=(0, 205), size=(120, 40)), label("FWD", 28, MUTED)),
+                             node("Reverse", rect(pos=(0, -205), size=(120, 40)), label("REV", 28, MUTED)),
+                             node("Notch", rect(size=(110, 6)), image("#ffffff60", raycast=False)),
+                             node("Handle", rect(size=(130, 130)), image("#f4f4f4", "circle", raycast=False),
+                                 children=[node("Grip", rect(size=(70, 14)), image("#0d2238", raycast=False))])])
+    gauge = node("Gauge", rect((300, 330), (48, 470), bl), image("#0d2238b0", corner=24, raycast=False), children=[
+        node("Forward", rect(pos=(0, 117), size=(30, 226)),
             image(GREEN, raycast=False, imageType="Filled", fillMethod="Vertical", fillAmount=0), active=False),
-        obj("Reverse", rect(pos=(0, -117), size=(30, 226)),
+        node("Reverse", rect(pos=(0, -117), size=(30, 226)),
             image(AMBER, raycast=False, imageType="Filled", fillMethod="Vertical", fillAmount=0), active=False),
     ])
     junction = []
     for side, x, sprite, op in (("Left", -120, "fork_left", "LeftTracksSelected"), ("Right", 120, "fork_right", "RightTracksSelected")):
-        selected = obj("Selected", rect(pos=(0, 112), size=(120, 22)), image(AMBER, corner=11, raycast=False),
+        selected = node("Selected", rect(pos=(0, 112), size=(120, 22)), image(AMBER, corner=11, raycast=False),
                        comp("Animation", clips=["RoutePulse"], clip="RoutePulse"), comp("ArrowSignal"),
                        active=side == "Left")
         junction.append(round_button(f"Junction{side}", bc, (x, 120), sprite,
@@ -901,13 +823,13 @@ def controls():
         round_button("Camera", br, (-260, 770), "camera", comp("Button", onClick=[call(settings, "mobileUISettings", "ToggleCameras")]),
                      caption="Camera"),
     ]
-    top = obj("TopBar", stretch(), children=[
+    top = node("TopBar", stretch(), children=[
         round_button("Pause", tl, (90, -90), "pause", comp("Button", onClick=[call("Managers", "UIManager", "PauseGame")]), size=120),
-        obj("LevelLabel", rect((0, -70), (560, 100), tc), image(PANEL, corner=30, raycast=False), label("Level", 46)),
+        node("LevelLabel", rect((0, -70), (560, 100), tc), image(OVERLAY, corner=30, raycast=False), label("Level", 46)),
         round_button("GameSpeed", tr, (-90, -90), "speed", comp("Button", onClick=[call("Managers", "GameManager", "ToggleSpeed")]),
                      size=120, inside="2x"),
     ])
-    return obj("Controls", stretch(),
+    return node("Controls", stretch(),
                comp("mobileUISettings", joystick="./Throttle", forward="./Forward", backward="./Backward",
                     cams=[f"Train/Locomotive/Cameras/{n}" for n in ("Chase", "FreightCab", "SideView", "TopView")],
                     engineCams=[f"Train/Locomotive/Cameras/{n}" for n in ("ShunterCab", "ExpressCab")],
@@ -927,33 +849,33 @@ def controls():
 
 
 def halo(name, anchor, pos, size, corner):
-    return obj(name, rect(pos, size, anchor), image(HALO, raycast=False, corner=corner), active=False)
+    return node(name, rect(pos, size, anchor), image(HALO, raycast=False, corner=corner), active=False)
 
 
 def tutorial_panel():
     bl, br, bc = (0, 0), (1, 0), (0.5, 0)
-    return obj("TutorialPanel", stretch(), active=False, children=[
+    return node("TutorialPanel", stretch(), active=False, children=[
         halo("SliderHalo", bl, (175, 330), (230, 560), 115),
         halo("BrakeHalo", br, (-170, 190), (300, 300), 150),
         halo("LeftHalo", bc, (-120, 120), (240, 240), 120),
         halo("RightHalo", bc, (120, 120), (240, 240), 120),
         halo("LightsHalo", br, (-260, 430), (180, 180), 90),
         halo("HornHalo", br, (-260, 600), (180, 180), 90),
-        obj("TextHolder", rect((0, -200), (980, 120), (0.5, 1)), image(PANEL_SOLID, corner=30, raycast=False), active=False,
-            children=[obj("Sentence", rect(size=(950, 110)), label("", 42))]),
+        node("TextHolder", rect((0, -200), (980, 120), (0.5, 1)), image(NAVY, corner=30, raycast=False), active=False,
+            children=[node("Sentence", rect(size=(950, 110)), label("", 42))]),
     ])
 
 
 def banner(name, text, sprite, color, y=-340, width=1100):
-    return obj(name, rect((0, y), (width, 130), (0.5, 1)), image(color, corner=30, raycast=False), active=False, children=[
+    return node(name, rect((0, y), (width, 130), (0.5, 1)), image(color, corner=30, raycast=False), active=False, children=[
         icon(sprite, 80, (-width / 2 + 80, 0), INK),
-        obj("Text", rect(pos=(50, 0), size=(width - 200, 120)), label(text, 44, INK)),
+        node("Text", rect(pos=(50, 0), size=(width - 200, 120)), label(text, 44, INK)),
     ])
 
 
 def card(title, height, *children):
-    return obj("Card", rect(size=(900, height)), image(PANEL_SOLID, corner=40), children=[
-        obj("Title", rect((0, -80), (800, 100), (0.5, 1)), label(title, 64)), *children])
+    return node("Card", rect(size=(900, height)), image(NAVY, corner=40), children=[
+        node("Title", rect((0, -80), (800, 100), (0.5, 1)), label(title, 64)), *children])
 
 
 def panels():
@@ -961,10 +883,10 @@ def panels():
     stars = []
     for i in range(3):
         x = (i - 1) * 190
-        stars.append(obj(f"Empty{i + 1}", rect(pos=(x, 0), size=(160, 160)), image("#ffffff40", "star", raycast=False)))
-    stars += [obj(f"Star{i + 1}", rect(pos=((i - 1) * 190, 0), size=(160, 160)), image("#ffd54f", "star", raycast=False),
+        stars.append(node(f"Empty{i + 1}", rect(pos=(x, 0), size=(160, 160)), image("#ffffff40", "star", raycast=False)))
+    stars += [node(f"Star{i + 1}", rect(pos=((i - 1) * 190, 0), size=(160, 160)), image("#ffd54f", "star", raycast=False),
                   active=False) for i in range(3)]
-    pause = obj("PausePanel", stretch(), image(DIM), active=False, children=[card(
+    pause = node("PausePanel", stretch(), image(DIM), active=False, children=[card(
         "Paused", 640,
         wide_button("Resume", (0, 90), (560, 120), "Resume", comp("Button", onClick=[call(ui, "UIManager", "ResumeGame")]),
                     sprite="play"),
@@ -973,20 +895,20 @@ def panels():
         wide_button("Menu", (0, -190), (560, 120), "Main menu", comp("Button", onClick=[call(ui, "UIManager", "GoToMainMenu")]),
                     sprite="home", color=WHITE),
     )])
-    complete = obj("CompletePanel", stretch(), image(DIM), active=False, children=[card(
+    complete = node("CompletePanel", stretch(), image(DIM), active=False, children=[card(
         "Level complete!", 860,
-        obj("Stars", rect(pos=(0, 200), size=(600, 170)), children=stars),
-        obj("Reward", rect(pos=(0, 60), size=(600, 90)), children=[
-            icon("cash", 70, (-120, 0), AMBER), obj("Amount", rect(pos=(40, 0), size=(260, 90)), label("+500", 56, AMBER))]),
+        node("Stars", rect(pos=(0, 200), size=(600, 170)), children=stars),
+        node("Reward", rect(pos=(0, 60), size=(600, 90)), children=[
+            icon("cash", 70, (-120, 0), AMBER), node("Amount", rect(pos=(40, 0), size=(260, 90)), label("+500", 56, AMBER))]),
         wide_button("DoubleCash", (0, -70), (640, 120), "Double it: watch a video",
                     comp("Button", onClick=[call(ui, "UIManager", "RewardDouble")]), sprite="video", color=GREEN, text_color=WHITE),
-        obj("CashDoubled", rect(pos=(0, -70), size=(640, 120)), label("Cash doubled: +500 more!", 44, GREEN), active=False),
+        node("CashDoubled", rect(pos=(0, -70), size=(640, 120)), label("Cash doubled: +500 more!", 44, GREEN), active=False),
         wide_button("Continue", (0, -210), (640, 120), "Continue",
                     comp("Button", onClick=[call(ui, "UIManager", "ContineGame")]), sprite="next"),
         wide_button("Menu", (0, -350), (640, 110), "Main menu",
                     comp("Button", onClick=[call(ui, "UIManager", "GoToMainMenu")]), sprite="home", color=WHITE),
     )])
-    game_over = obj("GameOverPanel", stretch(), image(DIM), active=False, children=[card(
+    game_over = node("GameOverPanel", stretch(), image(DIM), active=False, children=[card(
         "Level failed", 700,
         wide_button("Restart", (0, 120), (640, 120), "Try again",
                     comp("Button", onClick=[call(ui, "UIManager", "ResetGame")]), sprite="restart"),
@@ -999,15 +921,15 @@ def panels():
 
 
 def canvas():
-    return obj("Canvas", comp("Canvas", referenceResolution=[1920, 1080], matchWidthOrHeight=0.5), stretch(), children=[
+    return node("Canvas", comp("Canvas", referenceResolution=[1920, 1080], matchWidthOrHeight=0.5), stretch(), children=[
         controls(),
         banner("RoadWarning", "Road crossing: cars are crossing the line!", "warning", AMBER),
         banner("RailWarning", "Railway crossing: a train is crossing, stop at the red lamps!", "warning", AMBER),
         banner("ReverseHint", "Pull the throttle back to reverse onto the wagons and couple them", "arrow_down", WHITE),
         banner("CoupledHint", "Wagons coupled! Push the throttle forward to set off", "couple", WHITE),
         banner("DetachedHint", "Wagons uncoupled. Push the throttle forward to drive on", "arrow_up", WHITE),
-        obj("OffTrackWarning", rect(pos=(0, 160), size=(1200, 170)), label("OFF THE RAILS!", 110, "#ff5a4a"), active=False),
-        obj("LeftStationWarning", rect(pos=(0, 160), size=(1400, 170)),
+        node("OffTrackWarning", rect(pos=(0, 160), size=(1200, 170)), label("OFF THE RAILS!", 110, "#ff5a4a"), active=False),
+        node("LeftStationWarning", rect(pos=(0, 160), size=(1400, 170)),
             label("You left the station too early!", 80, "#ff5a4a"), active=False),
         wide_button("DetachButton", (-330, 80), (440, 140), "Uncouple wagons",
                     comp("toggleButton", isDetach=True),
@@ -1021,13 +943,13 @@ def canvas():
 
 
 def loading_canvas():
-    return obj("LoadingCanvas", comp("Canvas", referenceResolution=[1920, 1080], sortOrder=30), stretch(), children=[
-        obj("LoadingScreen", stretch(), image(PANEL_SOLID), comp("LoadingPanel", loadingBar="./BarBack/Bar"), active=False,
+    return node("LoadingCanvas", comp("Canvas", referenceResolution=[1920, 1080], sortOrder=30), stretch(), children=[
+        node("LoadingScreen", stretch(), image(NAVY), comp("LoadingPanel", loadingBar="./BarBack/Bar"), active=False,
             children=[
                 icon("train", 200, (0, 140), AMBER),
-                obj("Title", rect(pos=(0, -20), size=(800, 100)), label("Loading...", 60)),
-                obj("BarBack", rect(pos=(0, -140), size=(900, 44)), image("#0d2238", corner=22, raycast=False), children=[
-                    obj("Bar", stretch(), image(AMBER, corner=22, raycast=False, imageType="Filled", fillAmount=0))]),
+                node("Title", rect(pos=(0, -20), size=(800, 100)), label("Loading...", 60)),
+                node("BarBack", rect(pos=(0, -140), size=(900, 44)), image("#0d2238", corner=22, raycast=False), children=[
+                    node("Bar", stretch(), image(AMBER, corner=22, raycast=False, imageType="Filled", fillAmount=0))]),
             ]),
     ])
 
@@ -1044,7 +966,7 @@ def managers():
     goods_yards = [level_path(n, "Stops", "GoodsYardStop") for n, layout in enumerate(LEVEL_LAYOUTS) if layout == 2]
     looks = [n for n, *_ in LOCOMOTIVES]
     wagon_sets = {f"train{i + 1}Wagons": [f"Train/Wagons/Wagon{w + 1}/{LOCOMOTIVES[i][4]}" for w in range(3)] for i in range(3)}
-    return obj("Managers",
+    return node("Managers",
                # First in the file, so that it sets the level up before anything else starts.
                comp("TrackLevelsManager", tracks=[level_path(n) for n in range(LEVELS)],
                     startPositions=[level_path(n, "Start") for n in range(LEVELS)], Train="Train",
@@ -1105,11 +1027,11 @@ def scene():
         "objects": [
             managers(),
             train(),
-            obj("Ground", comp("MeshRenderer", mesh="plane", size=[10000, 1, 4000], material="MeadowGrass"),
-                box((0, -0.5, 0), (10000, 1, 4000)),
+            node("Ground", comp("MeshRenderer", mesh="plane", size=[10000, 1, 4000], material="MeadowGrass"),
+                box((10000, 1, 4000), (0, -0.5, 0)),
                 comp("OfftrackCheck", deathText="Canvas/OffTrackWarning",
-                     groundMaterials=["MeadowGrass", "AutumnField", "DryPlain", "SnowField"]), pos=(0, 0, 1000)),
-            obj("World", children=[world for _template, world in LAYOUTS]),
+                     groundMaterials=["MeadowGrass", "AutumnField", "DryPlain", "SnowField"]), position=(0, 0, 1000)),
+            node("World", children=[world for _template, world in LAYOUTS]),
             levels(),
             camera("DetachCamera", (harbour + 16, 6, GOODS_YARD_Z - 14), (harbour, 2.0, GOODS_YARD_Z - 2), depth=5,
                    active=False),

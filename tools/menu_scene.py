@@ -12,20 +12,13 @@ the presses meant for that button while it is shown.
 
 Run from anywhere: python3 tools/menu_scene.py
 """
-from scenekit import band, button, image, label, main, node, rect, stretch
+from scenekit import (AMBER, GREEN, INK, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, band, button, call, image, label, main,
+                      node, rect, stretch)
 
 MANAGER = "Menu"
 
-# Colours
-NAVY = "#16324f"
-NAVY_DARK = "#0d2238"
-PANEL = "#1f4e79"
+# Colours of the menu's own (the shared ones are the kit's)
 TILE = "#2b6a9e"
-AMBER = "#f2a541"
-GREEN = "#3fa34d"
-INK = "#1b1b1b"
-WHITE = "#ffffff"
-MUTED = "#b8c7d9"
 DIM = "#000000b0"
 
 LEVEL_COLOURS = ["#3a7ca5", "#4f9d69", "#c1666b", "#7d5ba6", "#d68c45", "#2f8f9d",
@@ -44,11 +37,9 @@ TM_LEVELS = 14
 
 # --- building blocks -------------------------------------------------------------------------
 
-def call(method, *args, obj=MANAGER, component="MainMenuManager"):
-    c = {"object": obj, "component": component, "method": method}
-    if args:
-        c["args"] = list(args)
-    return c
+def menu_call(method, *args, target=MANAGER, component="MainMenuManager"):
+    """A call to the menu's manager unless another target is named."""
+    return call(target, component, method, *args)
 
 
 def padlock(pos, size, icon_size=None, corner=24):
@@ -62,7 +53,7 @@ def title(text, y=440):
 
 
 def back_button(target):
-    return button("BackButton", (110, -90), (120, 120), "", call("OpenMenu", target), color=PANEL,
+    return button("BackButton", (110, -90), (120, 120), "", menu_call("OpenMenu", target), color=PANEL,
                   text_color=WHITE, icon="arrow_left", anchor=(0, 1))
 
 
@@ -75,7 +66,7 @@ def panel(name, *children, components=()):
 
 def main_menu():
     profile = node("Profile", rect((250, -110), (420, 140), anchor=(0, 1)), image(PANEL, corner=30),
-                   {"type": "Button", "onClick": [call("OpenMenu", "Canvas/AvatarSettings")]},
+                   {"type": "Button", "onClick": [menu_call("OpenMenu", "Canvas/AvatarSettings")]},
                    children=[
                        node("AvatarFrame", rect((-140, 0), (110, 110)), image(TILE, corner=55, raycast=False)),
                        node("Avatar", rect((-140, 0), (80, 80)), image(WHITE, "person", raycast=False)),
@@ -87,23 +78,23 @@ def main_menu():
         profile,
         node("Title", rect((0, 330), (1000, 160)), label("RAILHEAD", 130, AMBER)),
         node("Subtitle", rect((0, 220), (1000, 60)), label("Drive the line. Run the network.", 40, MUTED)),
-        button("PlayButton", (0, 50), (560, 150), "Play", call("OpenMenu", "Canvas/ModeSelection"), icon="play", font=64),
-        button("TrainsButton", (0, -130), (560, 120), "Showroom", call("OpenMenu", "Canvas/Trains"),
+        button("PlayButton", (0, 50), (560, 150), "Play", menu_call("OpenMenu", "Canvas/ModeSelection"), icon="play", font=64),
+        button("TrainsButton", (0, -130), (560, 120), "Showroom", menu_call("OpenMenu", "Canvas/Trains"),
                color=TILE, text_color=WHITE, icon="train"),
-        button("DailyButton", (0, -280), (560, 120), "Daily rewards", call("OpenDailyRewards"),
+        button("DailyButton", (0, -280), (560, 120), "Daily rewards", menu_call("OpenDailyRewards"),
                color=GREEN, text_color=WHITE, icon="gift"),
         node("IconRow", rect((0, -440), (620, 120)), children=[
-            button("SettingsButton", (-240, 0), (120, 120), "", call("OpenMenu", "Canvas/Settings"), PANEL, WHITE, "settings"),
-            button("RateButton", (-80, 0), (120, 120), "", call("OpenMenu", "Canvas/Rate"), PANEL, WHITE, "star"),
-            button("MoreGamesButton", (80, 0), (120, 120), "", call("OpenMenu", "Canvas/MoreGames"), PANEL, WHITE, "menu"),
-            button("ExitButton", (240, 0), (120, 120), "", call("OpenMenu", "Canvas/Exit"), PANEL, WHITE, "exit"),
+            button("SettingsButton", (-240, 0), (120, 120), "", menu_call("OpenMenu", "Canvas/Settings"), PANEL, WHITE, "settings"),
+            button("RateButton", (-80, 0), (120, 120), "", menu_call("OpenMenu", "Canvas/Rate"), PANEL, WHITE, "star"),
+            button("MoreGamesButton", (80, 0), (120, 120), "", menu_call("OpenMenu", "Canvas/MoreGames"), PANEL, WHITE, "menu"),
+            button("ExitButton", (240, 0), (120, 120), "", menu_call("OpenMenu", "Canvas/Exit"), PANEL, WHITE, "exit"),
         ]),
     )
 
 
 def mode_selection():
     def card(name, x, icon, caption, sub, target):
-        return button(name, (x, 0), (440, 520), "", call("OpenMenu", target), color=TILE, text_color=WHITE, children=[
+        return button(name, (x, 0), (440, 520), "", menu_call("OpenMenu", target), color=TILE, text_color=WHITE, children=[
             node("Picture", rect((0, 80), (220, 220)), image(WHITE, icon, raycast=False)),
             node("Caption", rect((0, -100), (420, 80)), label(caption, 56)),
             node("Levels", rect((0, -170), (420, 60)), label(sub, 36, MUTED)),
@@ -136,9 +127,9 @@ def levels():
         "Levels",
         title("Select a level"),
         node("Previews", rect((0, 60), (900, 500)), children=previews),
-        button("PrevButton", (-380, -360), (140, 140), "", call("PrevLevel"), PANEL, WHITE, "chevron_left"),
-        button("StartButton", (0, -360), (460, 140), "Start", call("StartGame"), icon="play", font=56),
-        button("NextButton", (380, -360), (140, 140), "", call("NextLevel"), PANEL, WHITE, "chevron_right"),
+        button("PrevButton", (-380, -360), (140, 140), "", menu_call("PrevLevel"), PANEL, WHITE, "chevron_left"),
+        button("StartButton", (0, -360), (460, 140), "Start", menu_call("StartGame"), icon="play", font=56),
+        button("NextButton", (380, -360), (140, 140), "", menu_call("NextLevel"), PANEL, WHITE, "chevron_right"),
         back_button("Canvas/ModeSelection"),
     )
 
@@ -150,7 +141,7 @@ def tm_levels():
         row, col = divmod(n, columns)
         x = (col - (columns - 1) / 2) * (size + gap)
         y = 200 - row * (size + gap)
-        kids = [button("Button", (0, 0), (size, size), str(n + 1), call("StartTMGame", n), color=TILE,
+        kids = [button("Button", (0, 0), (size, size), str(n + 1), menu_call("StartTMGame", n), color=TILE,
                        text_color=WHITE, font=64)]
         if n > 0:
             kids.append(padlock((0, 0), (size, size), icon_size=90, corner=size / 4))
@@ -168,18 +159,18 @@ def picker(name, heading, pictures, select, close):
     for i, picture in enumerate(pictures):
         row, col = divmod(i, 3)
         choices.append(button(f"Choice{i + 1}", ((col - 1) * 220, 60 - row * 220), (180, 180), "",
-                              call(select, i + 1), TILE, WHITE, picture))
+                              menu_call(select, i + 1), TILE, WHITE, picture))
     return node(name, stretch(), image(DIM), active=False, children=[
         node("Card", rect((0, 0), (800, 700)), image(PANEL, corner=40), children=[
             node("Heading", rect((0, 280), (700, 90)), label(heading, 52)),
             node("Choices", rect((0, -20), (700, 500)), children=choices),
-            button("CloseButton", (350, 300), (100, 100), "", call(close), NAVY_DARK, WHITE, "close"),
+            button("CloseButton", (350, 300), (100, 100), "", menu_call(close), NAVY_DARK, WHITE, "close"),
         ])])
 
 
 def name_field(name, y, caption, on_end):
     return node(name, rect((0, y), (700, 110)), image(WHITE, corner=20),
-                {"type": "InputField", "textComponent": "./Text", "onEndEdit": [call(on_end)]},
+                {"type": "InputField", "textComponent": "./Text", "onEndEdit": [menu_call(on_end)]},
                 children=[
                     node("Caption", rect((0, 80), (700, 50)), label(caption, 34, MUTED, "MiddleLeft")),
                     node("Text", rect((0, 0), (660, 100)), label("", 44, INK, "MiddleLeft")),
@@ -189,7 +180,7 @@ def name_field(name, y, caption, on_end):
 def avatar_settings():
     def portrait(name, x, heading, opener, picture):
         return node(name, rect((x, 230), (220, 220)), image(TILE, corner=110),
-                    {"type": "Button", "onClick": [call(opener)]}, children=[
+                    {"type": "Button", "onClick": [menu_call(opener)]}, children=[
                         node("Picture", rect((0, 0), (150, 150)), image(WHITE, picture, raycast=False)),
                         node("Heading", rect((0, -140), (320, 50)), label(heading, 34, MUTED)),
                     ])
@@ -198,7 +189,7 @@ def avatar_settings():
         portrait("CompanyBadge", 200, "Your company", "OpenCompanyLogo", "train"),
         name_field("DriverNameField", -60, "Driver name", "SetDriverName"),
         name_field("CompanyNameField", -230, "Company name", "SetCompanyName"),
-        button("DoneButton", (0, -400), (420, 120), "Done", call("OpenMenu", "Canvas/MainMenu"), icon="check"),
+        button("DoneButton", (0, -400), (420, 120), "Done", menu_call("OpenMenu", "Canvas/MainMenu"), icon="check"),
     ])
     return panel(
         "AvatarSettings",
@@ -215,7 +206,7 @@ def settings():
             node("Icon", rect((-270, 0), (90, 90)), image(WHITE, icon, raycast=False)),
             node("Caption", rect((-40, 0), (300, 100)), label(caption, 48, WHITE, "MiddleLeft")),
             node(toggle, rect((250, 0), (120, 120)), image(GREEN, "check", corner=30),
-                 {"type": "Button", "onClick": [call(op)]}),
+                 {"type": "Button", "onClick": [menu_call(op)]}),
         ])
     return panel(
         "Settings",
@@ -235,8 +226,8 @@ def card_panel(name, heading, message, buttons, extra=()):
 
 def exit_menu():
     return card_panel("Exit", "Leave the yard?", "Your progress is saved.", [
-        button("YesButton", (-180, -180), (300, 120), "Quit", call("QuitGame"), color="#c1666b", text_color=WHITE),
-        button("NoButton", (180, -180), (300, 120), "Stay", call("OpenMenu", "Canvas/MainMenu")),
+        button("YesButton", (-180, -180), (300, 120), "Quit", menu_call("QuitGame"), color="#c1666b", text_color=WHITE),
+        button("NoButton", (180, -180), (300, 120), "Stay", menu_call("OpenMenu", "Canvas/MainMenu")),
     ])
 
 
@@ -244,15 +235,15 @@ def rate_menu():
     stars = [node(f"Star{i + 1}", rect(((i - 2) * 110, -40), (96, 96)), image(AMBER, "star", raycast=False))
              for i in range(5)]
     return card_panel("Rate", "Enjoying Railhead?", "Tell other drivers what you think.", [
-        button("RateButton", (-180, -200), (300, 120), "Rate", call("OpenMenu", "Canvas/MainMenu"), icon="star"),
-        button("LaterButton", (180, -200), (300, 120), "Later", call("OpenMenu", "Canvas/MainMenu"),
+        button("RateButton", (-180, -200), (300, 120), "Rate", menu_call("OpenMenu", "Canvas/MainMenu"), icon="star"),
+        button("LaterButton", (180, -200), (300, 120), "Later", menu_call("OpenMenu", "Canvas/MainMenu"),
                color=TILE, text_color=WHITE),
     ], extra=stars)
 
 
 def more_games():
     return card_panel("MoreGames", "More games", "New lines are being laid. Check back soon!", [
-        button("OkButton", (0, -180), (300, 120), "OK", call("OpenMenu", "Canvas/MainMenu")),
+        button("OkButton", (0, -180), (300, 120), "OK", menu_call("OpenMenu", "Canvas/MainMenu")),
     ])
 
 
@@ -274,7 +265,7 @@ def showroom():
             kids.append(node("OwnedMarker", rect((0, -35), (50, 50)), image(WHITE, "check", raycast=False),
                              active=False))
         buttons.append(node(f"Train{i}", rect(((i - 1) * 300, -220), (240, 150)),
-                            {"type": "Button", "onClick": [call("SelectATrain", i, obj="Canvas/Trains",
+                            {"type": "Button", "onClick": [menu_call("SelectATrain", i, target="Canvas/Trains",
                                                                  component="TrainButtonScaler")]},
                             {"type": "ScaleObject", "finalScale": [1.15, 1.15, 1], "animationDuration": 0.2,
                              "isMenuPlay": False},
@@ -292,7 +283,7 @@ def showroom():
         "buyText": "./BuyTrainButton/Label",
         "currentCash": "./Wallet/Amount",
     }
-    showroom_call = dict(obj="Canvas/Trains", component="TrainButtonScaler")
+    showroom_call = dict(target="Canvas/Trains", component="TrainButtonScaler")
     return panel(
         "Trains",
         title("Showroom"),
@@ -301,8 +292,8 @@ def showroom():
             node("Amount", rect((30, 0), (200, 60)), label("1000", 40, WHITE, "MiddleLeft")),
         ]),
         node("Stage", stretch(), children=pictures + sheets + buttons),
-        button("BuyTrainButton", (0, -410), (420, 120), "Buy: 1500", call("BuyTrain", **showroom_call), active=False),
-        button("SelectTrainButton", (0, -410), (420, 120), "Select", call("SelectTheTrain", **showroom_call),
+        button("BuyTrainButton", (0, -410), (420, 120), "Buy: 1500", menu_call("BuyTrain", **showroom_call), active=False),
+        button("SelectTrainButton", (0, -410), (420, 120), "Select", menu_call("SelectTheTrain", **showroom_call),
                color=GREEN, text_color=WHITE),
         back_button("Canvas/MainMenu"),
         components=[scaler],
@@ -324,7 +315,7 @@ def daily_rewards_canvas():
             node("ClaimedMark", rect((0, 0), (200, 220)), image("#2e7d32d0", corner=24, raycast=False), active=False,
                  children=[node("Check", rect((0, 0), (110, 110)), image(WHITE, "check", raycast=False))]),
         ]))
-    panel_call = dict(obj="DailyRewardsCanvas", component="DailyRewardsPanel")
+    panel_call = dict(target="DailyRewardsCanvas", component="DailyRewardsPanel")
     component = {
         "type": "DailyRewardsPanel",
         "claimedMarks": [f"./Card/Days/Day{d + 1}/ClaimedMark" for d in range(7)],
@@ -340,8 +331,8 @@ def daily_rewards_canvas():
             node("Heading", rect((0, 360), (800, 100)), label("Daily rewards", 64)),
             node("Days", stretch(), children=days),
             node("Status", rect((0, -225), (900, 60)), label("", 40, MUTED)),
-            button("ClaimButton", (0, -335), (420, 110), "Claim", call("Claim", **panel_call), icon="gift"),
-            button("CloseButton", (440, 370), (100, 100), "", call("Close", **panel_call), NAVY_DARK, WHITE, "close"),
+            button("ClaimButton", (0, -335), (420, 110), "Claim", menu_call("Claim", **panel_call), icon="gift"),
+            button("CloseButton", (440, 370), (100, 100), "", menu_call("Close", **panel_call), NAVY_DARK, WHITE, "close"),
         ]),
     ])
 

@@ -21,8 +21,7 @@ Run from anywhere: python3 tools/railway_prefabs.py
 After a change here, run the scene scripts that take these templates (tools/*_scene.py) too:
 the scene files they write are checked to be current.
 """
-import json
-import os
+from scenekit import comp, main, node
 
 GLASS = "#1d2a36"
 STEEL = "#4a4f57"
@@ -41,27 +40,12 @@ def part(name, mesh, size, pos=(0, 0, 0), color="#ffffff", rot=None, glow=False,
         material["emissive"] = True
     if see_through:
         material["transparent"] = True
-    o = {"name": name}
-    if tuple(pos) != (0, 0, 0):
-        o["position"] = list(pos)
-    if rot:
-        o["rotation"] = list(rot)
-    o["components"] = [{"type": "MeshRenderer", "mesh": mesh, "size": list(size), "material": material}]
-    if children:
-        o["children"] = list(children)
-    return o
+    return node(name, comp("MeshRenderer", mesh=mesh, size=list(size), material=material), position=pos, rotation=rot,
+                children=children)
 
 
 def group(name, *children, pos=(0, 0, 0), rot=None, active=True):
-    o = {"name": name}
-    if tuple(pos) != (0, 0, 0):
-        o["position"] = list(pos)
-    if rot:
-        o["rotation"] = list(rot)
-    if not active:
-        o["active"] = False
-    o["children"] = list(children)
-    return o
+    return node(name, position=pos, rotation=rot, active=active, children=children)
 
 
 def shadow(length, width=3.4):
@@ -288,12 +272,7 @@ def with_prefabs(scene):
 
 
 if __name__ == "__main__":
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-    path = os.path.join(root, "assets", "prefabs", "railway.json")
-    doc = {"// ": "Written by tools/railway_prefabs.py: scene templates for locomotives, wagons, stations, "
-                  "crossings, signals, trees, houses and hills. See that script for how to use them.",
-           "templates": templates()}
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
-    print("wrote", os.path.relpath(path, root))
+    main("assets/prefabs/railway.json",
+         {"// ": "Written by tools/railway_prefabs.py: scene templates for locomotives, wagons, stations, "
+                 "crossings, signals, trees, houses and hills. See that script for how to use them.",
+          "templates": templates()})

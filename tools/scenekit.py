@@ -1,19 +1,28 @@
-"""Building blocks shared by the scene generators under tools/: objects, user-interface
-rectangles, images and labels, and the writer that keeps a scene file readable as a tree.
+"""The scene kit: building blocks every generator under tools/ takes (objects, components, bound
+calls, colliders, user-interface rectangles, images, labels and buttons, the game's colours), and
+the one writer that keeps a scene file readable as a tree.
 
 A generator builds its scene as plain dicts and lists and ends with
     main("assets/scenes/name.json", scene())
 which writes the file, or with --check only compares it and exits 1 when the committed file is
-out of date (CTest runs that).
+out of date. CTest runs --check for every script here with a main block. Parts that belong to one
+concern (a level table, a panel layout, a sound bank) go in a module of their own beside this one.
 """
 import json
+import math
 import os
 import sys
 
+# The game's colours, one value each: every scene takes them from here.
 WHITE = "#ffffff"
-# The game's buttons: amber with dark ink unless a scene says otherwise.
-AMBER = "#f2a541"
 INK = "#1b1b1b"
+AMBER = "#f2a541"      # buttons: amber with dark ink unless a scene says otherwise
+GREEN = "#3fa34d"
+MUTED = "#b8c7d9"
+NAVY = "#16324f"
+NAVY_DARK = "#0d2238"
+PANEL = "#1f4e79"      # a card's face
+OVERLAY = "#0d2238c8"  # controls and read-outs drawn over the moving world: the world shows through
 
 
 def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
@@ -59,22 +68,66 @@ def label(text, size=40, color=WHITE, align="MiddleCenter"):
     return c
 
 
-def node(name, *components, children=(), active=True, id=None, **transform):
-    """An object; `transform` takes tag, position, rotation and scale."""
+def node(name, *components, children=(), active=True, id=None, tag=None, template=None, position=None,
+         rotation=None, scale=None):
+    """An object; a zero position or rotation is left out, as are empty component and child lists."""
     o = {"name": name}
+    if template:
+        o["template"] = template
     if id:
         o["id"] = id
+    if tag:
+        o["tag"] = tag
     if not active:
         o["active"] = False
-    for key in ("tag", "position", "rotation", "scale"):
-        if key in transform:
-            o[key] = transform.pop(key)
-    if transform:
-        raise TypeError("node() got unknown keys: " + ", ".join(transform))
-    o["components"] = list(components)
+    if position is not None and tuple(position) != (0, 0, 0):
+        o["position"] = list(position)
+    if rotation is not None and tuple(rotation) != (0, 0, 0):
+        o["rotation"] = list(rotation)
+    if scale is not None:
+        o["scale"] = scale
+    if components:
+        o["components"] = list(components)
     if children:
         o["children"] = list(children)
     return o
+
+
+def comp(kind, **fields):
+    """A component of any type with its fields given as keywords."""
+    c = {"type": kind}
+    c.update(fields)
+    return c
+
+
+def call(target, component, method, *args):
+    """A bound call for a button or event list: target's component runs method(args)."""
+    c = {"object": target, "component": component, "method": method}
+    if args:
+        c["args"] = list(args)
+    return c
+
+
+def box(size, center=(0, 0, 0), trigger=False):
+    c = {"type": "BoxCollider", "size": list(size)}
+    if tuple(center) != (0, 0, 0):
+        c["center"] = list(center)
+    if trigger:
+        c["isTrigger"] = True
+    return c
+
+
+def kinematic():
+    """A body that game code moves: it reports contacts but never falls."""
+    return comp("Rigidbody", isKinematic=True, useGravity=False)
+
+
+def look_at(eye, target):
+    """Euler angles (pitch, yaw, 0) that turn an object at eye to face target."""
+    dx, dy, dz = (t - e for t, e in zip(target, eye))
+    yaw = math.degrees(math.atan2(dx, dz))
+    pitch = math.degrees(math.atan2(-dy, math.hypot(dx, dz)))
+    return (round(pitch, 2), round(yaw, 2), 0)
 
 
 def button(name, pos, size, caption, action, color=AMBER, text_color=INK, icon=None, font=44,
@@ -91,6 +144,24 @@ def button(name, pos, size, caption, action, color=AMBER, text_color=INK, icon=N
     kids.extend(children)
     return node(name, rect(pos, size, anchor), image(color, corner=min(size) / 4),
                 {"type": "Button", "onClick": [action]}, children=kids, active=active)
+
+
+def icon(sprite, size, pos=(0, 0), color=WHITE):
+    return node("Icon", rect(pos=pos, size=(size, size)), image(color, sprite, raycast=False))
+
+
+def round_button(name, anchor, pos, sprite, *components, size=120, color=OVERLAY, caption=None, inside=None, active=True,
+                 children=()):
+    """A round button: its icon (none when sprite is None), a caption under it (outside the
+    circle, on a backing of its own) or a word inside it."""
+    kids = [icon(sprite, size * 0.5, (0, size * 0.1 if inside else 0))] if sprite else []
+    if inside is not None:
+        kids.append(node("Word", rect(pos=(0, -size * 0.3), size=(size, size * 0.26)), label(inside, size * 0.17)))
+    if caption is not None:
+        kids.append(node("Caption", rect(pos=(0, -size / 2 - 22), size=(146, 34)), image(OVERLAY, corner=17, raycast=False),
+                        label(caption, 22)))
+    return node(name, rect(pos, (size, size), anchor), image(color, "circle"), *components, active=active,
+               children=kids + list(children))
 
 
 def tidy(value):

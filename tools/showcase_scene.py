@@ -3,130 +3,73 @@
 driving-style interface over it. It is the renderer's look check and the scene its benchmark
 draws (a driving level's worth of shapes), and an example of the templates in use.
 
-Run from anywhere: python3 tools/showcase_scene.py
+Run from anywhere: python3 tools/showcase_scene.py   (--check: compare with the committed file)
 """
-import json
-import os
 import random
 
 from railway_prefabs import with_prefabs
+from scenekit import AMBER, OVERLAY, comp, image, label, main, node, rect, round_button, stretch
 
-WHITE = "#ffffff"
-PANEL = "#0d2238c0"
-AMBER = "#f2a541"
-
-
-def obj(name, template=None, pos=(0, 0, 0), rot=None, components=(), children=(), active=True):
-    o = {"name": name}
-    if template:
-        o["template"] = template
-    if tuple(pos) != (0, 0, 0):
-        o["position"] = [round(v, 2) for v in pos]
-    if rot:
-        o["rotation"] = list(rot)
-    if not active:
-        o["active"] = False
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def rect(anchor, pos, size, pivot=None):
-    r = {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
-         "anchoredPosition": list(pos), "sizeDelta": list(size)}
-    if pivot:
-        r["pivot"] = list(pivot)
-    return r
-
-
-def image(color, sprite="", corner=0, **more):
-    c = {"type": "Image", "color": color}
-    if sprite:
-        c["sprite"] = sprite
-    if corner:
-        c["cornerRadius"] = corner
-    c.update(more)
-    return c
-
-
-def label(text, size, color=WHITE, align="MiddleCenter"):
-    return {"type": "Text", "text": text, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False}
-
-
-def round_button(name, anchor, pos, icon, color=PANEL, size=150):
-    return obj(name, components=[rect(anchor, pos, (size, size)), image(color, "circle"), {"type": "Button"}],
-               children=[obj("Icon", components=[rect((0.5, 0.5), (0, 0), (size * 0.55, size * 0.55)),
-                                                  image(WHITE, icon, raycastTarget=False)])])
+BOTTOM_LEFT, BOTTOM_RIGHT, TOP_LEFT, TOP_RIGHT = (0, 0), (1, 0), (0, 1), (1, 1)
+BACKING = "#0d2238a0"
 
 
 def interface():
-    bottom_right, bottom_left, top_left, top_right = (1, 0), (0, 0), (0, 1), (1, 1)
-    controls = [round_button(n, bottom_left, (110, 110 + 170 * i), icon)
-                for i, (n, icon) in enumerate([("Horn", "horn"), ("Bell", "bell"), ("Lights", "light_on"),
-                                               ("Doors", "door"), ("Uncouple", "uncouple")])]
-    return obj("Canvas", components=[{"type": "Canvas", "referenceResolution": [1920, 1080]}, {"type": "RectTransform"}],
-               children=[
-                   obj("Level", components=[rect(top_left, (40, -40), (420, 110), (0, 1)), image(PANEL, corner=24)],
-                       children=[obj("Caption", components=[rect((0.5, 0.5), (0, 0), (380, 100)),
-                                                            label("Level 4  Riverside", 44)])]),
-                   obj("Cash", components=[rect(top_right, (-200, -40), (300, 100), (1, 1)), image(PANEL, corner=50)],
-                       children=[obj("Icon", components=[rect((0, 0.5), (60, 0), (64, 64)), image(AMBER, "cash")]),
-                                 obj("Amount", components=[rect((0.5, 0.5), (30, 0), (200, 90)), label("1500", 48)])]),
-                   round_button("Pause", top_right, (-90, -90), "pause", size=120),
-                   round_button("FastForward", top_right, (-90, -240), "fast_forward", size=120),
-                   obj("Speed", components=[rect((0.5, 1), (0, -40), (360, 120), (0.5, 1)), image(PANEL, corner=30)],
-                       children=[obj("Value", components=[rect((0.5, 0.5), (0, 0), (340, 110)),
-                                                          label("42 km/h", 64)])]),
-                   round_button("JunctionLeft", (0.5, 0), (-110, 110), "fork_left"),
-                   round_button("JunctionRight", (0.5, 0), (110, 110), "fork_right"),
-                   *controls,
-                   obj("Throttle", components=[rect(bottom_right, (-160, 330), (120, 520)),
-                                               image("#0d2238a0", corner=60),
-                                               {"type": "ThrottleSlider", "radius": 200, "axis": "Vertical",
-                                                "handle": "./Handle"}],
-                       children=[obj("Handle", components=[rect((0.5, 0.5), (0, 90), (150, 150)),
-                                                           image("#f4f4f4", "circle")])]),
-                   round_button("Brake", bottom_right, (-360, 110), "brake", color="#c0392bd0"),
-                   obj("Fuel", components=[rect(bottom_right, (-160, 640), (120, 24)), image("#0d2238a0", corner=12)],
-                       children=[obj("Bar", components=[
-                           {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-                           image(AMBER, corner=12, imageType="Filled", fillAmount=0.7)])]),
-                   obj("PausePanel", active=False, components=[
-                       {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-                       image("#ff00ff")]),
-               ])
+    controls = [round_button(n, BOTTOM_LEFT, (110, 110 + 170 * i), sprite, comp("Button"), size=150)
+                for i, (n, sprite) in enumerate([("Horn", "horn"), ("Bell", "bell"), ("Lights", "light_on"),
+                                                 ("Doors", "door"), ("Uncouple", "uncouple")])]
+    return node("Canvas", comp("Canvas", referenceResolution=[1920, 1080]), comp("RectTransform"), children=[
+        node("Level", rect((40, -40), (420, 110), TOP_LEFT, (0, 1)), image(OVERLAY, corner=24),
+             children=[node("Caption", rect(size=(380, 100)), label("Level 4  Riverside", 44))]),
+        node("Cash", rect((-200, -40), (300, 100), TOP_RIGHT, (1, 1)), image(OVERLAY, corner=50), children=[
+            node("Icon", rect((60, 0), (64, 64), (0, 0.5)), image(AMBER, "cash")),
+            node("Amount", rect((30, 0), (200, 90)), label("1500", 48))]),
+        round_button("Pause", TOP_RIGHT, (-90, -90), "pause", comp("Button")),
+        round_button("FastForward", TOP_RIGHT, (-90, -240), "fast_forward", comp("Button")),
+        node("Speed", rect((0, -40), (360, 120), (0.5, 1), (0.5, 1)), image(OVERLAY, corner=30),
+             children=[node("Value", rect(size=(340, 110)), label("42 km/h", 64))]),
+        round_button("JunctionLeft", (0.5, 0), (-110, 110), "fork_left", comp("Button"), size=150),
+        round_button("JunctionRight", (0.5, 0), (110, 110), "fork_right", comp("Button"), size=150),
+        *controls,
+        node("Throttle", rect((-160, 330), (120, 520), BOTTOM_RIGHT), image(BACKING, corner=60),
+             comp("ThrottleSlider", radius=200, axis="Vertical", handle="./Handle"),
+             children=[node("Handle", rect((0, 90), (150, 150)), image("#f4f4f4", "circle"))]),
+        round_button("Brake", BOTTOM_RIGHT, (-360, 110), "brake", comp("Button"), size=150, color="#c0392bd0"),
+        node("Fuel", rect((-160, 640), (120, 24), BOTTOM_RIGHT), image(BACKING, corner=12),
+             children=[node("Bar", stretch(), image(AMBER, corner=12, imageType="Filled", fillAmount=0.7))]),
+        node("PausePanel", stretch(), image("#ff00ff"), active=False),
+    ])
 
 
 def world():
     rng = random.Random(4)
     objects = [
-        obj("Main Camera", pos=(-26, 6, -6), rot=(7, 52, 0),
-            components=[{"type": "Camera", "fieldOfView": 55, "nearClipPlane": 0.3, "farClipPlane": 450}]),
-        obj("Ground", components=[{"type": "MeshRenderer", "mesh": "plane", "size": [900, 1, 900],
-                                   "material": {"color": "#6aa34f"}}]),
-        obj("MainLine", components=[{"type": "TrackPiece", "points": [[0, 0.5, -300], [0, 0.5, 300]]}]),
-        obj("Siding", components=[{"type": "Spline", "points": [[0, 0.5, -60], [2, 0.5, -40], [6, 0.5, -20],
-                                                                 [7.5, 0.5, 0], [7.5, 0.5, 60]]}]),
-        obj("Station", "Station", pos=(3.9, 0, 22)),
-        obj("Crossing", "Crossing", pos=(0, 0, 95)),
-        obj("SignalA", "Signal", pos=(-2.6, 0, 60)),
-        obj("SignalB", "Signal", pos=(-2.6, 0, 130), children=[obj("Stop", active=True), obj("Go", active=False)]),
-        obj("Player", "Locomotive.Diesel", pos=(0, 0.5, 14)),
+        node("Main Camera", comp("Camera", fieldOfView=55, nearClipPlane=0.3, farClipPlane=450),
+             position=(-26, 6, -6), rotation=(7, 52, 0)),
+        node("Ground", comp("MeshRenderer", mesh="plane", size=[900, 1, 900], material={"color": "#6aa34f"})),
+        node("MainLine", comp("TrackPiece", points=[[0, 0.5, -300], [0, 0.5, 300]])),
+        node("Siding", comp("Spline", points=[[0, 0.5, -60], [2, 0.5, -40], [6, 0.5, -20], [7.5, 0.5, 0],
+                                              [7.5, 0.5, 60]])),
+        node("Station", template="Station", position=(3.9, 0, 22)),
+        node("Crossing", template="Crossing", position=(0, 0, 95)),
+        node("SignalA", template="Signal", position=(-2.6, 0, 60)),
+        node("SignalB", template="Signal", position=(-2.6, 0, 130),
+             children=[node("Stop", active=True), node("Go", active=False)]),
+        node("Player", template="Locomotive.Diesel", position=(0, 0.5, 14)),
     ]
     z = 14 - 7.2
     for i, kind in enumerate(["Wagon.Coach", "Wagon.Coach", "Wagon.Box", "Wagon.Tank"]):
         length = {"Wagon.Coach": 16.0, "Wagon.Box": 11.0, "Wagon.Tank": 10.0}[kind]
         z -= length / 2 + 0.3
-        objects.append(obj(f"Wagon{i + 1}", kind, pos=(0, 0.5, z)))
+        objects.append(node(f"Wagon{i + 1}", template=kind, position=(0, 0.5, round(z, 2))))
         z -= length / 2
-    objects += [obj("Steam", "Locomotive.Steam", pos=(7.5, 0.5, 40)),
-                obj("Electric", "Locomotive.Electric", pos=(7.5, 0.5, 15), rot=(0, 180, 0))]
+    objects += [node("Steam", template="Locomotive.Steam", position=(7.5, 0.5, 40)),
+                node("Electric", template="Locomotive.Electric", position=(7.5, 0.5, 15), rotation=(0, 180, 0))]
     for i in range(10):
         side = -1 if i % 2 else 1
-        objects.append(obj(f"House{i}", "House", pos=(side * rng.uniform(22, 60), 0, 95 + side * rng.uniform(10, 30) + i * 12),
-                           rot=(0, rng.choice([0, 90, 180, 270]), 0)))
+        x, zz = side * rng.uniform(22, 60), 95 + side * rng.uniform(10, 30) + i * 12
+        objects.append(node(f"House{i}", template="House", position=(round(x, 2), 0, round(zz, 2)),
+                            rotation=(0, rng.choice([0, 90, 180, 270]), 0)))
     trees = 0
     while trees < 160:
         x, zz = rng.uniform(-160, 160), rng.uniform(-120, 300)
@@ -134,21 +77,15 @@ def world():
             continue
         kind = "Tree.Pine" if rng.random() < 0.55 else "Tree.Round"
         scale = round(rng.uniform(0.8, 1.5), 2)
-        o = obj(f"Tree{trees}", kind, pos=(x, 0, zz), rot=(0, round(rng.uniform(0, 360)), 0))
-        o["scale"] = [scale, scale, scale]
-        objects.append(o)
+        objects.append(node(f"Tree{trees}", template=kind, position=(round(x, 2), 0, round(zz, 2)),
+                            rotation=(0, round(rng.uniform(0, 360)), 0), scale=[scale, scale, scale]))
         trees += 1
     for i, (x, zz) in enumerate([(-120, 250), (90, 280), (-60, 340), (160, 150), (-180, 60), (140, -60)]):
-        objects.append(obj(f"Hill{i}", "Hill", pos=(x, 0, zz)))
+        objects.append(node(f"Hill{i}", template="Hill", position=(x, 0, zz)))
     return objects
 
 
 if __name__ == "__main__":
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-    scene = with_prefabs({"// ": "Written by tools/showcase_scene.py: the railway templates in one landscape.",
-                          "objects": world() + [interface()]})
-    path = os.path.join(root, "assets", "prefabs", "showcase.json")
-    with open(path, "w") as f:
-        json.dump(scene, f, indent=1)
-        f.write("\n")
-    print("wrote", os.path.relpath(path, root))
+    main("assets/prefabs/showcase.json",
+         with_prefabs({"// ": "Written by tools/showcase_scene.py: the railway templates in one landscape.",
+                       "objects": world() + [interface()]}))

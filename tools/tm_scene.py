@@ -27,7 +27,8 @@ import math
 import sys
 
 import railway_prefabs as prefabs
-from scenekit import button, image, label, main, node, rect, stretch
+from scenekit import (AMBER, GREEN, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, box, button, call, image, kinematic, label, main,
+                      node, rect, stretch)
 
 TM_LEVELS = 14
 LEVELS = "Levels"          # the level manager's object
@@ -43,15 +44,8 @@ TM_SPEED = 8.0             # metres per second along the spline
 CAR_SPACING = 5.0          # between the centres of two cars of a train
 CAR_BOX = {"center": [0, 1.6, 0], "size": [2.2, 2.6, 4.2]}
 
-# Colours
-NAVY = "#16324f"
-NAVY_DARK = "#0d2238"
-PANEL = "#1f4e79"
-AMBER = "#f2a541"
-GREEN = "#3fa34d"
+# Colours of the map's own (the shared ones are the kit's)
 RED = "#d64541"
-WHITE = "#ffffff"
-MUTED = "#b8c7d9"
 DIM = "#000000a0"
 
 MATERIALS = {
@@ -226,19 +220,6 @@ def shape(mesh, material, size, offset=(0, 0, 0)):
     if tuple(offset) != (0, 0, 0):
         c["offset"] = list(offset)
     return c
-
-
-def box(size, center=(0, 0, 0), trigger=False):
-    c = {"type": "BoxCollider", "size": list(size)}
-    if tuple(center) != (0, 0, 0):
-        c["center"] = list(center)
-    if trigger:
-        c["isTrigger"] = True
-    return c
-
-
-def kinematic():
-    return {"type": "Rigidbody", "isKinematic": True, "useGravity": False}
 
 
 def spline_object(name, points):
@@ -691,10 +672,7 @@ def layouts():
 # --- user interface -------------------------------------------------------------------------
 
 def flow_call(method, *args):
-    c = {"object": FLOW, "component": "UITMManager", "method": method}
-    if args:
-        c["args"] = list(args)
-    return c
+    return call(FLOW, "UITMManager", method, *args)
 
 
 def caption(text):

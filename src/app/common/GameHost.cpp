@@ -36,6 +36,17 @@ std::shared_ptr<void> analyticsSinkFor(const HostSettings& settings) {
   return std::make_shared<AnalyticsFileSink>((std::filesystem::path(dataFolder()) / AnalyticsFileSink::kFileName).string());
 #endif
 }
+EngineOptions engineOptionsFor(const HostSettings& settings) {
+  EngineOptions options;
+  options.seed = settings.seed;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // The browser gives us no threads: a load behind the panel builds between two frames.
+  options.mainThreadLoading = settings.backgroundLoading;
+#else
+  options.backgroundLoading = settings.backgroundLoading;
+#endif
+  return options;
+}
 }  // namespace
 
 GameHost::GameHost(KeyValueStore& store, HostSettings hostSettings)
@@ -45,7 +56,7 @@ GameHost::GameHost(KeyValueStore& store, HostSettings hostSettings)
       timedRewards(store, *rewardClock),
       analyticsSink(analyticsSinkFor(settings)),
       ads(adPresenterFor(settings)),
-      engine(store, EngineOptions{settings.seed, settings.backgroundLoading}) {
+      engine(store, engineOptionsFor(settings)) {
   engine.addSystem(physics);
   engine.addSystem(tweens);
   engine.addSystem(input);

@@ -31,7 +31,8 @@ class KeyValueStore;
 
 struct HostSettings {
   uint64_t seed = 1;
-  // Build scenes on a worker thread (the window); the simulator builds them in the frame.
+  // Build scenes behind the loading panel: on a worker thread in the window, between frames on
+  // the web page's one thread; the simulator builds them in the frame that asks.
   bool backgroundLoading = false;
   // A person plays (the window, the web page): ads are the house cards on screen, the reward
   // calendars read the device's clock, and analytics go to the data folder's file (desktop)

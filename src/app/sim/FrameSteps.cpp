@@ -70,7 +70,9 @@ bool checkUntil(const Json& step, std::string& error) {
 
 bool runUntil(Simulator& sim, const Json& step, std::string& error) {
   const Json& until = step["until"];
-  auto [key, value] = *until.items().begin();
+  // Named copies, not a structured binding: the lambdas below capture them, which clang 14 refuses.
+  const std::string key = until.begin().key();
+  const Json& value = until.begin().value();
   double timeout = step.value("timeout", kDefaultTimeout);
   bool seen = false;
   std::string wanted = value.is_string() ? value.get<std::string>() : std::string();

@@ -44,10 +44,10 @@ Engine* Engine::currentOrNull() { return gCurrent; }
 void Engine::setSceneBuilder(int buildIndex, SceneBuilder builder) { builders_[buildIndex] = std::move(builder); }
 
 void Engine::loadScene(int buildIndex) {
-  bool background = options_.backgroundLoading;
-  options_.backgroundLoading = false;
+  EngineOptions kept = options_;
+  options_.backgroundLoading = options_.mainThreadLoading = false;
   requestLoad(buildIndex);
-  options_.backgroundLoading = background;
+  options_ = kept;
 }
 
 std::shared_ptr<SceneLoad> Engine::loadSceneAsync(int buildIndex) { return requestLoad(buildIndex); }
@@ -57,6 +57,7 @@ std::shared_ptr<SceneLoad> Engine::requestLoad(int buildIndex) {
   auto load = std::make_shared<SceneLoad>(buildIndex);
   pending_ = load;
   pendingReady_ = false;
+  mainThreadChecks_ = 0;
   if (!builders_.count(buildIndex)) {
     load->error_ = "no scene with build index " + std::to_string(buildIndex);
     logError("scene load refused: " + load->error_);
@@ -64,7 +65,9 @@ std::shared_ptr<SceneLoad> Engine::requestLoad(int buildIndex) {
     pending_.reset();
     return load;
   }
-  if (options_.backgroundLoading) {
+  if (options_.mainThreadLoading) {
+    mainThreadChecks_ = 3;
+  } else if (options_.backgroundLoading) {
     backgroundBuild_ = std::async(std::launch::async, [this, load] { buildInto(*load); });
   } else {
     buildInto(*load);
@@ -85,6 +88,14 @@ void Engine::buildInto(SceneLoad& load) {
 }
 
 void Engine::pollBackgroundLoad() {
+  if (mainThreadChecks_ > 0) {
+    // Frame of the request: the panel is drawn for the first time. Next: the build. Last: the
+    // panel draws the bar full, and the scene switches in at the start of the following frame.
+    --mainThreadChecks_;
+    if (mainThreadChecks_ == 1 && pending_) buildInto(*pending_);
+    if (mainThreadChecks_ == 0) pendingReady_ = true;
+    return;
+  }
   if (!backgroundBuild_.valid()) return;
   if (backgroundBuild_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
   backgroundBuild_.get();

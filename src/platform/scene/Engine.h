@@ -26,6 +26,10 @@ struct EngineOptions {
   // Build scenes on a worker thread (the window); the simulator and tests build in the frame
   // that asks, so that runs are reproducible.
   bool backgroundLoading = false;
+  // With no threads (the browser), a background load builds on the main thread instead: in
+  // the frame after the request, so the loading panel is on screen during the stall, and the
+  // scene switches in a frame after that, so the panel shows its bar full.
+  bool mainThreadLoading = false;
 };
 
 // The engine as the game sees it: the clock, the store, random draws, the current scene and
@@ -94,6 +98,7 @@ class Engine {
   std::vector<EngineSystem*> systems_;
   std::shared_ptr<SceneLoad> pending_;
   std::future<void> backgroundBuild_;
+  int mainThreadChecks_ = 0;  // end-of-frame checks left in a main-thread load (see pollBackgroundLoad)
   bool pendingReady_ = false;
   bool quitRequested_ = false;
   Engine* previous_ = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/physics/detail/ShapeRaycast.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
