@@ -6,6 +6,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Log.h"
 #include "platform/scenefile/Registry.h"
+#include "platform/scenefile/SceneDocument.h"
 #include "platform/scenefile/SceneFile.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -63,6 +64,18 @@ void BM_LoadSceneFile(benchmark::State& state) {
   state.SetLabel(std::to_string(text.size() / 1024) + " KiB of JSON");
 }
 BENCHMARK(BM_LoadSceneFile)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Reading the same text and nothing else: what a load costs before it builds anything.
+void BM_ParseSceneText(benchmark::State& state) {
+  const std::string text = sceneOf(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    SceneDocument doc;
+    if (!doc.parse(text)) state.SkipWithError("the text did not parse");
+    benchmark::DoNotOptimize(doc.root());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_ParseSceneText)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace railhead
