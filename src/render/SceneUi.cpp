@@ -39,16 +39,24 @@ Vec4 darker(Vec4 c, float by) { return Vec4(Vec3(c) * by, c.a); }
 
 }  // namespace
 
+TextStyle SceneUi::textStyle(const Text& t, float unit) {
+  TextStyle style;
+  style.size = t.fontSize * unit;
+  style.face = t.fontSize >= 30.0f ? FontFace::Bold : FontFace::Regular;
+  alignmentOf(t.alignment, style);
+  return style;
+}
+
 ScreenRect SceneUi::onScreen(const Rect& r) const {
   return {r.min.x, screen_.y - r.max.y, r.max.x - r.min.x, r.max.y - r.min.y};
 }
 
-void SceneUi::place(const SceneIndex& index, int node, Vec2 screen) {
+void SceneUi::place(const SceneIndex& index, int node, const UiScreen& screen) {
   const SceneIndex::Node& n = index.nodes()[static_cast<size_t>(node)];
   Placed& p = placed_[static_cast<size_t>(node)];
   if (n.canvas) {
     // A canvas covers the screen whatever its own layout fields say.
-    p.canvas = {Rect{Vec2(0.0f), screen}, Vec2(n.canvas->scaleFactor(screen))};
+    p.canvas = RectTransform::screenPlacement(n.canvas, screen);
     p.placement = p.canvas;
     return;
   }
@@ -92,10 +100,7 @@ void SceneUi::image(const SceneIndex::Node& n, const ScreenRect& r, float unit, 
 void SceneUi::text(const SceneIndex::Node& n, const ScreenRect& r, float unit, const ScreenTurn& turn, UiBatch& out) {
   if (!atlas_) return;
   const Text& t = *n.text;
-  TextStyle style;
-  style.size = t.fontSize * unit;
-  style.face = t.fontSize >= 30.0f ? FontFace::Bold : FontFace::Regular;
-  alignmentOf(t.alignment, style);
+  TextStyle style = textStyle(t, unit);
   out.text(*atlas_, r, t.text, style, t.color, wantsShadow(t.color), turn);
   if (focused_ && focused_->textComponent == &t && std::fmod(realTime_, 1.0) < 0.6) {
     // The caret after the last character, as tall as a line.
@@ -131,11 +136,12 @@ void SceneUi::collect(const SceneIndex& index, Engine& engine, const FontAtlas* 
   const UiSystem* ui = engine.system<UiSystem>();
   focused_ = ui ? ui->focusedField() : nullptr;
   placed_.resize(index.nodes().size());
+  const UiScreen laidOutOn = uiScreen(engine, screen);
   UiSystem::drawOrder(index.canvases(), order_);
   for (GameObject* object : order_) {
     int node = index.nodeOf(object);
     if (node < 0) continue;
-    place(index, node, screen);
+    place(index, node, laidOutOn);
     element(index, node, out);
   }
 }

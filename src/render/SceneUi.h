@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "render/SceneIndex.h"
 #include "render/UiBatch.h"
@@ -8,6 +9,7 @@
 namespace railhead {
 
 class Engine;
+class Text;
 
 // Lays out an indexed scene's canvases into a UiBatch, back to front as the UI system hits
 // them: images (colour, rounded corners, pictures, fill), labels, text fields with their caret
@@ -16,13 +18,15 @@ class Engine;
 class SceneUi {
  public:
   void collect(const SceneIndex& index, Engine& engine, const FontAtlas* atlas, Vec2 screen, UiBatch& out);
+  // How a label is set at `unit` pixels per canvas unit (the layout check measures with it).
+  static TextStyle textStyle(const Text& text, float unit);
 
  private:
   struct Placed {
     RectTransform::Placement placement;  // this element, or what its children lay out in
     RectTransform::Placement canvas;     // the nearest canvas's
   };
-  void place(const SceneIndex& index, int node, Vec2 screen);
+  void place(const SceneIndex& index, int node, const UiScreen& screen);
   void element(const SceneIndex& index, int node, UiBatch& out);
   void image(const SceneIndex::Node& n, const ScreenRect& r, float unit, const ScreenTurn& turn, UiBatch& out);
   void text(const SceneIndex::Node& n, const ScreenRect& r, float unit, const ScreenTurn& turn, UiBatch& out);

@@ -1,5 +1,7 @@
 #include "app/sim/SimRun.h"
 
+#include <cstdio>
+
 #include <stdlib.h>
 
 #include <filesystem>
@@ -13,7 +15,7 @@
 #include "app/sim/InputSteps.h"
 #include "app/sim/SimStep.h"
 #include "app/sim/Simulator.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scenefile/SceneFile.h"
 #include "platform/services/Analytics.h"
 #include "platform/store/native/DataFolder.h"
@@ -104,6 +106,43 @@ std::unique_ptr<KeyValueStore> openStore(const SimOptions& options, TemporaryFol
 
 }  // namespace
 
+bool screenSettingFrom(const std::string& text, std::string& setting, std::string& error) {
+  int width = 0, height = 0, used = 0;
+  double scale = 1.0;
+  double inset[4] = {0, 0, 0, 0};
+  const char* s = text.c_str();
+  if (std::sscanf(s, "%dx%d%n", &width, &height, &used) != 2 || width < 1 || height < 1) {
+    error = "expected WxH, WxH@SCALE or WxH@SCALE:LEFT,BOTTOM,RIGHT,TOP";
+    return false;
+  }
+  s += used;
+  if (*s == '@') {
+    if (std::sscanf(s, "@%lf%n", &scale, &used) != 1 || scale < 0.25) {
+      error = "the scale after @ must be a number >= 0.25";
+      return false;
+    }
+    s += used;
+  }
+  bool insets = false;
+  if (*s == ':') {
+    if (std::sscanf(s, ":%lf,%lf,%lf,%lf%n", &inset[0], &inset[1], &inset[2], &inset[3], &used) != 4 ||
+        inset[0] < 0 || inset[1] < 0 || inset[2] < 0 || inset[3] < 0) {
+      error = "the safe area after : must be four insets in dp, each >= 0";
+      return false;
+    }
+    s += used;
+    insets = true;
+  }
+  if (*s) {
+    error = "unexpected '" + std::string(s) + "'";
+    return false;
+  }
+  Json out = {{"size", {width, height}}, {"scale", scale}};
+  if (insets) out["safeArea"] = {inset[0], inset[1], inset[2], inset[3]};
+  setting = out.dump();
+  return true;
+}
+
 int runSimulation(const SimOptions& options, std::ostream& err, const SimPictures& pictures) {
   std::string error;
   SimScript script;
@@ -111,12 +150,20 @@ int runSimulation(const SimOptions& options, std::ostream& err, const SimPicture
     err << "railhead-sim: bad script: " << error << "\n";
     return kSimBadScript;
   }
+  if (!options.screen.empty()) {
+    std::string setting;
+    if (!screenSettingFrom(options.screen, setting, error)) {
+      err << "railhead-sim: --screen " << options.screen << ": " << error << "\n";
+      return kSimBadScript;
+    }
+    script.settings["screen"] = Json::parse(setting);
+  }
   std::ofstream traceFile;
   if (!options.trace.empty()) {
     traceFile.open(options.trace, std::ios::binary | std::ios::trunc);
     if (!traceFile) {
       err << "railhead-sim: cannot write the trace to " << options.trace << "\n";
-      return kSimBadScript;
+      return kSimStepFailed;
     }
   }
   std::ostream& out = options.trace.empty() ? std::cout : traceFile;
@@ -155,11 +202,22 @@ int runSimulation(const SimOptions& options, std::ostream& err, const SimPicture
     }
   }
 
-  auto finish = [&](int code, const std::string& message) {
+  auto finish = [&](int code, std::string message) {
+    // The run's last writes: a refused save is progress the script played and the file lacks.
+    if (!store->save() && code == kSimRan) {
+      code = kSimStepFailed;
+      message = "the last progress of the run could not be saved";
+    }
     if (code != kSimRan) trace.write("error", {{"message", message}});
     OrderedJson entries = OrderedJson::object();
     for (auto& [key, value] : store->entries()) entries[key] = toJson(value);
-    trace.write("end", {{"store", entries}});
+    OrderedJson end = {{"store", entries}};
+    if (auto notices = store->notices(); !notices.empty()) end["notices"] = notices;
+    trace.write("end", end);
+    if (!out.flush()) {
+      err << "railhead-sim: cannot write the trace to " << (options.trace.empty() ? "standard output" : options.trace) << "\n";
+      return static_cast<int>(kSimStepFailed);
+    }
     err << "railhead-sim: " << message << "\n";
     return code;
   };

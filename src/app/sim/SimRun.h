@@ -9,7 +9,14 @@ struct SimOptions {
   std::string trace;    // empty: standard output
   std::string dataDir;  // empty: a fresh temporary store, removed at the end
   std::string assets;   // empty: assetsFolder()
+  // Overrides the script's "screen": "WxH", "WxH@SCALE" or "WxH@SCALE:L,B,R,T" (safe-area
+  // insets in dp), so one script checks many screens.
+  std::string screen = {};
 };
+
+// The screen setting that a --screen text stands for; false with a message when it is no
+// such text.
+bool screenSettingFrom(const std::string& text, std::string& setting, std::string& error);
 
 // Frames drawn as pictures while the script plays (the --render option).
 struct SimPictures {

@@ -11,7 +11,7 @@
 
 #include "platform/input/InputFeed.h"
 #include "platform/scene/EngineSystem.h"
-#include "platform/scene/Math.h"
+#include "platform/base/Math.h"
 
 namespace railhead {
 
@@ -64,6 +64,8 @@ class Input final : public EngineSystem {
   const InputFeed& feed() const { return current_; }
   bool touchSupported() const { return current_.touchSupported; }
   Vec2 screenSize() const { return current_.screenSize; }
+  float screenScale() const { return current_.screenScale > 0.0f ? current_.screenScale : 1.0f; }
+  const SafeInsets& safeInsets() const { return current_.safeInsets; }
 
  private:
   static std::string keyName(std::string_view name);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Math.h"
+#include "platform/base/Math.h"
 
 namespace railhead {
 
@@ -17,6 +17,12 @@ namespace railhead {
 struct FeedTouch {
   int id = 0;
   Vec2 position{0.0f};
+};
+
+// How far the screen's notches, rounded corners and system bars reach in from each edge, in
+// pixels: what a layout keeps its buttons and texts out of.
+struct SafeInsets {
+  float left = 0.0f, bottom = 0.0f, right = 0.0f, top = 0.0f;
 };
 
 struct InputFeed {
@@ -36,6 +42,10 @@ struct InputFeed {
   std::string typedText;
   bool touchSupported = false;
   Vec2 screenSize{1280.0f, 720.0f};
+  // Device pixels per density-independent pixel (a phone's device pixel ratio: 3 on a
+  // 2532 x 1170 screen that lays out as 844 x 390).
+  float screenScale = 1.0f;
+  SafeInsets safeInsets;
 };
 
 }  // namespace railhead

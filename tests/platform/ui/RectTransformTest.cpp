@@ -61,7 +61,49 @@ TEST(CanvasScale, FollowsTheScreenInEitherOrientation) {
   }
 }
 
+TEST(CanvasScale, LaysOutInDensityIndependentPixels) {
+  Canvas canvas;
+  canvas.referenceResolution = Vec2(1920, 1080);
+  // A 3x phone lays out as its 844 x 390 dp, three pixels to the dp.
+  float dp = canvas.scaleFactor(UiScreen::plain(Vec2(844, 390)));
+  UiScreen phone{Vec2(2532, 1170), 3.0f, Rect{Vec2(0.0f), Vec2(2532, 1170)}};
+  EXPECT_NEAR(canvas.scaleFactor(phone), 3.0f * dp, 1e-4f);
+}
+
 class RectTransformTest : public UiFixture {};
+
+TEST_F(RectTransformTest, PortraitValuesRearrangeAndTheSafeAreaKeepsClearOfTheNotch) {
+  RectTransform* pause = nullptr;
+  load([&](Scene& s) {
+    GameObject& root = canvas(s);
+    GameObject& p = s.createObject("Pause", &root);
+    pause = &p.add<RectTransform>();
+    pause->anchorMin = pause->anchorMax = pause->pivot = Vec2(1, 1);  // top right in landscape
+    pause->sizeDelta = Vec2(100, 100);
+    pause->portrait.anchorMin = pause->portrait.anchorMax = Vec2(0, 1);  // top left in portrait
+    pause->portrait.pivot = Vec2(0, 1);
+    pause->safeArea = true;
+  });
+  struct Case {
+    const char* name;
+    Vec2 screen;
+    SafeInsets insets;
+    Rect expected;
+  };
+  const Case cases[] = {
+      {"landscape", {1920, 1080}, {}, {{1820, 980}, {1920, 1080}}},
+      {"landscape, notch on the right", {1920, 1080}, {0, 0, 90, 0}, {{1730, 980}, {1830, 1080}}},
+      {"portrait takes its own corner", {1080, 1920}, {}, {{0, 1820}, {100, 1920}}},
+      {"portrait under a status bar", {1080, 1920}, {0, 0, 0, 120}, {{0, 1700}, {100, 1800}}},
+      {"insets that leave nothing are ignored", {1080, 1920}, {600, 0, 600, 0}, {{0, 1820}, {100, 1920}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    feed.safeInsets = c.insets;
+    setScreen(c.screen);
+    EXPECT_EQ(pause->screenRect(), c.expected);
+  }
+}
 
 TEST_F(RectTransformTest, ACornerWidgetStaysInItsCornerInPortraitAndLandscape) {
   RectTransform* pause = nullptr;

@@ -1,0 +1,77 @@
+// {"layout": {}} checks the user interface on screen now (LayoutCheck.h);
+// {"layout": {"show": ["Canvas/PausePanel", ...]}} then shows each listed object in turn, on its
+// own, checks again and hides it back. The step fails with every fault it found, each naming
+// the widget, so one run lists all that a screen size breaks.
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "app/sim/LayoutCheck.h"
+#include "app/sim/SimStep.h"
+#include "app/sim/Simulator.h"
+#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "render/FontAtlas.h"
+
+namespace railhead {
+
+namespace {
+
+// Texts are measured in the font they are drawn in; baked once per run.
+const FontAtlas* measuringFont() {
+  static std::unique_ptr<FontAtlas> atlas = [] {
+    auto a = std::make_unique<FontAtlas>();
+    std::string error;
+    if (!a->build(FontSources::findInstalled(), error)) a.reset();
+    return a;
+  }();
+  return atlas.get();
+}
+
+bool checkLayoutStep(const Json& step, std::string& error) {
+  if (!onlyKeys(step, {"layout"}, error)) return false;
+  const Json& body = step["layout"];
+  if (!body.is_object() || !onlyKeys(body, {"show"}, error)) {
+    if (error.empty()) error = "\"layout\" takes {} or {\"show\": [object paths]}";
+    return false;
+  }
+  if (body.contains("show")) {
+    const Json& show = body["show"];
+    bool ok = show.is_array();
+    for (const Json& p : show) ok = ok && p.is_string();
+    if (!ok) return refuse(error, "\"show\" must be a list of object paths");
+  }
+  return true;
+}
+
+bool runLayoutStep(Simulator& sim, const Json& step, std::string& error) {
+  Scene* scene = sim.scene();
+  if (!scene) return refuse(error, "no scene is live");
+  const std::vector<std::string> base = checkLayout(*scene, measuringFont());
+  std::vector<std::string> faults = base;
+  for (const Json& p : step["layout"].value("show", Json::array())) {
+    std::string path = p.get<std::string>();
+    GameObject* object = scene->find(path);
+    if (!object) return refuse(error, "no object '" + path + "'");
+    bool wasActive = object->activeSelf();
+    object->setActive(true);
+    if (!object->activeInHierarchy()) faults.push_back(path + ": is not shown even when set active (a parent is hidden)");
+    // What the screen already had wrong is said once.
+    for (std::string& f : checkLayout(*scene, measuringFont()))
+      if (std::find(base.begin(), base.end(), f) == base.end()) faults.push_back("[" + path + " shown] " + f);
+    object->setActive(wasActive);
+  }
+  if (faults.empty()) return true;
+  Vec2 size = sim.host().input.screenSize();
+  std::string message = std::to_string(faults.size()) + " layout fault(s) at " + std::to_string(int(size.x)) + "x" +
+                        std::to_string(int(size.y)) + "@" + std::to_string(sim.host().input.screenScale()).substr(0, 4) + ":";
+  for (const std::string& f : faults) message += "\n  " + f;
+  return refuse(error, message);
+}
+
+}  // namespace
+
+RAILHEAD_SIM_STEP(layout, checkLayoutStep, runLayoutStep);
+
+}  // namespace railhead
