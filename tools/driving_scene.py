@@ -31,11 +31,11 @@ import random
 import copy
 
 from railway_prefabs import STOP_RED, group, part, templates as prefab_templates
-from scenekit import (AMBER, GREEN, INK, MUTED, NAVY, OVERLAY, WHITE, box, call, comp, icon, image, kinematic,
+from scenekit import (GAME, AMBER, GREEN, INK, MUTED, NAVY, OVERLAY, WHITE, box, call, comp, icon, image, kinematic,
                       label, look_at, main, node, rect, round_button, stretch)
 
 RAIL_Y = 0.5          # the rails' top above the ground: where a vehicle's origin rides
-LEVELS = 12
+LEVELS = GAME["levels"]["driving"]
 LEVEL_LAYOUTS = [n % 3 for n in range(LEVELS)]
 TOP_SPEED = 60        # km/h at full throttle
 

@@ -27,10 +27,10 @@ import math
 import sys
 
 import railway_prefabs as prefabs
-from scenekit import (AMBER, GREEN, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, box, button, call, image, kinematic, label, main,
+from scenekit import (GAME, AMBER, GREEN, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, box, button, call, image, kinematic, label, main,
                       node, rect, stretch)
 
-TM_LEVELS = 14
+TM_LEVELS = GAME["levels"]["tm"]
 LEVELS = "Levels"          # the level manager's object
 FLOW = "LevelFlow"         # the UI flow's object
 RAIL_Y = 0.2               # rails lie just above the ground
