@@ -33,6 +33,23 @@ void BM_LoadSceneFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadSceneFile)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The game's own scenes (0 menu, 1 driving, 2 TM) read into objects, before they go live.
+void BM_BuildGameScene(benchmark::State& state) {
+  static const char* const kFiles[] = {"menu.json", "driving.json", "tm.json"};
+  const std::string path = std::string(RAILHEAD_SOURCE_DIR) + "/assets/scenes/" + kFiles[state.range(0)];
+  Log::setConsoleEcho(false);
+  KeyValueStore store;
+  Engine engine(store);
+  std::string error;
+  for (auto _ : state) {
+    Scene scene(engine, static_cast<int>(state.range(0)), "bench");
+    if (!SceneFile::build(scene, path, error)) state.SkipWithError(error.c_str());
+    benchmark::DoNotOptimize(scene.objects().size());
+  }
+  state.SetLabel(kFiles[state.range(0)]);
+}
+BENCHMARK(BM_BuildGameScene)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
 // Reading the same text and nothing else: what a load costs before it builds anything.
 void BM_ParseSceneText(benchmark::State& state) {
   const std::string text = sceneOf(static_cast<int>(state.range(0)));

@@ -71,6 +71,22 @@ constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
 
 bool byKey(const SceneMember& a, const SceneMember& b) { return a.key < b.key; }
 
+// Stable, so that of equal keys the last written stays last. An object's few keys sort in place
+// (std::stable_sort would take a buffer from the heap for each object).
+template <class It>
+void sortByKey(It first, It last) {
+  if (last - first > 16) {
+    std::stable_sort(first, last, byKey);
+    return;
+  }
+  for (It i = first + (first != last); i < last; ++i) {
+    SceneMember m = *i;
+    It j = i;
+    for (; j > first && byKey(m, *(j - 1)); --j) *j = *(j - 1);
+    *j = m;
+  }
+}
+
 }  // namespace
 
 float SceneValue::asFloat() const {
@@ -84,6 +100,14 @@ float SceneValue::asFloat() const {
 
 const SceneValue* SceneValue::find(std::string_view key) const {
   if (type != Type::Object) return nullptr;
+  // An object of a scene file has a handful of keys, and most differ in length from the one
+  // looked for: a scan that compares lengths first beats halving.
+  if (size <= 8) {
+    for (uint32_t i = 0; i < size; ++i)
+      if (members[i].key.size() == key.size() && std::memcmp(members[i].key.data(), key.data(), key.size()) == 0)
+        return &members[i].value;
+    return nullptr;
+  }
   const SceneMember* end = members + size;
   const SceneMember* at = std::lower_bound(members, end, key, [](const SceneMember& m, std::string_view k) { return m.key < k; });
   return at != end && at->key == key ? &at->value : nullptr;
@@ -144,7 +168,7 @@ SceneMember* SceneDocument::newMembers(size_t count) {
 
 SceneValue SceneDocument::makeObject(std::vector<SceneMember>& members) {
   // Sorted for lookups; of equal keys the one written last is kept, as a map assigned in order.
-  std::stable_sort(members.begin(), members.end(), byKey);
+  sortByKey(members.begin(), members.end());
   size_t kept = 0;
   for (size_t i = 0; i < members.size(); ++i) {
     if (i + 1 < members.size() && members[i + 1].key == members[i].key) continue;
@@ -293,8 +317,7 @@ class SceneDocument::Parser {
       }
     }
     auto from = members_.begin() + static_cast<std::ptrdiff_t>(first);
-    // Most objects are written with their keys in order already.
-    if (!std::is_sorted(from, members_.end(), byKey)) std::stable_sort(from, members_.end(), byKey);
+    sortByKey(from, members_.end());
     size_t kept = first;
     for (size_t i = first; i < members_.size(); ++i) {
       if (i + 1 < members_.size() && members_[i + 1].key == members_[i].key) continue;

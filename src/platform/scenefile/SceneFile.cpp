@@ -277,10 +277,11 @@ class Loader {
     };
     if (depth >= kMaxObjectDepth)
       return refuse(error, where(guessedPath()) + ": objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
-    if (!withinBudget(raw, depth, guessedPath, error)) return false;
+    const SceneValue* templateName = raw.find("template");
+    if (!withinBudget(templateName, depth, guessedPath, error)) return false;
     const SceneValue* source = nullptr;
     const SceneValue* own = nullptr;
-    if (!sourceOf(raw, source, own, guessedPath, error)) return false;
+    if (!sourceOf(raw, templateName, source, own, guessedPath, error)) return false;
     const SceneValue& named = own && own->find("name") ? *own : *source;
     const SceneValue* name = named.find("name");
     if (!name || !name->isString() || name->size == 0)
@@ -308,10 +309,9 @@ class Loader {
   // Counts the object, and refuses an instance whose template would take the file past the
   // most objects a file may build, before building any of it.
   template <class Path>
-  bool withinBudget(const SceneValue& raw, int depth, const Path& path, std::string& error) {
+  bool withinBudget(const SceneValue* name, int depth, const Path& path, std::string& error) {
     if (++created_ > kMaxObjects)
       return refuse(error, where(path()) + ": the file builds more than " + std::to_string(kMaxObjects) + " objects");
-    const SceneValue* name = raw.find("template");
     if (!name || !name->isString()) return true;
     uint64_t size = 0;
     if (!templateSize(name->string(), depth, size, path(), error)) return false;
@@ -326,14 +326,14 @@ class Loader {
   // so is an instance that sets only its own keys (a tree placed, turned and scaled): its
   // components and children are the template's, read in the template.
   template <class Path>
-  bool sourceOf(const SceneValue& raw, const SceneValue*& source, const SceneValue*& own, const Path& path,
-                std::string& error) {
+  bool sourceOf(const SceneValue& raw, const SceneValue* templateName, const SceneValue*& source,
+                const SceneValue*& own, const Path& path, std::string& error) {
     source = &raw;
     own = nullptr;
-    if (const SceneValue* base = readInPlace(raw)) {
+    if (const SceneValue* base = templateName ? readInPlace(raw) : nullptr) {
       source = base;
       own = &raw;
-    } else if (!raw.isObject() || raw.find("template")) {
+    } else if (!raw.isObject() || templateName) {
       expanded_.emplace_back();
       if (!expand(raw, expanded_.back(), path(), error)) return false;
       source = &expanded_.back();
