@@ -13,6 +13,8 @@ import math
 import os
 import sys
 
+from scenekit_schema import remember, validate
+
 # The numbers the game shares with the generators: scenes' build indices and level counts.
 with open(os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "assets", "game.json"),
           encoding="utf-8") as _numbers:
@@ -95,14 +97,14 @@ def node(name, *components, children=(), active=True, id=None, tag=None, templat
         o["components"] = list(components)
     if children:
         o["children"] = list(children)
-    return o
+    return remember(o)
 
 
 def comp(kind, **fields):
     """A component of any type with its fields given as keywords."""
     c = {"type": kind}
     c.update(fields)
-    return c
+    return remember(c)
 
 
 def call(target, component, method, *args):
@@ -197,6 +199,7 @@ def main(relative_path, document):
     whether the committed file matches what this generator writes."""
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     path = os.path.join(root, relative_path)
+    validate(document)
     text = dump(tidy(document)) + "\n"
     if "--check" in sys.argv[1:]:
         try:
