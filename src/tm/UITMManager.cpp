@@ -92,7 +92,9 @@ void UITMManager::RewardSkip() { ZorvaAdCaller::SetAdCall(AdType::Reward, AdLoca
 void UITMManager::unlockNext() { unlockAfter(engine().store(), keys::TMLevelsUnlocked, currentLevel, kLastLevel - 1); }
 
 void UITMManager::MissionComplete() {
-  // Runs again at every further arrival: each run pays and starts the stars anew.
+  // Once the level is decided it stays decided: a train that rolls in after a crash wins
+  // nothing, and later arrivals after a win pay no second time.
+  if (isGameOver) return;
   isGameOver = true;
   setAllShown(stars, false);
   unlockNext();
