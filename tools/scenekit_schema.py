@@ -38,6 +38,12 @@ def load_schema():
     return json.loads(subprocess.run([sim, "--schema"], capture_output=True, text=True, check=True).stdout)
 
 
+def _merge(into, more):
+    """Children merged by name at every depth, as the loader merges an instance into its template."""
+    for name, sub in more.items():
+        _merge(into.setdefault(name, {}), sub)
+
+
 class _Tree:
     """Object names by path, templates expanded the way the loader merges them (children by name)."""
 
@@ -53,8 +59,7 @@ class _Tree:
             kids.update(self._children(template.get("children", []), depth + 1))
             if template.get("id"):
                 self.ids.add(template["id"])
-        for name, sub in self._children(o.get("children", []), depth).items():
-            kids[name] = {**kids.get(name, {}), **sub} if name in kids else sub
+        _merge(kids, self._children(o.get("children", []), depth))
         if o.get("id"):
             self.ids.add(o["id"])
         return kids
