@@ -13,8 +13,8 @@ the presses meant for that button while it is shown.
 Run from anywhere: python3 tools/menu_scene.py
 """
 import scene_sounds
-from scenekit import (GAME, AMBER, GREEN, INK, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, band, button, call, image, label, main,
-                      node, rect, stretch)
+from scenekit import (GAME, AMBER, GREEN, INK, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, band, button, call, image, label,
+                      loading_screen, main, node, rect, stretch)
 
 MANAGER = "Menu"
 
@@ -339,19 +339,6 @@ def daily_rewards_canvas():
     ])
 
 
-def loading_screen():
-    return node("LoadingScreen", {"type": "Canvas", "sortOrder": 10}, stretch(),
-                {"type": "LoadingPanel", "loadingBar": "./BarBack/Bar"}, active=False, children=[
-                    node("Backdrop", stretch(), image(NAVY)),
-                    node("Title", rect((0, 120), (1000, 140)), label("RAILHEAD", 110, AMBER)),
-                    node("Message", rect((0, 0), (1000, 60)), label("Loading the line...", 44, MUTED)),
-                    node("BarBack", rect((0, -120), (900, 48)), image(NAVY_DARK, corner=24, raycast=False), children=[
-                        node("Bar", stretch(), image(AMBER, corner=24, raycast=False, imageType="Filled",
-                                                     fillMethod="Horizontal", fillAmount=0.0)),
-                    ]),
-                ])
-
-
 def manager():
     panel_names = {"mainMenu": "MainMenu", "levelsMenu": "Levels", "avatarSettingsMenu": "AvatarSettings",
                    "settingsMenu": "Settings", "exitMenu": "Exit", "trainsMenu": "Trains", "rateMenu": "Rate",
@@ -414,7 +401,7 @@ def scene():
             node("Screenshots", {"type": "TakeScreenshot"}),  # F9 saves a picture
             canvas,
             daily_rewards_canvas(),
-            loading_screen(),
+            loading_screen("Loading the line..."),
         ],
     }
 

@@ -171,6 +171,21 @@ def round_button(name, anchor, pos, sprite, *components, size=120, color=OVERLAY
                children=kids + list(children))
 
 
+def loading_screen(message):
+    """The canvas a scene shows while the next one loads: the game's name, a line of its own and
+    the bar LoadingPanel fills."""
+    return node("LoadingScreen", {"type": "Canvas", "sortOrder": 10}, stretch(),
+                {"type": "LoadingPanel", "loadingBar": "./BarBack/Bar"}, active=False, children=[
+                    node("Backdrop", stretch(), image(NAVY)),
+                    node("Title", rect((0, 120), (1000, 140)), label("RAILHEAD", 110, AMBER)),
+                    node("Message", rect((0, 0), (1000, 60)), label(message, 44, MUTED)),
+                    node("BarBack", rect((0, -120), (900, 48)), image(NAVY_DARK, corner=24, raycast=False), children=[
+                        node("Bar", stretch(), image(AMBER, corner=24, raycast=False, imageType="Filled",
+                                                     fillMethod="Horizontal", fillAmount=0.0)),
+                    ]),
+                ])
+
+
 def tidy(value):
     """Whole numbers without a trailing .0."""
     if isinstance(value, float) and value.is_integer():
