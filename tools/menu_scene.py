@@ -283,16 +283,13 @@ def showroom():
         "buyTrainButton": "./BuyTrainButton",
         "selectTrainButton": "./SelectTrainButton",
         "buyText": "./BuyTrainButton/Label",
-        "currentCash": "./Wallet/Amount",
+        # The cash bar over every panel: one amount on screen, never two.
+        "currentCash": "Canvas/CashBar/Amount",
     }
     showroom_call = dict(target="Canvas/Trains", component="TrainButtonScaler")
     return panel(
         "Trains",
         title("Showroom"),
-        node("Wallet", rect((0, 335), (300, 70)), image(NAVY_DARK, corner=35, raycast=False), children=[
-            node("Icon", rect((-100, 0), (50, 50)), image(AMBER, "cash", raycast=False)),
-            node("Amount", rect((30, 0), (200, 60)), label("1000", 40, WHITE, "MiddleLeft")),
-        ]),
         node("Stage", stretch(), children=pictures + sheets + buttons),
         button("BuyTrainButton", (0, -410), (420, 120), "Buy: 1500", menu_call("BuyTrain", **showroom_call), active=False),
         button("SelectTrainButton", (0, -410), (420, 120), "Select", menu_call("SelectTheTrain", **showroom_call),
