@@ -12,7 +12,7 @@
 #include "app/sim/TmPilot.h"
 #include "driving/UIManager.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
 #include "tm/UITMManager.h"
 

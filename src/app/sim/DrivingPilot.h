@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/sim/Pilot.h"
-#include "platform/scene/Math.h"
+#include "platform/base/Math.h"
 
 namespace railhead {
 
