@@ -44,6 +44,9 @@ struct HostSettings {
   std::string ads = "watch";
   // The game's data folder (see GameAssets.h).
   std::string assets;
+  // The host's sound device (the window's and the page's OpenAL output), which must outlive
+  // the host; none headless: the audio system then only records what would have played.
+  AudioOutput* audioOutput = nullptr;
 };
 
 struct GameHost {
@@ -68,7 +71,7 @@ struct GameHost {
   Input input;
   TapScan tapScan;  // between Input and UiSystem (see the constructor)
   UiSystem ui{input};
-  AudioSystem audio;
+  AudioSystem audio{settings.audioOutput};
   AdsLayer ads;  // polls the request flags at the end of the frame
   AdCardPresses adCardPresses;
   StoreNoticeBanner storeNotices;  // what the player must know about the saved data

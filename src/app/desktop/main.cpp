@@ -12,6 +12,7 @@
 #include "app/desktop/DesktopWindow.h"
 #include "platform/media/ScreenCapture.h"
 #include "platform/base/Log.h"
+#include "platform/media/openal/OpenAlOutput.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/native/DataFolder.h"
 #include "platform/store/native/SqliteStoreBackend.h"
@@ -55,6 +56,8 @@ int main() {
   settings.interactive = true;
   settings.backgroundLoading = true;
   settings.assets = assetsFolder();
+  auto sound = OpenAlOutput::open();
+  settings.audioOutput = sound.get();
   GameHost host(store, settings);
   Engine& engine = host.engine;
 
@@ -71,6 +74,7 @@ int main() {
 
   FocusPause focusPause;
   bool wasFocused = window->focused();
+  host.audio.setFocused(wasFocused);
   engine.loadScene(0);
   Clock::time_point last = Clock::now();
   int swapInterval = -1;
@@ -82,6 +86,7 @@ int main() {
     if (window->focused() != wasFocused) {
       wasFocused = window->focused();
       focusPause.focusChanged(wasFocused, engine.time());
+      host.audio.setFocused(wasFocused);
     }
 
     Clock::time_point now = Clock::now();
