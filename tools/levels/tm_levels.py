@@ -117,13 +117,13 @@ LEVELS = [
     dict(name="Central Exchange", floor="Snow", spawn=5,
          hint="Everything at once: the lever, two junctions, two signals and six trains",
          routes={
-             "West": ((-120, 40), 0, [("ahead", 60), ("fork", "North", "tap", {
+             "West": ((-120, 18), 0, [("ahead", 80), ("fork", "North", "tap", {
                  "Up": [("left", 16, 90), ("ahead", 16)],
                  "On": [("ahead", 160)]})]),
-             "South": ((-20, -60), 90, [("ahead", 46), ("fork", "Lever", "lever", {
+             "South": ((-2, -60), 90, [("ahead", 40), ("fork", "Lever", "lever", {
                  "Up": [("ahead", 96)],
                  "East": [("right", 20, 90), ("ahead", 110)]})]),
-             "East": ((100, 14), 180, [("ahead", 50), ("fork", "Yard", "tap", {
+             "East": ((100, 8), 180, [("ahead", 50), ("fork", "Yard", "tap", {
                  "On": [("ahead", 150)],
                  "Down": [("left", 18, 90), ("ahead", 20)]})]),
              "Canal": ((10, -70), 90, [("ahead", 130)]),
