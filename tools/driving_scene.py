@@ -30,11 +30,11 @@ import copy
 
 from levels.driving_levels import LEVELS as DRIVING_LEVELS
 from railway_prefabs import STOP_RED, group, part, templates as prefab_templates
-from scenekit import (AMBER, GREEN, INK, MUTED, NAVY, OVERLAY, WHITE, box, call, comp, icon, image, kinematic,
+from scenekit import (GAME, AMBER, GREEN, INK, MUTED, NAVY, OVERLAY, WHITE, box, call, comp, icon, image, kinematic,
                       label, look_at, main, node, rect, round_button, stretch)
 
 RAIL_Y = 0.5          # the rails' top above the ground: where a vehicle's origin rides
-LEVELS = 12
+LEVELS = GAME["levels"]["driving"]
 TOP_SPEED = 60        # km/h at full throttle
 
 # The train: one locomotive with three looks, three wagons with three looks each.

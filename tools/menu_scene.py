@@ -12,7 +12,7 @@ the presses meant for that button while it is shown.
 
 Run from anywhere: python3 tools/menu_scene.py
 """
-from scenekit import (AMBER, GREEN, INK, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, band, button, call, image, label, main,
+from scenekit import (GAME, AMBER, GREEN, INK, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, band, button, call, image, label, main,
                       node, rect, stretch)
 
 MANAGER = "Menu"
@@ -31,8 +31,8 @@ LOCOMOTIVES = [
     ("Freight", "#4f9d69", "Freight\nTop speed 120 km/h\nHauls 10 wagons"),
 ]
 PRICES = [None, 1500, 2500]
-DRIVING_LEVELS = 12
-TM_LEVELS = 14
+DRIVING_LEVELS = GAME["levels"]["driving"]
+TM_LEVELS = GAME["levels"]["tm"]
 
 
 # --- building blocks -------------------------------------------------------------------------

@@ -28,10 +28,10 @@ import sys
 
 import railway_prefabs as prefabs
 from levels.tm_levels import LEVELS as TM_TABLES
-from scenekit import (AMBER, GREEN, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, box, button, call, image, kinematic, label, main,
+from scenekit import (GAME, AMBER, GREEN, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, box, button, call, image, kinematic, label, main,
                       node, rect, stretch)
 
-TM_LEVELS = 14
+TM_LEVELS = GAME["levels"]["tm"]
 LEVELS = "Levels"          # the level manager's object
 FLOW = "LevelFlow"         # the UI flow's object
 RAIL_Y = 0.2               # rails lie just above the ground

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "app/common/FocusPause.h"
 #include "platform/input/Input.h"
 #include "platform/media/AudioSystem.h"
 #include "platform/media/TapScan.h"
@@ -56,6 +57,8 @@ struct GameHost {
 
   // The host's report for the coming frame. A house ad card on screen takes the presses first.
   void setInputFeed(InputFeed feed);
+  // The window or page went to the background (false) or came back (true).
+  void focusChanged(bool focused) { focusPause.focusChanged(focused, engine); }
 
   HostSettings settings;
 
@@ -74,6 +77,7 @@ struct GameHost {
   AudioSystem audio{settings.audioOutput};
   AdsLayer ads;  // polls the request flags at the end of the frame
   AdCardPresses adCardPresses;
+  FocusPause focusPause;
   StoreNoticeBanner storeNotices;  // what the player must know about the saved data
 
   Engine engine;  // last: it goes first

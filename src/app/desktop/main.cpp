@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <thread>
 
-#include "app/common/FocusPause.h"
 #include "app/common/GameAssets.h"
 #include "app/common/GameHost.h"
 #include "app/desktop/DesktopWindow.h"
@@ -72,7 +71,6 @@ int main() {
   });
   ScreenCapture::setBackend(&screenshots);
 
-  FocusPause focusPause;
   bool wasFocused = window->focused();
   host.audio.setFocused(wasFocused);
   engine.loadScene(0);
@@ -85,7 +83,7 @@ int main() {
     else window->waitEvents(0.1);
     if (window->focused() != wasFocused) {
       wasFocused = window->focused();
-      focusPause.focusChanged(wasFocused, engine.time());
+      host.focusChanged(wasFocused);
       host.audio.setFocused(wasFocused);
     }
 
