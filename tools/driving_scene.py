@@ -30,6 +30,7 @@ import copy
 
 from levels.driving_levels import LEVELS as DRIVING_LEVELS
 from railway_prefabs import STOP_RED, group, part, templates as prefab_templates
+import scene_sounds
 from scenekit import (GAME, AMBER, GREEN, INK, MUTED, NAVY, OVERLAY, WHITE, box, call, comp, icon, image, kinematic,
                       label, look_at, main, node, rect, round_button, stretch)
 
@@ -1089,4 +1090,4 @@ def scene():
 
 
 if __name__ == "__main__":
-    main("assets/scenes/driving.json", rounded(scene()))
+    main("assets/scenes/driving.json", rounded(scene_sounds.driving(scene())))

@@ -12,6 +12,7 @@ the presses meant for that button while it is shown.
 
 Run from anywhere: python3 tools/menu_scene.py
 """
+import scene_sounds
 from scenekit import (GAME, AMBER, GREEN, INK, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, band, button, call, image, label, main,
                       node, rect, stretch)
 
@@ -418,4 +419,4 @@ def scene():
 
 
 if __name__ == "__main__":
-    main("assets/scenes/menu.json", scene())
+    main("assets/scenes/menu.json", scene_sounds.menu(scene()))

@@ -27,6 +27,7 @@ import math
 import sys
 
 import railway_prefabs as prefabs
+import scene_sounds
 from levels.tm_levels import LEVELS as TM_TABLES
 from scenekit import (GAME, AMBER, GREEN, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, box, button, call, image, kinematic, label, main,
                       node, rect, stretch)
@@ -1021,7 +1022,7 @@ def scene():
 
 
 if __name__ == "__main__":
-    document = scene()
+    document = scene_sounds.tm(scene())
     if "--taps" in sys.argv[1:]:
         for name, world in TAPS.items():
             x, y = to_screen(world)

@@ -172,8 +172,9 @@ int runSimulation(const SimOptions& options, std::ostream& err, const SimPicture
   TemporaryFolder temporary;
   auto store = openStore(options, temporary, error);
   if (!store) {
+    // Like a trace that cannot be written: the script is fine, its output has nowhere to go.
     err << "railhead-sim: " << error << "\n";
-    return kSimBadScript;
+    return kSimStepFailed;
   }
   for (auto& [key, value] : script.store) {
     if (auto* i = std::get_if<int32_t>(&value))

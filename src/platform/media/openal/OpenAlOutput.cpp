@@ -40,6 +40,9 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::onDevice(ALCdevice* device, const AL
   }
   std::unique_ptr<OpenAlOutput> output(new OpenAlOutput(device, context));
   output->loadClips();
+  log("sound: " + std::to_string(output->names_.size()) + " clips made in " +
+      std::to_string(static_cast<int>(output->loadSeconds_ * 1000.0 + 0.5)) + " ms, " +
+      std::to_string(output->voiceCount()) + " voices");
   return output;
 }
 
