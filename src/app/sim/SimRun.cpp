@@ -72,10 +72,20 @@ class TraceTaps {
       trace.write("store", {{"key", key}, {"value", toJson(value)}});
     });
     adEvents_ = ads.events().subscribe([&trace](const AdEvent& e) {
-      if (e.kind == AdEvent::Kind::Served)
-        trace.write("ad", {{"served", e.flag}});
-      else
-        trace.write("ad", {{"reward", e.reward}});
+      switch (e.kind) {
+        case AdEvent::Kind::Served:
+          trace.write("ad", {{"served", e.flag}});
+          break;
+        case AdEvent::Kind::Reward:
+          trace.write("ad", {{"reward", e.reward}});
+          break;
+        case AdEvent::Kind::CardShown:
+          trace.write("ad", {{"card", "shown"}});
+          break;
+        case AdEvent::Kind::CardClosed:
+          trace.write("ad", {{"card", "closed"}});
+          break;
+      }
     });
   }
   ~TraceTaps() {
