@@ -123,9 +123,11 @@ void DrivingPilot::setJunctions(PilotHands& hands, float here, std::string& note
   // The first fork ahead: the buttons set every fork at once, so the next one waits its turn.
   for (size_t i = 0; i + 1 < route_.size(); ++i) {
     const Leg& leg = route_[i];
-    if (leg.from + leg.piece->length() < here || leg.piece->next.size() < 2) continue;
+    // A fork counts as passed only once the locomotive is well onto its branch: a branch the
+    // buttons retire before the locomotive holds it goes at once.
+    if (leg.from + leg.piece->length() + 20.0f < here || leg.piece->next.size() < 2) continue;
     TrackPiece* wanted = route_[i + 1].piece;
-    if (leg.piece->carryingNext() == wanted) return;
+    if (leg.piece->carryingNext() == wanted || leg.from + leg.piece->length() < here) return;
     auto has = [&](const std::vector<GameObject*>& pieces) {
       return std::find(pieces.begin(), pieces.end(), &wanted->gameObject()) != pieces.end();
     };
