@@ -14,7 +14,7 @@
 #include "driving/TrackLevelsManager.h"
 #include "platform/rail/LocomotiveController.h"
 #include "platform/ui/ThrottleSlider.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace railhead {

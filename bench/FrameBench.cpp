@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/scene/Engine.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace railhead {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/scene/Engine.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scenefile/SceneFile.h"
 #include "platform/services/AdsLayer.h"
 #include "platform/services/DailyRewards.h"
@@ -13,6 +13,7 @@
 #include "platform/services/TimedRewards.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/tween/TweenSystem.h"
+#include "state/RewardTables.h"
 
 namespace railhead {
 namespace {
@@ -28,8 +29,8 @@ struct MenuRun {
   }
   KeyValueStore store;
   ManualRewardClock clock;
-  DailyRewards daily{store, clock};
-  TimedRewards timed{store, clock};
+  DailyRewards daily{store, clock, dailyPrizes()};
+  TimedRewards timed{store, clock, timedPrize()};
   TweenSystem tweens;
   AdsLayer ads{std::make_unique<SimulatedAdPresenter>()};
   Engine engine{store};

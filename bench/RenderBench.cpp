@@ -13,7 +13,7 @@
 
 #include "app/common/GameAssets.h"
 #include "app/common/GameHost.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scenefile/SceneFile.h"
 #include "platform/store/KeyValueStore.h"
 #include "render/Gl.h"

@@ -9,7 +9,7 @@
 #include "platform/media/Camera.h"
 #include "platform/media/TapScan.h"
 #include "platform/rail/LocomotiveController.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/store/KeyValueStore.h"
 #include "tm/TMEngineAndWagon.h"
 #include "tm/TrainSignal.h"

@@ -2,6 +2,10 @@
 # component file joins the build without touching CMake, and so that the static registrations
 # of component classes are never dropped by the linker.
 #
+# Each layer also gets an include root of its own that holds only its folders (links into src/),
+# passed on to the layers above it through DEPENDS: a game file that includes "render/..." does
+# not compile, since the game's targets never see the renderer's root.
+#
 # railhead_layer(NAME FOLDERS dir... [EXCLUDE regex...] [DEPENDS target...])
 # An EXCLUDE regex is matched against "/<path below src/>", e.g. "/platform/store/native/X.cpp".
 function(railhead_layer name)
@@ -34,6 +38,14 @@ function(railhead_layer name)
     set(sources "${stub}")
   endif()
   add_library(${name} OBJECT ${sources})
-  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  set(root "${PROJECT_BINARY_DIR}/include-roots/${name}")
+  foreach(folder IN LISTS L_FOLDERS)
+    get_filename_component(parent "${root}/${folder}" DIRECTORY)
+    file(MAKE_DIRECTORY "${parent}")
+    if(NOT EXISTS "${root}/${folder}")
+      file(CREATE_LINK "${PROJECT_SOURCE_DIR}/src/${folder}" "${root}/${folder}" SYMBOLIC)
+    endif()
+  endforeach()
+  target_include_directories(${name} PUBLIC "${root}")
   target_link_libraries(${name} PUBLIC ${L_DEPENDS})
 endfunction()

@@ -5,7 +5,7 @@
 #include "camera/CameraGestures.h"
 #include "platform/media/Camera.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/store/KeyValueStore.h"
 

@@ -3,7 +3,7 @@
 #include "driving/Instructions.h"
 #include "platform/physics/Collider.h"
 #include "platform/rail/LocomotiveController.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scenefile/Registry.h"
 
 namespace railhead {

@@ -2,7 +2,7 @@
 
 #include "platform/scene/SceneLists.h"
 #include "platform/media/Animation.h"
-#include "platform/media/NavMeshAgent.h"
+#include "platform/spline/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Engine.h"
 #include "platform/scenefile/Registry.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/RectTransform.h"

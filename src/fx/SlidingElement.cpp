@@ -1,6 +1,6 @@
 #include "fx/SlidingElement.h"
 
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/RectTransform.h"
 

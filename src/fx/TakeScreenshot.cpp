@@ -6,7 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/media/ScreenCapture.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scenefile/Registry.h"
 #ifndef __EMSCRIPTEN__
 #include "platform/store/native/DataFolder.h"

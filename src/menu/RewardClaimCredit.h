@@ -1,13 +1,11 @@
 #pragma once
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <string>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/store/KeyValueStore.h"
+#include "state/Progress.h"
 
 namespace railhead {
 
@@ -41,10 +39,7 @@ class RewardClaimCredit : public Component {
     log(prize.unit);
     log(std::to_string(prize.reward));
     KeyValueStore& store = engine().store();
-    // Saturates instead of wrapping round to a negative balance.
-    int64_t total = int64_t{store.getInt(creditKey_, 0)} + prize.reward;
-    total = std::clamp<int64_t>(total, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
-    store.setInt(creditKey_, static_cast<int32_t>(total));
+    addToBalance(store, creditKey_, prize.reward);
     store.save();
   }
 

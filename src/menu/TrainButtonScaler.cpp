@@ -8,6 +8,7 @@
 #include "platform/scenefile/Registry.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
+#include "state/Progress.h"
 
 namespace railhead {
 
@@ -130,7 +131,7 @@ void TrainButtonScaler::BuyTrain() {
   setShown(selectTrainButton, true);
   setEntryShown(buyButtons, currentSelectedTrain - 1, false, "TrainButtonScaler.buyButtons");
   setEntryShown(selectButtons, currentSelectedTrain - 1, true, "TrainButtonScaler.selectButtons");
-  store.setInt("CurrentCash", cash - price);
+  addCash(store, -int64_t{price});
   showCash();
 }
 

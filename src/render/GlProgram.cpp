@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 
 namespace railhead {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/scene/Math.h"
+#include "platform/base/Math.h"
 
 namespace railhead {
 

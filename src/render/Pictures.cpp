@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "render/IconNames.h"
 
 namespace railhead {

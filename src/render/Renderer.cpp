@@ -2,7 +2,7 @@
 
 #include "platform/media/Camera.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "render/AdCard.h"
 
 namespace railhead {

@@ -5,7 +5,7 @@
 
 #include "render/FontAtlas.h"
 #include "render/TextLayout.h"
-#include "platform/scene/Math.h"
+#include "platform/base/Math.h"
 
 namespace railhead {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/services/Analytics.h"
 
 namespace railhead {

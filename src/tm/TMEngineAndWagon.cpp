@@ -2,7 +2,7 @@
 
 #include "platform/media/ParticleSystem.h"
 #include "platform/physics/Collision.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/spline/PathFollower.h"
 #include "platform/spline/Spline.h"

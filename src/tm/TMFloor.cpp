@@ -4,7 +4,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/rail/LocomotiveController.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/store/KeyValueStore.h"
 

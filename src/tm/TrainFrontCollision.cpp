@@ -2,7 +2,7 @@
 
 #include "platform/media/ParticleSystem.h"
 #include "platform/physics/Collider.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/rail/LocomotiveController.h"
 #include "platform/rail/RailWagon.h"
 #include "platform/scenefile/Registry.h"

@@ -7,7 +7,7 @@
 #include "driving/DrivingFixture.h"
 #include "driving/TrainPassenger.h"
 #include "platform/media/Animation.h"
-#include "platform/media/NavMeshAgent.h"
+#include "platform/spline/NavMeshAgent.h"
 #include "platform/rail/RailConsist.h"
 
 namespace railhead {

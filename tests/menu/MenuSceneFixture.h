@@ -13,6 +13,7 @@
 #include "platform/services/TimedRewards.h"
 #include "platform/ui/Button.h"
 #include "support/TweenFixture.h"
+#include "state/RewardTables.h"
 
 namespace railhead::testing {
 
@@ -64,8 +65,8 @@ class MenuSceneFixture : public ::testing::Test, public TweenFixture {
   }
 
   ManualRewardClock clock;
-  DailyRewards daily{store, clock};
-  TimedRewards timed{store, clock};
+  DailyRewards daily{store, clock, dailyPrizes()};
+  TimedRewards timed{store, clock, timedPrize()};
 };
 
 }  // namespace railhead::testing

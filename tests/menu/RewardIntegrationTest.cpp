@@ -6,12 +6,13 @@
 #include "menu/IntegrationDailyRewards.h"
 #include "menu/IntegrationTimedRewards.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/services/DailyRewards.h"
-#include "platform/services/DailyRewardsPanel.h"
+#include "menu/DailyRewardsPanel.h"
 #include "platform/services/TimedRewards.h"
 #include "platform/store/native/SqliteStoreBackend.h"
 #include "support/TempDir.h"
+#include "state/RewardTables.h"
 
 namespace railhead {
 namespace {
@@ -47,8 +48,8 @@ class RewardIntegration : public ::testing::Test {
   std::string path = dir.file("railhead.db");
   std::unique_ptr<KeyValueStore> store = openStore(path);
   ManualRewardClock clock;
-  DailyRewards daily{*store, clock};
-  TimedRewards timed{*store, clock};
+  DailyRewards daily{*store, clock, dailyPrizes()};
+  TimedRewards timed{*store, clock, timedPrize()};
   Engine engine{*store};
 };
 
@@ -69,7 +70,7 @@ TEST_F(RewardIntegration, DailyClaimCreditsCashAndIsSavedAtOnce) {
 
 TEST_F(RewardIntegration, TimedClaimGoesToItsOwnKeyAndLeavesCashAlone) {
   ASSERT_TRUE(timed.claimPrize());
-  EXPECT_EQ(savedInt("MY_REWARD_KEY"), TimedRewards::kPrize);
+  EXPECT_EQ(savedInt("MY_REWARD_KEY"), timedPrize().at(0).reward);
   EXPECT_EQ(savedInt("CurrentCash"), 1000);
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/services/Analytics.h"
 
 namespace railhead {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/scene/Engine.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace railhead::testing {

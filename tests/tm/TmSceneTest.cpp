@@ -9,7 +9,7 @@
 #include "camera/PerspectivePan.h"
 #include "platform/media/Camera.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scenefile/SceneFile.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"

@@ -1,9 +1,11 @@
 #include "app/common/GameHost.h"
 
 #include "app/common/GameAssets.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/services/HouseAdPresenter.h"
 #include "platform/services/SimulatedAdPresenter.h"
+#include "state/HouseAdTexts.h"
+#include "state/RewardTables.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/services/AnalyticsConsoleSink.h"
 #else
@@ -22,7 +24,7 @@ std::unique_ptr<RewardClock> rewardClockFor(const HostSettings& settings) {
 }
 
 std::unique_ptr<AdPresenter> adPresenterFor(const HostSettings& settings) {
-  if (settings.interactive) return std::make_unique<HouseAdPresenter>();
+  if (settings.interactive) return std::make_unique<HouseAdPresenter>(houseAdTexts());
   auto mode = SimulatedAdPresenter::modeNamed(settings.ads);
   if (!mode) logWarning("ads setting \"" + settings.ads + "\" is not watch, skip or unavailable; using watch");
   return std::make_unique<SimulatedAdPresenter>(mode.value_or(SimulatedAdPresenter::Mode::Watch));
@@ -52,10 +54,11 @@ EngineOptions engineOptionsFor(const HostSettings& settings) {
 GameHost::GameHost(KeyValueStore& store, HostSettings hostSettings)
     : settings(std::move(hostSettings)),
       rewardClock(rewardClockFor(settings)),
-      dailyRewards(store, *rewardClock),
-      timedRewards(store, *rewardClock),
+      dailyRewards(store, *rewardClock, dailyPrizes()),
+      timedRewards(store, *rewardClock, timedPrize()),
       analyticsSink(analyticsSinkFor(settings)),
       ads(adPresenterFor(settings)),
+      storeNotices(store),
       engine(store, engineOptionsFor(settings)) {
   engine.addSystem(physics);
   engine.addSystem(tweens);
@@ -66,6 +69,7 @@ GameHost::GameHost(KeyValueStore& store, HostSettings hostSettings)
   engine.addSystem(ui);
   engine.addSystem(audio);
   engine.addSystem(ads);
+  engine.addSystem(storeNotices);
   installGameScenes(engine, settings.assets);
 }
 

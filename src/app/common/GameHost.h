@@ -23,6 +23,7 @@
 #include "platform/services/RewardClock.h"
 #include "platform/services/TimedRewards.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/StoreNoticeBanner.h"
 #include "platform/ui/UiSystem.h"
 
 namespace railhead {
@@ -70,6 +71,7 @@ struct GameHost {
   AudioSystem audio;
   AdsLayer ads;  // polls the request flags at the end of the frame
   AdCardPresses adCardPresses;
+  StoreNoticeBanner storeNotices;  // what the player must know about the saved data
 
   Engine engine;  // last: it goes first
 };

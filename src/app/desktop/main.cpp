@@ -11,7 +11,7 @@
 #include "app/common/GameHost.h"
 #include "app/desktop/DesktopWindow.h"
 #include "platform/media/ScreenCapture.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/native/DataFolder.h"
 #include "platform/store/native/SqliteStoreBackend.h"
@@ -26,7 +26,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The saved game; a file that cannot be used leaves the game playable without saving, and says so.
+// The saved game; a file that cannot be used leaves the game playable without saving, and says
+// so on the screen as well as here.
 std::unique_ptr<StoreBackend> openStore() {
   std::string path = (std::filesystem::path(dataFolder()) / kStoreFileName).string();
   std::string error;
@@ -46,7 +47,10 @@ int main() {
     return 1;
   }
 
-  KeyValueStore store(openStore());
+  std::unique_ptr<StoreBackend> backend = openStore();
+  bool saving = backend != nullptr;
+  KeyValueStore store(std::move(backend));
+  if (!saving) store.addNotice("Progress will not be saved: the saved data cannot be opened.");
   HostSettings settings;
   settings.interactive = true;
   settings.backgroundLoading = true;
@@ -102,6 +106,10 @@ int main() {
 
   ScreenCapture::setBackend(nullptr);
   engine.removeSystem(renderer);
-  store.save();
+  // The last writes of the session: a refusal here is progress the player saw and will not find.
+  if (!store.save()) {
+    std::fprintf(stderr, "railhead: the last progress of this session could not be saved\n");
+    return 1;
+  }
   return 0;
 }

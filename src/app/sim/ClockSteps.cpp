@@ -10,6 +10,9 @@ namespace railhead {
 namespace {
 
 constexpr std::pair<const char*, int64_t> kUnits[] = {{"days", 86400}, {"hours", 3600}, {"minutes", 60}};
+// A century either way is more than any calendar test needs, and keeps the clock's arithmetic
+// far from overflowing.
+constexpr int64_t kMaxMoveSeconds = int64_t{100} * 366 * 86400;
 
 bool checkClock(const Json& step, std::string& error) {
   if (!onlyKeys(step, {"clock"}, error)) return false;
@@ -17,8 +20,13 @@ bool checkClock(const Json& step, std::string& error) {
   if (!clock.is_object() || clock.empty())
     return refuse(error, "\"clock\" takes {\"days\": n, \"hours\": n, \"minutes\": n} (any of them)");
   if (!onlyKeys(clock, {"days", "hours", "minutes"}, error)) return false;
-  for (auto& [unit, value] : clock.items())
-    if (!value.is_number_integer()) return refuse(error, "\"" + unit + "\" must be a whole number");
+  for (auto [unit, seconds] : kUnits) {
+    if (!clock.contains(unit)) continue;
+    int64_t most = kMaxMoveSeconds / seconds;
+    if (!isWholeIn(clock[unit], -most, most))
+      return refuse(error, "\"" + std::string(unit) + "\" must be a whole number from " + std::to_string(-most) + " to " +
+                               std::to_string(most));
+  }
   return true;
 }
 

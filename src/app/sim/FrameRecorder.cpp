@@ -5,7 +5,7 @@
 
 #include "app/sim/Simulator.h"
 #include "platform/media/ScreenCapture.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "render/FrameCapture.h"
 #include "render/Renderer.h"
 #include "render/native/OffscreenContext.h"

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "app/common/GameAssets.h"
+#include "app/sim/SimScript.h"
 #include "app/sim/SimStep.h"
 #include "app/sim/Simulator.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/services/Analytics.h"
 
 namespace railhead {
@@ -22,8 +23,7 @@ void runFrames(Simulator& sim, uint64_t n) {
 
 bool checkWait(const Json& step, std::string& error) {
   if (!onlyKeys(step, {"wait"}, error)) return false;
-  if (!step["wait"].is_number() || step["wait"].get<double>() < 0)
-    return refuse(error, "\"wait\" must be a number of seconds >= 0");
+  if (!isStepSeconds(step["wait"])) return refuse(error, "\"wait\" must be a number of seconds from 0 to 86400");
   return true;
 }
 bool runWait(Simulator& sim, const Json& step, std::string&) {
@@ -34,7 +34,8 @@ RAILHEAD_SIM_STEP(wait, checkWait, runWait);
 
 bool checkFrames(const Json& step, std::string& error) {
   if (!onlyKeys(step, {"frames"}, error)) return false;
-  if (!step["frames"].is_number_unsigned()) return refuse(error, "\"frames\" must be a whole number >= 0");
+  if (!isWholeIn(step["frames"], 0, kMaxStepFrames))
+    return refuse(error, "\"frames\" must be a whole number from 0 to " + std::to_string(kMaxStepFrames));
   return true;
 }
 bool runFramesStep(Simulator& sim, const Json& step, std::string&) {
@@ -58,13 +59,12 @@ bool checkUntil(const Json& step, std::string& error) {
   if (key == "event" || key == "log") {
     if (!value.is_string()) return refuse(error, "\"" + key + "\" must be a text");
   } else if (key == "scene") {
-    if (!value.is_number_integer() && !value.is_string())
-      return refuse(error, "\"scene\" must be a build index or a scene name");
+    if (!checkSceneValue(value, error)) return false;
   } else {
     return refuse(error, "unknown condition '" + key + "' (event, log or scene)");
   }
-  if (step.contains("timeout") && (!step["timeout"].is_number() || step["timeout"].get<double>() <= 0))
-    return refuse(error, "\"timeout\" must be a number of seconds > 0");
+  if (step.contains("timeout") && (!isStepSeconds(step["timeout"]) || step["timeout"].get<double>() <= 0))
+    return refuse(error, "\"timeout\" must be a number of seconds above 0, at most 86400");
   return true;
 }
 

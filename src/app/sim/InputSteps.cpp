@@ -5,14 +5,16 @@
 // frames its gesture lasts, its last frame lifting every finger and key.
 #include "app/sim/InputSteps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "app/sim/SimStep.h"
 #include "app/sim/Simulator.h"
+#include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
-#include "platform/scene/Log.h"
+#include "platform/input/KnownKeys.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ThrottleSlider.h"
@@ -22,9 +24,17 @@ namespace railhead {
 
 namespace {
 
-bool isPoint(const Json& j) { return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(); }
+// Screens are far smaller than this; past it a float coordinate stops being a place.
+constexpr double kMaxCoordinate = 1e6;
+// A drag or a pinch is built frame by frame before it plays: ten minutes of one is plenty.
+constexpr double kMaxGestureSeconds = 600.0;
+
+bool isPoint(const Json& j) {
+  return j.is_array() && j.size() == 2 && isNumberWithin(j[0], kMaxCoordinate) && isNumberWithin(j[1], kMaxCoordinate);
+}
 Vec2 pointOf(const Json& j) { return Vec2(j[0].get<float>(), j[1].get<float>()); }
-bool isSeconds(const Json& j) { return j.is_number() && j.get<double>() >= 0; }
+bool isGestureSeconds(const Json& j) { return isStepSeconds(j) && j.get<double>() <= kMaxGestureSeconds; }
+bool isSeparation(const Json& j) { return isNumberWithin(j, kMaxCoordinate) && j.get<double>() >= 0; }
 // Whether `object` is `outer` or lies inside it.
 bool isWithin(const GameObject* object, const GameObject* outer) {
   for (const GameObject* o = object; o; o = o->parent())
@@ -108,13 +118,25 @@ bool checkKey(const Json& step, std::string& error) {
   if (!onlyKeys(step, {"key", "for"}, error)) return false;
   if (!step["key"].is_string() || step["key"].get<std::string>().empty())
     return refuse(error, "\"key\" must name a key such as \"space\" or \"f9\"");
-  if (step.contains("for") && !isSeconds(step["for"])) return refuse(error, "\"for\" must be a number of seconds >= 0");
+  if (!isKnownKey(step["key"].get<std::string>()))
+    return refuse(error, "\"key\": no keyboard has a key named " + step["key"].dump());
+  if (step.contains("for") && !isStepSeconds(step["for"]))
+    return refuse(error, "\"for\" must be a number of seconds from 0 to 86400");
   return true;
 }
 bool runKey(Simulator& sim, const Json& step, std::string&) {
-  InputScript script = scriptFor(sim);
-  script.key(step["key"].get<std::string>(), step.value("for", 0.0f));
-  play(sim, script);
+  // A hold is one report repeated, played as it goes: a long hold costs no memory up front.
+  InputFeed idle = scriptFor(sim).base;
+  InputFeed held = idle;
+  held.keysDown.push_back(step["key"].get<std::string>());
+  float seconds = step.value("for", 0.0f);
+  long frames = seconds > 0.0f ? std::max(1L, std::lround(seconds / static_cast<float>(sim.frameTime()))) : 1;
+  for (long i = 0; i < frames; ++i) {
+    sim.host().input.setFeed(held);
+    sim.frame();
+  }
+  sim.host().input.setFeed(idle);
+  sim.frame();
   return true;
 }
 RAILHEAD_SIM_STEP(key, checkKey, runKey);
@@ -141,7 +163,8 @@ bool checkDrag(const Json& step, std::string& error) {
   }
   if (!d.contains("from") || !isPoint(d["from"])) return refuse(error, "\"from\" must be a screen point [x, y]");
   if (!d.contains("to") || !isPoint(d["to"])) return refuse(error, "\"to\" must be a screen point [x, y]");
-  if (d.contains("seconds") && !isSeconds(d["seconds"])) return refuse(error, "\"seconds\" must be a number >= 0");
+  if (d.contains("seconds") && !isGestureSeconds(d["seconds"]))
+    return refuse(error, "\"seconds\" must be a number from 0 to 600");
   return true;
 }
 bool runDrag(Simulator& sim, const Json& step, std::string&) {
@@ -162,9 +185,10 @@ bool checkPinch(const Json& step, std::string& error) {
   }
   if (!p.contains("center") || !isPoint(p["center"])) return refuse(error, "\"center\" must be a screen point [x, y]");
   for (const char* k : {"from", "to"})
-    if (!p.contains(k) || !isSeconds(p[k]))
+    if (!p.contains(k) || !isSeparation(p[k]))
       return refuse(error, std::string("\"") + k + "\" must be a finger separation in pixels >= 0");
-  if (p.contains("seconds") && !isSeconds(p["seconds"])) return refuse(error, "\"seconds\" must be a number >= 0");
+  if (p.contains("seconds") && !isGestureSeconds(p["seconds"]))
+    return refuse(error, "\"seconds\" must be a number from 0 to 600");
   return true;
 }
 bool runPinch(Simulator& sim, const Json& step, std::string&) {
@@ -178,7 +202,8 @@ RAILHEAD_SIM_STEP(pinch, checkPinch, runPinch);
 
 bool checkWheel(const Json& step, std::string& error) {
   if (!onlyKeys(step, {"wheel"}, error)) return false;
-  if (!step["wheel"].is_number()) return refuse(error, "\"wheel\" must be a number (one notch is 0.1)");
+  if (!isNumberWithin(step["wheel"], 1000.0))
+    return refuse(error, "\"wheel\" must be a number from -1000 to 1000 (one notch is 0.1)");
   return true;
 }
 bool runWheel(Simulator& sim, const Json& step, std::string&) {
@@ -194,7 +219,8 @@ RAILHEAD_SIM_STEP(wheel, checkWheel, runWheel);
 // notches and rounded corners reach in from each edge in dp.
 bool checkScreen(const Json& value, std::string& error) {
   const char* form = "must be [width, height], [width, height, scale] or {\"size\": [w, h], \"scale\": s, \"safeArea\": [l, b, r, t]}";
-  auto positive = [](const Json& j, double least) { return j.is_number() && j.get<double>() >= least; };
+  // Pictures of the screen are drawn at its size: one past any device's is a mistake.
+  auto positive = [](const Json& j, double least) { return isNumberWithin(j, 16384.0) && j.get<double>() >= least; };
   if (value.is_array()) {
     if ((value.size() != 2 && value.size() != 3) || !positive(value[0], 1) || !positive(value[1], 1) ||
         (value.size() == 3 && !positive(value[2], 0.25)))

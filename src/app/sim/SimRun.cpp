@@ -15,7 +15,7 @@
 #include "app/sim/InputSteps.h"
 #include "app/sim/SimStep.h"
 #include "app/sim/Simulator.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scenefile/SceneFile.h"
 #include "platform/services/Analytics.h"
 #include "platform/store/native/DataFolder.h"
@@ -163,7 +163,7 @@ int runSimulation(const SimOptions& options, std::ostream& err, const SimPicture
     traceFile.open(options.trace, std::ios::binary | std::ios::trunc);
     if (!traceFile) {
       err << "railhead-sim: cannot write the trace to " << options.trace << "\n";
-      return kSimBadScript;
+      return kSimStepFailed;
     }
   }
   std::ostream& out = options.trace.empty() ? std::cout : traceFile;
@@ -202,11 +202,22 @@ int runSimulation(const SimOptions& options, std::ostream& err, const SimPicture
     }
   }
 
-  auto finish = [&](int code, const std::string& message) {
+  auto finish = [&](int code, std::string message) {
+    // The run's last writes: a refused save is progress the script played and the file lacks.
+    if (!store->save() && code == kSimRan) {
+      code = kSimStepFailed;
+      message = "the last progress of the run could not be saved";
+    }
     if (code != kSimRan) trace.write("error", {{"message", message}});
     OrderedJson entries = OrderedJson::object();
     for (auto& [key, value] : store->entries()) entries[key] = toJson(value);
-    trace.write("end", {{"store", entries}});
+    OrderedJson end = {{"store", entries}};
+    if (auto notices = store->notices(); !notices.empty()) end["notices"] = notices;
+    trace.write("end", end);
+    if (!out.flush()) {
+      err << "railhead-sim: cannot write the trace to " << (options.trace.empty() ? "standard output" : options.trace) << "\n";
+      return static_cast<int>(kSimStepFailed);
+    }
     err << "railhead-sim: " << message << "\n";
     return code;
   };

@@ -1,9 +1,9 @@
 #include "app/sim/SimScript.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "app/common/GameAssets.h"
 #include "app/sim/SimStep.h"
@@ -20,14 +20,33 @@ bool isSceneName(const std::string& s) {
   return true;
 }
 
+// How deep the brackets of a JSON text go, outside its strings; stops counting past `limit`.
+int nestingOf(std::string_view text, int limit) {
+  int depth = 0, deepest = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size() && deepest <= limit; ++i) {
+    char ch = text[i];
+    if (inString) {
+      if (ch == '\\')
+        ++i;
+      else if (ch == '"')
+        inString = false;
+    } else if (ch == '"') {
+      inString = true;
+    } else if (ch == '[' || ch == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (ch == ']' || ch == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
 // Everything but the steps; false with the message (without the file name).
 bool readSettings(const Json& doc, SimScript& out, std::string& error) {
   if (!doc.contains("scene")) return refuse(error, "\"scene\" is missing");
   const Json& scene = doc["scene"];
-  if (!scene.is_number_integer() && !(scene.is_string() && isSceneName(scene.get<std::string>())))
-    return refuse(error, "\"scene\" must be a build index or a scene name, got " + describeJson(scene));
-  if (scene.is_number_integer() && !sceneNameOf(scene.get<int>()))
-    return refuse(error, "\"scene\" " + scene.dump() + " is not one of the game's scenes (0 menu, 1 driving, 2 tm)");
+  if (!checkSceneValue(scene, error)) return false;
   out.scene = scene;
   if (doc.contains("seed")) {
     if (!doc["seed"].is_number_unsigned()) return refuse(error, "\"seed\" must be a whole number >= 0");
@@ -35,7 +54,7 @@ bool readSettings(const Json& doc, SimScript& out, std::string& error) {
   }
   if (doc.contains("fps")) {
     const Json& fps = doc["fps"];
-    if (!fps.is_number_integer() || fps.get<int64_t>() < 1 || fps.get<int64_t>() > 1000)
+    if (!isWholeIn(fps, 1, 1000))
       return refuse(error, "\"fps\" must be a whole number from 1 to 1000, got " + describeJson(fps));
     out.fps = fps.get<int>();
   }
@@ -50,8 +69,7 @@ bool readSettings(const Json& doc, SimScript& out, std::string& error) {
     for (auto& [key, value] : doc["store"].items()) {
       if (value.is_string()) {
         out.store.emplace_back(key, value.get<std::string>());
-      } else if (value.is_number_integer() && value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
-                 value.get<int64_t>() <= std::numeric_limits<int32_t>::max()) {
+      } else if (isWholeIn(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())) {
         out.store.emplace_back(key, static_cast<int32_t>(value.get<int64_t>()));
       } else {
         return refuse(error, "store key \"" + key + "\" must be a 32-bit whole number or a text, got " + describeJson(value));
@@ -90,14 +108,27 @@ bool readSteps(const OrderedJson& steps, SimScript& out, std::string& error) {
 
 }  // namespace
 
+bool checkSceneValue(const Json& scene, std::string& error) {
+  if (!scene.is_number_integer() && !(scene.is_string() && isSceneName(scene.get<std::string>())))
+    return refuse(error, "\"scene\" must be a build index or a scene name, got " + describeJson(scene));
+  if (scene.is_number_integer() && !(isWholeIn(scene, 0, std::numeric_limits<int>::max()) && sceneNameOf(scene.get<int>())))
+    return refuse(error, "\"scene\" " + scene.dump() + " is not one of the game's scenes (0 menu, 1 driving, 2 tm)");
+  return true;
+}
+
 bool SimScript::parse(std::string_view text, const std::string& file, SimScript& out, std::string& error) {
   out = SimScript{};
   out.file = file;
   // Ordered, because a step's first key is its kind.
+  if (nestingOf(text, kMaxNesting) > kMaxNesting) {
+    error = file + ": bad JSON: nested deeper than " + std::to_string(kMaxNesting) + " levels";
+    return false;
+  }
   OrderedJson doc;
   try {
     doc = OrderedJson::parse(text.begin(), text.end());
-  } catch (const OrderedJson::parse_error& e) {
+  } catch (const OrderedJson::exception& e) {
+    // Not only syntax: a number past a double's range (1e999) is refused too.
     error = file + ": bad JSON: " + e.what();
     return false;
   }
@@ -119,9 +150,14 @@ bool SimScript::load(const std::string& path, SimScript& out, std::string& error
     error = path + ": cannot read the script";
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return parse(text.str(), path, out, error);
+  std::string text(kMaxBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > kMaxBytes) {
+    error = path + ": not a script: longer than " + std::to_string(kMaxBytes / (1024 * 1024)) + " MB";
+    return false;
+  }
+  return parse(text, path, out, error);
 }
 
 }  // namespace railhead

@@ -31,9 +31,18 @@ struct SimScript {
   std::vector<Step> steps;
   Json settings = Json::object();  // every top-level value, for Simulator::setting
 
+  // Scripts are small; one past these is not a script (a device file, a mistyped path, a
+  // generated monster) and is refused before it is read whole or parsed.
+  static constexpr size_t kMaxBytes = 16 * 1024 * 1024;
+  static constexpr int kMaxNesting = 64;
+
   // Reads and checks a script; false with a message naming the file and what is wrong.
   static bool load(const std::string& path, SimScript& out, std::string& error);
   static bool parse(std::string_view text, const std::string& file, SimScript& out, std::string& error);
 };
+
+// Whether `scene` names a scene a script may start in or wait for: a build index of the game
+// (0, 1, 2) or the name of a file of the scenes folder; false with the reason.
+bool checkSceneValue(const Json& scene, std::string& error);
 
 }  // namespace railhead

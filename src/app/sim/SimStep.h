@@ -16,6 +16,8 @@
 // Top-level script settings other than the simulator's own (scene, seed, fps, ads, store,
 // steps) register the same way with RAILHEAD_SIM_SETTING(name, check) and are read with
 // Simulator::setting("name").
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -71,6 +73,36 @@ class SimRegistry {
 inline bool refuse(std::string& error, std::string message) {
   error = std::move(message);
   return false;
+}
+
+// The longest a step may last: a day of play. Anything longer is a slip of the keyboard (1e300)
+// and would run for about as long; the run would never end.
+inline constexpr double kMaxStepSeconds = 86400.0;
+inline constexpr int64_t kMaxStepFrames = 86400 * 1000;  // a day at the highest frame rate
+
+// A number of seconds from 0 to kMaxStepSeconds.
+inline bool isStepSeconds(const Json& j) {
+  if (!j.is_number()) return false;
+  double s = j.get<double>();
+  return std::isfinite(s) && s >= 0.0 && s <= kMaxStepSeconds;
+}
+
+// A whole number from lo to hi. Reading it as int64_t first would take 2^63 for -2^63 and
+// 2^64 - 1 for -1.
+inline bool isWholeIn(const Json& j, int64_t lo, int64_t hi) {
+  if (j.is_number_unsigned()) {
+    uint64_t v = j.get<uint64_t>();
+    return hi >= 0 && v <= static_cast<uint64_t>(hi) && (lo <= 0 || v >= static_cast<uint64_t>(lo));
+  }
+  if (!j.is_number_integer()) return false;
+  int64_t v = j.get<int64_t>();
+  return v >= lo && v <= hi;
+}
+
+// A finite number no further than `limit` from 0 (a screen coordinate, a wheel movement): beyond
+// it the float the game gets is infinite.
+inline bool isNumberWithin(const Json& j, double limit) {
+  return j.is_number() && std::isfinite(j.get<double>()) && std::fabs(j.get<double>()) <= limit;
 }
 
 // For checks: refuses a key of the step other than the kind's own and those allowed.

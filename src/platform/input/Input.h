@@ -11,7 +11,7 @@
 
 #include "platform/input/InputFeed.h"
 #include "platform/scene/EngineSystem.h"
-#include "platform/scene/Math.h"
+#include "platform/base/Math.h"
 
 namespace railhead {
 

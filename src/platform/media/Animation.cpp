@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/scene/Engine.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scenefile/Registry.h"
 
 namespace railhead {

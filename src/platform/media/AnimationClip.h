@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Math.h"
+#include "platform/base/Math.h"
 #include "platform/scenefile/FieldCodec.h"
 
 namespace railhead {

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "platform/scene/Component.h"
-#include "platform/scene/Math.h"
+#include "platform/base/Math.h"
 #include "platform/physics/Ray.h"
 
 namespace railhead {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/scene/Math.h"
+#include "platform/base/Math.h"
 #include "platform/scenefile/FieldCodec.h"
 
 namespace railhead {

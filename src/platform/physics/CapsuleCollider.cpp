@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scenefile/Registry.h"
 
 namespace railhead {

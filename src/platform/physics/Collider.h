@@ -3,7 +3,7 @@
 
 #include "platform/physics/Shape.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Math.h"
+#include "platform/base/Math.h"
 
 namespace railhead {
 

@@ -3,7 +3,7 @@
 
 #include "platform/physics/Ray.h"
 #include "platform/scene/EngineSystem.h"
-#include "platform/scene/Math.h"
+#include "platform/base/Math.h"
 
 namespace railhead {
 

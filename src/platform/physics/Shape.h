@@ -2,7 +2,7 @@
 // Collider volumes in world space: what the contact tests and the casts work on.
 #include <cstdint>
 
-#include "platform/scene/Math.h"
+#include "platform/base/Math.h"
 
 namespace railhead {
 

@@ -4,7 +4,7 @@
 
 #include "platform/media/AudioSource.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scenefile/Registry.h"
 
 namespace railhead {

@@ -5,7 +5,7 @@
 #include "platform/media/AudioSource.h"
 #include "platform/rail/RailConsist.h"
 #include "platform/rail/RailWagon.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Time.h"
 #include "platform/scenefile/Registry.h"
 

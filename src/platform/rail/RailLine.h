@@ -4,7 +4,7 @@
 // vehicles can be placed at a distance along it with one short search.
 #include <vector>
 
-#include "platform/scene/Math.h"
+#include "platform/base/Math.h"
 
 namespace railhead {
 

@@ -2,7 +2,7 @@
 
 #include "platform/physics/Rigidbody.h"
 #include "platform/rail/RailConsist.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 
 namespace railhead {
 

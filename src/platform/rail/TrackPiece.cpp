@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/spline/Spline.h"
 #include "platform/scene/Scene.h"
 #include "platform/scenefile/Registry.h"

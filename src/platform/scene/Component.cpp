@@ -1,7 +1,7 @@
 #include "platform/scene/Component.h"
 
 #include "platform/scene/Engine.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
 
 namespace railhead {

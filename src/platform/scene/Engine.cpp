@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace railhead {

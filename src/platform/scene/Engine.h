@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/scene/EngineSystem.h"
-#include "platform/scene/Random.h"
+#include "platform/base/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoad.h"
 #include "platform/scene/Time.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 
 namespace railhead {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Math.h"
+#include "platform/base/Math.h"
 #include "platform/scene/Scene.h"
 
 namespace railhead {

@@ -1,20 +1,26 @@
 #include "platform/services/DailyRewards.h"
 
 #include <string>
+#include <utility>
 
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace railhead {
 
-DailyRewards::DailyRewards(KeyValueStore& store, const RewardClock& clock) : store_(store), clock_(clock) {}
+DailyRewards::DailyRewards(KeyValueStore& store, const RewardClock& clock, RewardTable prizes)
+    : store_(store), clock_(clock), prizes_(std::move(prizes)) {
+  if (days() == 0) logError("DailyRewards: the prize table is empty; there is nothing to claim");
+}
 
 DailyRewards::Status DailyRewards::status() const {
+  const int kDays = days();
+  if (kDays == 0) return {0, 1, false};
   if (!store_.hasKey(kLastClaimDayKey)) return {};
   int claimed = store_.getInt(kClaimedDaysKey);
   if (claimed < 1 || claimed > kDays) {
     logWarning(std::string("DailyRewards: stored ") + kClaimedDaysKey + " " + std::to_string(claimed) +
-               " is outside 1 to 7; the cycle starts again");
+               " is outside 1 to " + std::to_string(kDays) + "; the cycle starts again");
     return {};
   }
   int64_t last = store_.getInt(kLastClaimDayKey);
@@ -27,11 +33,11 @@ DailyRewards::Status DailyRewards::status() const {
 }
 
 RewardPrize DailyRewards::rewardOf(int day) const {
-  if (day < 1 || day > kDays) {
-    logWarning("DailyRewards: there is no day " + std::to_string(day) + " in the cycle of 7");
-    return {kUnit, 0};
+  if (day < 1 || day > days()) {
+    logWarning("DailyRewards: there is no day " + std::to_string(day) + " in the cycle of " + std::to_string(days()));
+    return {prizes_.unit, 0};
   }
-  return {kUnit, kPrizes[static_cast<size_t>(day - 1)]};
+  return prizes_.at(day - 1);
 }
 
 bool DailyRewards::claimPrize() {

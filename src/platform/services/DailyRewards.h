@@ -1,6 +1,4 @@
 #pragma once
-#include <array>
-
 #include "platform/services/RewardClock.h"
 #include "platform/services/RewardPrize.h"
 #include "platform/services/SingleInstance.h"
@@ -10,15 +8,13 @@ namespace railhead {
 
 class KeyValueStore;
 
-// The daily reward calendar: a cycle of seven daily cash prizes, one claim per local calendar
-// day. Claiming on consecutive days walks the cycle; after day 7 it begins again at day 1, and
-// a day without a claim also sends the next claim back to day 1. Days are numbered 1 to 7.
+// The daily reward calendar: a cycle of daily prizes (the game's table gives one per day), one
+// claim per local calendar day. Claiming on consecutive days walks the cycle; after its last day
+// it begins again at day 1, and a day without a claim also sends the next claim back to day 1.
+// Days are numbered from 1.
 // Its record lives in the store under its own keys and is saved the moment a prize is claimed.
 class DailyRewards final : public SingleInstance<DailyRewards> {
  public:
-  static constexpr std::array<int, 7> kPrizes = {100, 150, 200, 250, 300, 400, 1000};
-  static constexpr int kDays = static_cast<int>(kPrizes.size());
-  static constexpr const char* kUnit = "Cash";
   static constexpr const char* kLastClaimDayKey = "DailyRewards_LastClaimDay";
   static constexpr const char* kClaimedDaysKey = "DailyRewards_ClaimedDays";
 
@@ -29,10 +25,12 @@ class DailyRewards final : public SingleInstance<DailyRewards> {
     bool canClaim = true;
   };
 
-  DailyRewards(KeyValueStore& store, const RewardClock& clock);
+  // A table without prizes is logged and never offers a claim.
+  DailyRewards(KeyValueStore& store, const RewardClock& clock, RewardTable prizes);
 
+  int days() const { return prizes_.size(); }
   Status status() const;
-  // The prize of a day of the cycle; a day outside 1..7 is logged and pays nothing.
+  // The prize of a day of the cycle; a day outside the cycle is logged and pays nothing.
   RewardPrize rewardOf(int day) const;
   // Claims today's prize: records and saves the claim, then tells the subscribers of
   // onClaimPrize the day claimed. False (and nothing changes) when there is nothing to claim.
@@ -42,6 +40,7 @@ class DailyRewards final : public SingleInstance<DailyRewards> {
  private:
   KeyValueStore& store_;
   const RewardClock& clock_;
+  RewardTable prizes_;
   Subscribers<int> onClaimPrize_;
 };
 

@@ -29,19 +29,19 @@ std::optional<HouseAdPresenter::CardView> HouseAdPresenter::view(float aspect) c
   v.card = cardArea(aspect);
   int whole = static_cast<int>(std::ceil(v.secondsLeft));
   if (card.kind == CardKind::Interstitial) {
-    v.title = "Railhead";
-    v.message = "Twelve lines to drive. Fourteen networks to run.";
-    v.countdown = whole > 0 ? "Close in " + std::to_string(whole) : "";
+    v.title = texts_.interstitialTitle;
+    v.message = texts_.interstitialMessage;
+    v.countdown = whole > 0 ? texts_.closeCountdownPrefix + std::to_string(whole) : "";
   } else {
-    v.title = "Reward video";
-    v.message = whole > 0 ? "Watch to the end to earn your reward." : "Reward earned!";
+    v.title = texts_.rewardedTitle;
+    v.message = whole > 0 ? texts_.rewardedMessage : texts_.rewardEarned;
     v.countdown = whole > 0 ? std::to_string(whole) : "";
   }
   // Buttons sit in the bottom strip of the card; each is tall enough for a thumb.
   const Area& c = v.card;
   Area button{c.x + c.width * 0.25f, c.y + c.height * 0.8f, c.width * 0.5f, c.height * 0.12f};
   for (CardButton b : buttonsOf(card))
-    v.buttons.push_back({b, b == CardButton::Close ? "Close" : "Skip", button});
+    v.buttons.push_back({b, b == CardButton::Close ? texts_.close : texts_.skip, button});
   return v;
 }
 

@@ -2,6 +2,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/services/AdPresenter.h"
@@ -18,6 +19,16 @@ class HouseAdPresenter final : public AdPresenter {
  public:
   static constexpr double kInterstitialSeconds = 3.0;
   static constexpr double kRewardedSeconds = 5.0;
+
+  // What the cards say; the game writes them. A countdown text gets the whole seconds left
+  // after its prefix.
+  struct Texts {
+    std::string interstitialTitle, interstitialMessage, closeCountdownPrefix;
+    std::string rewardedTitle, rewardedMessage, rewardEarned;
+    std::string close, skip;
+  };
+
+  explicit HouseAdPresenter(Texts texts) : texts_(std::move(texts)) {}
 
   enum class CardKind { Interstitial, Rewarded };
   enum class CardButton { Close, Skip };
@@ -64,6 +75,7 @@ class HouseAdPresenter final : public AdPresenter {
   };
   std::vector<CardButton> buttonsOf(const Card& card) const;
 
+  Texts texts_;
   std::deque<Card> cards_;
   std::optional<RewardOutcome> outcome_;
 };

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace railhead {
 
-TimedRewards::TimedRewards(KeyValueStore& store, const RewardClock& clock) : store_(store), clock_(clock) {}
+TimedRewards::TimedRewards(KeyValueStore& store, const RewardClock& clock, RewardTable prize)
+    : store_(store), clock_(clock), prize_(std::move(prize)) {}
 
 TimedRewards::Status TimedRewards::status() const {
   if (!store_.hasKey(kLastClaimMinuteKey)) return {};
@@ -21,9 +23,9 @@ TimedRewards::Status TimedRewards::status() const {
 RewardPrize TimedRewards::rewardOf(int index) const {
   if (index != 0) {
     logWarning("TimedRewards: there is no prize " + std::to_string(index) + "; the only one is 0");
-    return {kUnit, 0};
+    return {prize_.unit, 0};
   }
-  return {kUnit, kPrize};
+  return prize_.at(0);
 }
 
 bool TimedRewards::claimPrize() {

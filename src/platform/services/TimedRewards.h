@@ -16,8 +16,6 @@ class KeyValueStore;
 class TimedRewards final : public SingleInstance<TimedRewards> {
  public:
   static constexpr int64_t kIntervalSeconds = 4 * 60 * 60;
-  static constexpr int kPrize = 50;
-  static constexpr const char* kUnit = "Cash";
   static constexpr const char* kLastClaimMinuteKey = "TimedRewards_LastClaimMinute";
 
   struct Status {
@@ -25,7 +23,8 @@ class TimedRewards final : public SingleInstance<TimedRewards> {
     int64_t secondsLeft = 0;  // until the next claim; 0 when one is possible
   };
 
-  TimedRewards(KeyValueStore& store, const RewardClock& clock);
+  // The prize is the table's first (and only) amount.
+  TimedRewards(KeyValueStore& store, const RewardClock& clock, RewardTable prize);
 
   Status status() const;
   // The prize of a slot; any index but 0 is logged and pays nothing.
@@ -38,6 +37,7 @@ class TimedRewards final : public SingleInstance<TimedRewards> {
  private:
   KeyValueStore& store_;
   const RewardClock& clock_;
+  RewardTable prize_;
   Subscribers<int> onClaimPrize_;
 };
 

@@ -1,11 +1,28 @@
 #include "platform/store/KeyValueStore.h"
 
-#include "platform/scene/Log.h"
+#include <charconv>
+
+#include "platform/base/Log.h"
 
 namespace railhead {
 
+namespace {
+
+// "11", "-3", "+7": a whole 32-bit number and nothing else.
+std::optional<int32_t> wholeNumberIn(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  int32_t value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
 KeyValueStore::KeyValueStore(std::unique_ptr<StoreBackend> backend) : backend_(std::move(backend)) {
-  if (backend_) values_ = backend_->load();
+  if (!backend_) return;
+  values_ = backend_->load();
+  notices_ = backend_->notices();
 }
 
 KeyValueStore::~KeyValueStore() { save(); }
@@ -16,6 +33,11 @@ int32_t KeyValueStore::getInt(std::string_view key, int32_t fallback) const {
   auto it = values_.find(key);
   if (it == values_.end()) return fallback;
   if (auto* v = std::get_if<int32_t>(&it->second)) return *v;
+  const std::string& text = std::get<std::string>(it->second);
+  if (auto number = wholeNumberIn(text)) return *number;
+  if (reportedUnreadable_.insert(it->first).second)
+    logError("saved key \"" + it->first + "\" holds the text \"" + text.substr(0, 64) +
+             "\" where a whole number belongs; it reads as " + std::to_string(fallback));
   return fallback;
 }
 
@@ -26,7 +48,20 @@ std::string KeyValueStore::getString(std::string_view key, std::string_view fall
   return std::string(fallback);
 }
 
-void KeyValueStore::setInt(std::string_view key, int32_t value) { write(key, value); }
+std::string KeyValueStore::backupKeyOf(std::string_view key) { return std::string(key) + ".unreadable"; }
+
+void KeyValueStore::setInt(std::string_view key, int32_t value) {
+  auto it = values_.find(key);
+  if (it != values_.end()) {
+    auto* text = std::get_if<std::string>(&it->second);
+    if (text && !wholeNumberIn(*text)) {
+      std::string backup = backupKeyOf(key);
+      logError("saved key \"" + it->first + "\" held an unreadable text; it is kept as \"" + backup + "\"");
+      write(backup, *text);
+    }
+  }
+  write(key, value);
+}
 
 void KeyValueStore::setString(std::string_view key, std::string_view value) { write(key, std::string(value)); }
 
@@ -60,13 +95,25 @@ bool KeyValueStore::commitFrame() {
     if (!backend_->apply(changes, error)) {
       if (!failing_) logError("saved data not written (will retry): " + error);
       failing_ = true;
+      busy_ = backend_->lastRefusalWasBusy();
       return false;
     }
     if (failing_) log("saved data written again");
     failing_ = false;
+    busy_ = false;
   }
   pending_.clear();
   return true;
 }
+
+std::vector<std::string> KeyValueStore::notices() const {
+  std::vector<std::string> lines = notices_;
+  if (unsaved() && backend_->writable())
+    lines.push_back(busy_ ? "Progress is waiting: another copy of the game is saving."
+                          : "Progress is not being saved right now (is the disk full?). The game keeps trying.");
+  return lines;
+}
+
+void KeyValueStore::addNotice(std::string line) { notices_.push_back(std::move(line)); }
 
 }  // namespace railhead

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/scene/Engine.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/RectTransform.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/scene/Component.h"
-#include "platform/scene/Math.h"
+#include "platform/base/Math.h"
 #include "platform/ui/Rect.h"
 
 namespace railhead {

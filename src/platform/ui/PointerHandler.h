@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/scene/Math.h"
+#include "platform/base/Math.h"
 
 namespace railhead {
 

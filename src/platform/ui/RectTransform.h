@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "platform/scene/Component.h"
-#include "platform/scene/Math.h"
+#include "platform/base/Math.h"
 #include "platform/ui/Rect.h"
 
 namespace railhead {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/scene/EngineSystem.h"
-#include "platform/scene/Math.h"
+#include "platform/base/Math.h"
 #include "platform/ui/Rect.h"
 
 namespace railhead {

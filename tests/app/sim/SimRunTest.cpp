@@ -37,8 +37,8 @@ class SimRuns : public ::testing::Test {
 
 TEST_F(SimRuns, RefusesBadScriptsBeforeAnythingRuns) {
   struct Case {
-    const char* script;
-    const char* message;
+    std::string script;
+    std::string message;
   };
   const Case cases[] = {
       {R"({"scene": 0, "steps": [ {"jump": "Canvas/Pause"} ]})", "step 1: step 'jump' is not supported yet"},
@@ -67,12 +67,40 @@ TEST_F(SimRuns, RefusesBadScriptsBeforeAnythingRuns) {
       {R"({"scene": 0, "steps": [ {"wheel": "up"} ]})", "step 1 (wheel): \"wheel\" must be a number"},
       {R"({"scene": 0, "screen": [0, 720]})", "\"screen\": must be [width, height]"},
       {R"({"scene": 0, "touch": "yes"})", "\"touch\": must be true or false"},
+      // Values past what a run can mean: each would crash, wrap round or run for ever.
+      {R"({"scene": 0, "steps": [ {"wait": 1e999} ]})", "bad JSON"},
+      {R"({"scene": 0, "steps": [ {"wait": 1e300} ]})", "step 1 (wait): \"wait\" must be a number of seconds from 0 to 86400"},
+      {R"({"scene": 0, "steps": [ {"key": "space", "for": 1e300} ]})", "step 1 (key): \"for\" must be a number of seconds"},
+      {R"({"scene": 0, "steps": [ {"frames": 18446744073709551615} ]})", "step 1 (frames): \"frames\" must be a whole number"},
+      {R"({"scene": 0, "steps": [ {"clock": {"days": 9223372036854775807}} ]})", "step 1 (clock): \"days\" must be a whole number"},
+      {R"({"scene": 9223372036854775808})", "\"scene\" 9223372036854775808 is not one of the game's scenes"},
+      {R"({"scene": 0, "store": {"CurrentCash": 18446744073709551615}})", "store key \"CurrentCash\""},
+      {R"({"scene": 0, "steps": [ {"key": "spcae"} ]})", "step 1 (key): \"key\": no keyboard has a key named \"spcae\""},
+      {R"({"scene": 0, "steps": [ {"until": {"scene": 7}} ]})", "step 1 (until): \"scene\" 7 is not one of the game's scenes"},
+      {R"({"scene": 0, "steps": [ {"until": {"scene": "../menu"}} ]})", "step 1 (until): \"scene\" must be a build index or a scene name"},
+      {R"({"scene": 0, "steps": [ {"drag": {"from": [0, 0], "to": [1, 1], "seconds": 20000}} ]})", "step 1 (drag): \"seconds\" must be"},
+      {R"({"scene": 0, "steps": [ {"tap": [1e300, 0]} ]})", "step 1 (tap): \"tap\" must be a screen point"},
+      {"{\"scene\": 0, \"steps\": " + std::string(100000, '[') + std::string(100000, ']') + "}", "nested deeper than 64 levels"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(run(c.script), kSimBadScript) << c.script;
-    EXPECT_NE(message.find(c.message), std::string::npos) << c.script << "\n" << message;
-    EXPECT_TRUE(lines.empty()) << c.script;  // nothing ran, nothing traced
+    std::string shown = c.script.substr(0, 120);
+    EXPECT_EQ(run(c.script), kSimBadScript) << shown;
+    EXPECT_NE(message.find(c.message), std::string::npos) << shown << "\n" << message;
+    EXPECT_TRUE(lines.empty()) << shown;  // nothing ran, nothing traced
   }
+}
+
+TEST_F(SimRuns, AnEndlessScriptFileIsRefusedAndATraceThatCannotBeWrittenFailsTheRun) {
+  std::ostringstream err;
+  EXPECT_EQ(runSimulation({"/dev/zero", dir.file("trace.jsonl"), "", RAILHEAD_SOURCE_DIR "/tests/scripts/fixture"}, err),
+            kSimBadScript);
+  EXPECT_NE(err.str().find("/dev/zero: not a script: longer than 16 MB"), std::string::npos) << err.str();
+
+  std::string script = dir.file("script.json");
+  std::ofstream(script) << R"({"scene": 0, "steps": [ {"frames": 2} ]})";
+  err.str("");
+  EXPECT_EQ(runSimulation({script, "/dev/full", "", RAILHEAD_SOURCE_DIR "/tests/scripts/fixture"}, err), kSimStepFailed);
+  EXPECT_NE(err.str().find("cannot write the trace to /dev/full"), std::string::npos) << err.str();
 }
 
 TEST_F(SimRuns, AFailedStepEndsTheRunWithAnErrorAndTheStore) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 
 namespace railhead {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scenefile/SceneFile.h"
 #include "support/EngineFixture.h"
 

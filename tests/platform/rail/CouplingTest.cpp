@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/rail/RailConsist.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "support/RailScene.h"
 
 namespace railhead {

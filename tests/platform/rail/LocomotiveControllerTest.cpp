@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/media/AudioSource.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "support/RailScene.h"
 
 namespace railhead {

@@ -4,7 +4,7 @@
 
 #include "menu/LoadingPanel.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Image.h"
 

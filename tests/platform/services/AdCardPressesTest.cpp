@@ -4,6 +4,7 @@
 
 #include "platform/input/InputFeed.h"
 #include "platform/services/HouseAdPresenter.h"
+#include "state/HouseAdTexts.h"
 
 namespace railhead {
 namespace {
@@ -19,7 +20,7 @@ InputFeed fingerAt(HouseAdPresenter::Area area, Vec2 screen) {
 
 TEST(AdCardPresses, TheCardOnScreenTakesEveryPressAndTheGameSeesNone) {
   const Vec2 screen{1280, 720};
-  HouseAdPresenter presenter;
+  HouseAdPresenter presenter{houseAdTexts()};
   AdCardPresses presses;
 
   InputFeed idle = fingerAt({0.1f, 0.1f, 0, 0}, screen);

@@ -1,4 +1,5 @@
 #include "platform/services/HouseAdPresenter.h"
+#include "state/HouseAdTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ std::vector<Button> buttonsOn(const HouseAdPresenter& p) {
 }
 
 TEST(HouseAdPresenter, InterstitialOffersItsCloseButtonOnlyAfterTheCountdown) {
-  HouseAdPresenter p;
+  HouseAdPresenter p{houseAdTexts()};
   p.showInterstitial();
   EXPECT_FALSE(p.canServe());
   EXPECT_EQ(p.view(kLandscape)->countdown, "Close in 3");
@@ -40,7 +41,7 @@ TEST(HouseAdPresenter, InterstitialOffersItsCloseButtonOnlyAfterTheCountdown) {
 }
 
 TEST(HouseAdPresenter, RewardedCardIsEarnedAtItsEndOrLostBySkipping) {
-  HouseAdPresenter watched;
+  HouseAdPresenter watched{houseAdTexts()};
   watched.showRewarded();
   EXPECT_EQ(buttonsOn(watched), std::vector{Button::Skip});
   watched.advance(4.9);
@@ -52,7 +53,7 @@ TEST(HouseAdPresenter, RewardedCardIsEarnedAtItsEndOrLostBySkipping) {
   EXPECT_FALSE(watched.takeRewardOutcome());
   EXPECT_TRUE(watched.canServe());
 
-  HouseAdPresenter skipped;
+  HouseAdPresenter skipped{houseAdTexts()};
   skipped.showRewarded();
   skipped.advance(2.0);
   skipped.press(Button::Skip);
@@ -61,7 +62,7 @@ TEST(HouseAdPresenter, RewardedCardIsEarnedAtItsEndOrLostBySkipping) {
 }
 
 TEST(HouseAdPresenter, CardsAskedForTogetherAreShownOneAfterTheOther) {
-  HouseAdPresenter p;
+  HouseAdPresenter p{houseAdTexts()};
   p.showInterstitial();
   p.showRewarded();
   EXPECT_EQ(p.view(kLandscape)->kind, HouseAdPresenter::CardKind::Interstitial);
@@ -72,7 +73,7 @@ TEST(HouseAdPresenter, CardsAskedForTogetherAreShownOneAfterTheOther) {
 }
 
 TEST(HouseAdPresenter, CardFitsTheScreenAndItsButtonIsThumbSized) {
-  HouseAdPresenter p;
+  HouseAdPresenter p{houseAdTexts()};
   p.showRewarded();
   for (float aspect : {kLandscape, 9.0f / 19.5f}) {
     auto v = *p.view(aspect);

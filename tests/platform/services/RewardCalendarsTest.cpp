@@ -2,10 +2,11 @@
 
 #include <vector>
 
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/services/DailyRewards.h"
 #include "platform/services/TimedRewards.h"
 #include "platform/store/KeyValueStore.h"
+#include "state/RewardTables.h"
 
 namespace railhead {
 namespace {
@@ -18,7 +19,7 @@ class RewardCalendars : public ::testing::Test {
 };
 
 TEST_F(RewardCalendars, DailyCycleWalksConsecutiveDaysAndRestartsAfterAGap) {
-  DailyRewards daily(store, clock);
+  DailyRewards daily(store, clock, dailyPrizes());
   std::vector<int> claimedDays;
   daily.onClaimPrize().subscribe([&](int day) { claimedDays.push_back(day); });
 
@@ -46,7 +47,7 @@ TEST_F(RewardCalendars, DailyCycleWalksConsecutiveDaysAndRestartsAfterAGap) {
 }
 
 TEST_F(RewardCalendars, DailyStatusShowsTomorrowsPlaceInTheCycle) {
-  DailyRewards daily(store, clock);
+  DailyRewards daily(store, clock, dailyPrizes());
   EXPECT_EQ(daily.status().claimedDays, 0);
   EXPECT_EQ(daily.status().today, 1);
   daily.claimPrize();
@@ -60,7 +61,7 @@ TEST_F(RewardCalendars, DailyStatusShowsTomorrowsPlaceInTheCycle) {
 }
 
 TEST_F(RewardCalendars, DailyPrizesAndBadRecords) {
-  DailyRewards daily(store, clock);
+  DailyRewards daily(store, clock, dailyPrizes());
   std::vector<int> amounts;
   for (int day = 1; day <= 7; ++day) {
     EXPECT_EQ(daily.rewardOf(day).unit, "Cash");
@@ -76,10 +77,17 @@ TEST_F(RewardCalendars, DailyPrizesAndBadRecords) {
   EXPECT_EQ(daily.status().today, 1);
   EXPECT_TRUE(daily.claimPrize());
   EXPECT_EQ(store.getInt(DailyRewards::kClaimedDaysKey), 1);
+
+  // A calendar given no prizes offers nothing (it used to divide by its zero days).
+  DailyRewards empty(store, clock, {"Cash", {}});
+  clock.advanceDays(1);
+  EXPECT_FALSE(empty.status().canClaim);
+  EXPECT_FALSE(empty.claimPrize());
+  EXPECT_EQ(empty.rewardOf(1).reward, 0);
 }
 
 TEST_F(RewardCalendars, TimedPrizeEveryFourHours) {
-  TimedRewards timed(store, clock);
+  TimedRewards timed(store, clock, timedPrize());
   int claims = 0;
   int token = timed.onClaimPrize().subscribe([&](int index) {
     EXPECT_EQ(index, 0);
@@ -97,15 +105,15 @@ TEST_F(RewardCalendars, TimedPrizeEveryFourHours) {
   clock.advanceSeconds(4 * 3600);
   EXPECT_TRUE(timed.claimPrize());
   EXPECT_EQ(claims, 2);
-  EXPECT_EQ(timed.rewardOf(0).reward, TimedRewards::kPrize);
+  EXPECT_EQ(timed.rewardOf(0).reward, 50);
   EXPECT_EQ(timed.rewardOf(3).reward, 0);
 }
 
 TEST_F(RewardCalendars, EachCalendarIsReachedAsItsOneInstanceWhileItLives) {
   EXPECT_EQ(DailyRewards::instance(), nullptr);
   {
-    DailyRewards daily(store, clock);
-    TimedRewards timed(store, clock);
+    DailyRewards daily(store, clock, dailyPrizes());
+    TimedRewards timed(store, clock, timedPrize());
     EXPECT_EQ(DailyRewards::instance(), &daily);
     EXPECT_EQ(TimedRewards::instance(), &timed);
   }

@@ -6,7 +6,7 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/services/Analytics.h"
 
 namespace railhead {

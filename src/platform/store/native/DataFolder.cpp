@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 
 namespace railhead {
 

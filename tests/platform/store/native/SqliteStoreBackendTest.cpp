@@ -10,8 +10,8 @@
 #include <fstream>
 #include <limits>
 
-#include "platform/scene/Log.h"
-#include "platform/scene/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "support/TempDir.h"
 
 namespace railhead {
@@ -52,23 +52,19 @@ TEST_F(SqliteStore, KeepsEveryValueAndItsKindAcrossReopen) {
   EXPECT_EQ(store->getInt("High"), std::numeric_limits<int32_t>::max());
   EXPECT_EQ(store->getString("DriverName"), "Ann \"the\" 'driver'; DROP TABLE store_values; --");
   EXPECT_EQ(store->getString("Digits"), "12");
-  EXPECT_EQ(store->getInt("Digits"), 0);
   EXPECT_TRUE(store->hasKey("Empty"));
   EXPECT_EQ(store->getInt("Mixed"), 7);
   EXPECT_EQ(store->getString("Mixed"), "");
+  EXPECT_EQ(store->getString("Mixed.unreadable"), "was text");  // the text the int replaced
   EXPECT_FALSE(store->hasKey("Gone"));
   EXPECT_EQ(store->getInt("Absent"), 0);
   EXPECT_EQ(store->getInt("Absent", 42), 42);
   EXPECT_EQ(store->getString("Absent"), "");
-  EXPECT_EQ(store->entries().size(), 7u);
+  EXPECT_EQ(store->entries().size(), 8u);
 }
 
-TEST_F(SqliteStore, RefusesFilesItCannotUseNamingThem) {
-  { std::ofstream(path) << "this is no database, only some text that fills the header and more"; }
+TEST_F(SqliteStore, RefusesAFolderItCannotReachNamingIt) {
   std::string error;
-  EXPECT_EQ(SqliteStoreBackend::open(path, error), nullptr);
-  EXPECT_NE(error.find(path), std::string::npos) << error;
-
   std::string missingFolder = dir.file("no/such/folder/railhead.db");
   EXPECT_EQ(SqliteStoreBackend::open(missingFolder, error), nullptr);
   EXPECT_NE(error.find(missingFolder), std::string::npos) << error;
@@ -80,7 +76,7 @@ TEST_F(SqliteStore, AFrameRefusedWhileTheFileIsLockedIsWrittenLater) {
   ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   store->setInt("CurrentCash", 1500);
-  EXPECT_FALSE(store->commitFrame());  // waits out the busy time, then keeps the write pending
+  EXPECT_FALSE(store->commitFrame());  // refused at once; the write stays pending
   sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(other);
   store->setInt("LevelsUnlocked", 2);

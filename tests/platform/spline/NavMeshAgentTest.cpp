@@ -1,4 +1,4 @@
-#include "platform/media/NavMeshAgent.h"
+#include "platform/spline/NavMeshAgent.h"
 
 #include <gtest/gtest.h>
 

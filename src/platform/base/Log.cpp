@@ -1,4 +1,4 @@
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 
 #include <cstdio>
 #include <map>

@@ -1,8 +1,8 @@
-#include "platform/services/DailyRewardsPanel.h"
+#include "menu/DailyRewardsPanel.h"
 
 #include <string>
 
-#include "platform/scene/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/services/DailyRewards.h"
 #include "platform/ui/Text.h"
@@ -25,7 +25,7 @@ void DailyRewardsPanel::refresh() {
     return;
   }
   auto status = calendar->status();
-  for (int day = 1; day <= DailyRewards::kDays; ++day) {
+  for (int day = 1; day <= calendar->days(); ++day) {
     size_t i = static_cast<size_t>(day - 1);
     if (i < claimedMarks.size()) setShown(claimedMarks[i], day <= status.claimedDays);
     if (i < todayMarks.size()) setShown(todayMarks[i], day == status.today);

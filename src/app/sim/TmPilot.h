@@ -1,0 +1,49 @@
+#pragma once
+// Plays the current TM level with the player's controls only: taps on junctions and signals
+// and presses of the lever buttons. A few times a second it looks ahead: for every setting of
+// the controls it can reach, it runs the level's trains forward along their splines and rails
+// (junction triggers, red signals' zones, stations, trains still to be released) and keeps the
+// setting under which no two trains meet, holding as few trains as it can, and changing as few
+// controls as it must. It reads all of that from the scene.
+#include <map>
+#include <vector>
+
+#include "app/sim/Pilot.h"
+#include "platform/base/Math.h"
+
+namespace railhead {
+
+class GameObject;
+class Spline;
+class TrackPiece;
+
+class TmPilot final : public Pilot {
+ public:
+  explicit TmPilot(Scene& scene);
+  PilotOutcome look(PilotHands& hands, std::string& note) override;
+
+  // One control the player can work, and its two settings.
+  struct Control {
+    enum Kind { Junction, Lever, Signal } kind;
+    GameObject* object;     // what a finger taps (a junction or signal), or the lever
+    GameObject* button;     // a lever's on-screen button
+    int state = 0;          // now
+  };
+
+ private:
+  double now() const;
+  void readControls();
+  bool reachable(const Control& c) const;
+  // How bad the level goes over the next seconds under `states` (one per control): lower is better.
+  float cost(const std::vector<int>& states) const;
+  bool apply(PilotHands& hands, Control& c, std::string& note);
+
+  Scene& scene_;
+  GameObject* level_ = nullptr;
+  std::vector<Control> controls_;
+  std::map<GameObject*, double> firstSeen_;  // train roots: when each was first shown
+  double nextLook_ = 0.0;
+  std::vector<int> plan_;
+};
+
+}  // namespace railhead

@@ -1,0 +1,3 @@
+#pragma once
+#include "platform/scene/Engine.h"
+#include "platform/base/Log.h"
