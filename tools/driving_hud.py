@@ -18,6 +18,13 @@ Everything a finger or an eye must reach lies in the screen's safe area.
 from scenekit import (AMBER, GREEN, INK, MUTED, NAVY, OVERLAY, WHITE, call, comp, icon, image, label, node, rect,
                       round_button, safe_area, stretch)
 
+# What the game-over panel says when the train hits one of these (TrainBarrier.failureReason).
+CRASH_REASONS = {
+    "buffer stop": "You ran into the buffer stop: that branch is a dead end, take the other one at the junction.",
+    "road car": "You hit a car at the road crossing: stop at the red lamps until the road is clear.",
+    "crossing train": "You ran into the crossing train: stop at the red lamps until it has passed.",
+}
+
 HALO = "#ffd54fa0"
 RED = "#c0392b"
 DIM = "#000000a8"
@@ -148,7 +155,8 @@ def controls():
         placed_round("Pause", "pause", comp("Button", onClick=[call(UI, "UIManager", "PauseGame")])),
         placed_round("GameSpeed", "speed", comp("Button", onClick=[call(UI, "GameManager", "ToggleSpeed")]), inside="2x"),
     ])
-    objective = node("Objective", rect(**STRIP_B), image(OVERLAY, corner=30, raycast=False), children=[
+    objective = node("Objective", rect(**STRIP_B), image(OVERLAY, corner=30, raycast=False),
+                     comp("LevelObjective", panel="../Objective", text="./Text"), children=[
         node("LevelLabel", rect((0, 40), (540, 50)), label("Level", 36, AMBER)),
         node("Text", rect((0, -25), (540, 80)), label("", 32)),
     ])
@@ -159,6 +167,7 @@ def controls():
                      completePanel="Canvas/CompletePanel", currentLevelText="./Objective/LevelLabel"),
                 children=[
                     tutorial_panel(),
+                    dashboard(),
                     objective,
                     throttle,
                     placed_round("Forward", "arrow_up", comp("button"), active=False),
@@ -169,6 +178,36 @@ def controls():
                     placed_round("FastForward", "fast_forward", comp("button", isFaster=True)),
                     *junction, *left_grid, *right_grid, top,
                 ])
+
+
+def dashboard():
+    """The read-outs along the top (DriverDashboard): speed, the next stop, the next junction."""
+    box = lambda name, pos, size, p_anchor, p_pos, children: node(  # noqa: E731
+        name, rect(pos[1], size, pos[0], portrait={"anchor": p_anchor, "pos": p_pos}),
+        image(OVERLAY, corner=30, raycast=False), children=children)
+    speed = box("Speed", (TL, (380, -80)), (360, 130), TL, (215, -230), [
+        node("Value", rect((0, 22), (330, 56)), label("0 km/h", 44)),
+        node("Bar", rect((0, -35), (320, 22)), image("#ffffff30", corner=11, raycast=False), children=[
+            node("Fill", stretch(), image(GREEN, corner=11, raycast=False, imageType="Filled", fillAmount=0)),
+            node("TopSpeed", {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+                              "sizeDelta": [8, 40]}, image(AMBER, raycast=False)),
+        ]),
+    ])
+    stop = box("Stop", (TC, (0, -80)), (520, 130), TC, (0, -80), [
+        node("Station", rect((0, 25), (490, 56)), label("", 40)),
+        node("Marker", rect((0, -35), (300, 44)), image(NAVY, corner=22, raycast=False),
+             children=[node("Advice", stretch(), label("", 32))]),
+    ])
+    junction = box("Junction", (TR, (-380, -80)), (360, 130), TR, (-215, -230), [
+        node("Text", rect(size=(330, 110)), label("", 34)),
+    ])
+    here = f"{CONTROLS}/Dashboard"
+    return node("Dashboard", stretch(),
+                comp("DriverDashboard", speedText=f"{here}/Speed/Value", speedBar=f"{here}/Speed/Bar/Fill",
+                     topSpeedMark=f"{here}/Speed/Bar/TopSpeed", stopPanel=f"{here}/Stop", stopText=f"{here}/Stop/Station",
+                     stopMarkerText=f"{here}/Stop/Marker/Advice", stopMarker=f"{here}/Stop/Marker",
+                     junctionPanel=f"{here}/Junction", junctionText=f"{here}/Junction/Text"),
+                children=[speed, stop, junction])
 
 
 def halo(name, around, grow, corner):

@@ -31,7 +31,7 @@ import random
 import copy
 
 from railway_prefabs import STOP_RED, group, part, templates as prefab_templates
-from driving_hud import canvas, loading_canvas
+from driving_hud import CRASH_REASONS, canvas, loading_canvas
 from scenekit import INK, WHITE, box, call, comp, kinematic, look_at, main, node
 
 RAIL_Y = 0.5          # the rails' top above the ground: where a vehicle's origin rides
@@ -165,7 +165,7 @@ def buffer_stop(name, x, z):
                           for i in range(4)])
     return node(name,
                box((3.6, 3.0, 1.2), (0, 1.6, 0)),
-               comp("TrainBarrier"),
+               comp("TrainBarrier", failureReason=CRASH_REASONS["buffer stop"]),
                comp("IgnoreCollision", trainsToIgnore=["Train/Wagons"]),
                position=(x, RAIL_Y, z),
                children=[part("PostL", "box", (0.35, 1.6, 0.35), (-1.5, 0.8, 0.3), "#2b2e33"),
@@ -196,7 +196,7 @@ def road_car(name, z, speed, limit):
     looks = [look["name"] for look in car_looks()]
     return node(name,
                comp("AICar", cars=[f"./{look}" for look in looks], speed=speed, limit=limit),
-               box((2.0, 1.7, 4.6), (0, 1.0, 0)), kinematic(), comp("TrainBarrier"),
+               box((2.0, 1.7, 4.6), (0, 1.0, 0)), kinematic(), comp("TrainBarrier", failureReason=CRASH_REASONS["road car"]),
                position=(0, 0.1, z), children=[node(look, template=f"Car.{look}") for look in looks])
 
 
@@ -264,7 +264,7 @@ def rail_crossing(name, z, trigger_z, world):
         node("Rails", comp("Spline", points=[[0, RAIL_Y, -420], [0, RAIL_Y, 420]])),
         node("CrossingTrain",
             comp("AITrain", trains=[f"./{l['name']}" for l in looks], speed=0.5, limit=260),
-            box((3.2, 4.0, 36), (0, 2.3, -10)), kinematic(), comp("TrainBarrier"), comp("IgnoreCollisionOnDemand"),
+            box((3.2, 4.0, 36), (0, 2.3, -10)), kinematic(), comp("TrainBarrier", failureReason=CRASH_REASONS["crossing train"]), comp("IgnoreCollisionOnDemand"),
             position=(0, RAIL_Y, -170), children=looks),
     ])
     triggers = node(name, position=(0, 0, z), children=[
@@ -773,7 +773,8 @@ def managers():
                     loadingScreen="LoadingCanvas/LoadingScreen", detatchButton="Canvas/DetachButton", detatchAreas=goods_yards,
                     wagons=[f"Train/Wagons/Wagon{i + 1}" for i in range(3)], detachCam="DetachCamera",
                     joystick="Canvas/Controls/Throttle", forwardInstuction="Canvas/DetachedHint",
-                    beforeReward="Canvas/CompletePanel/Card/DoubleCash", afterReward="Canvas/CompletePanel/Card/CashDoubled"),
+                    beforeReward="Canvas/CompletePanel/Card/DoubleCash", afterReward="Canvas/CompletePanel/Card/CashDoubled",
+                    failureReasonText="Canvas/GameOverPanel/Card/Reason"),
                comp("GameManager", player="Train", mobileUI="Canvas/Controls", gameOverPanel="Canvas/GameOverPanel",
                     trackLevels="Levels"),
                comp("trackSwitchController", **switch),
