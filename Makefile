@@ -1,6 +1,6 @@
 # The two commands of a fresh machine: `make play` builds and starts the game, `make test`
 # builds and runs every test. Both install what the machine lacks first.
-.PHONY: play test deps build debug bench clean
+.PHONY: play test deps build debug bench check-asan fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -19,6 +19,21 @@ debug: deps
 	@cmake --preset debug >/dev/null
 	@cmake --build --preset debug
 	@ctest --preset debug
+
+# Every test and playthrough again under AddressSanitizer, UndefinedBehaviorSanitizer and the
+# standard library's own checks: any report fails the run.
+check-asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan
+	@ctest --preset asan
+
+# The scene-file fuzzer for FUZZ_SECONDS (default 300).
+FUZZ_SECONDS ?= 300
+fuzz:
+	@scripts/install-deps fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+	@scripts/fuzz-scenes $(FUZZ_SECONDS)
 
 bench: build
 	@scripts/run-benchmarks

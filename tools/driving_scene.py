@@ -31,11 +31,12 @@ import random
 import copy
 
 from railway_prefabs import STOP_RED, group, part, templates as prefab_templates
+import scene_sounds
 from driving_hud import CRASH_REASONS, canvas, loading_canvas
-from scenekit import INK, WHITE, box, call, comp, kinematic, look_at, main, node
+from scenekit import GAME, INK, WHITE, box, call, comp, kinematic, look_at, main, node
 
 RAIL_Y = 0.5          # the rails' top above the ground: where a vehicle's origin rides
-LEVELS = 12
+LEVELS = GAME["levels"]["driving"]
 LEVEL_LAYOUTS = [n % 3 for n in range(LEVELS)]
 TOP_SPEED = 60        # km/h at full throttle
 
@@ -838,4 +839,4 @@ def scene():
 
 
 if __name__ == "__main__":
-    main("assets/scenes/driving.json", rounded(scene()))
+    main("assets/scenes/driving.json", rounded(scene_sounds.driving(scene())))

@@ -12,7 +12,8 @@ the presses meant for that button while it is shown.
 
 Run from anywhere: python3 tools/menu_scene.py
 """
-from scenekit import (AMBER, GREEN, INK, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, band, button, call, image, label, main,
+import scene_sounds
+from scenekit import (GAME, AMBER, GREEN, INK, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, band, button, call, image, label, main,
                       node, rect, stretch)
 
 MANAGER = "Menu"
@@ -33,8 +34,8 @@ LOCOMOTIVES = [
     ("Freight", "#4f9d69", "Freight\nTop speed 120 km/h\nHauls 10 wagons"),
 ]
 PRICES = [None, 1500, 2500]
-DRIVING_LEVELS = 12
-TM_LEVELS = 14
+DRIVING_LEVELS = GAME["levels"]["driving"]
+TM_LEVELS = GAME["levels"]["tm"]
 
 
 # --- building blocks -------------------------------------------------------------------------
@@ -444,4 +445,4 @@ def scene():
 
 
 if __name__ == "__main__":
-    main("assets/scenes/menu.json", scene())
+    main("assets/scenes/menu.json", scene_sounds.menu(scene()))

@@ -13,6 +13,11 @@ import math
 import os
 import sys
 
+# The numbers the game shares with the generators: scenes' build indices and level counts.
+with open(os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "assets", "game.json"),
+          encoding="utf-8") as _numbers:
+    GAME = json.load(_numbers)
+
 # The game's colours, one value each: every scene takes them from here.
 WHITE = "#ffffff"
 INK = "#1b1b1b"

@@ -27,10 +27,11 @@ import math
 import sys
 
 import railway_prefabs as prefabs
-from scenekit import (AMBER, GREEN, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, box, button, call, image, kinematic, label, main,
+import scene_sounds
+from scenekit import (GAME, AMBER, GREEN, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, box, button, call, image, kinematic, label, main,
                       node, rect, safe_area, stretch)
 
-TM_LEVELS = 14
+TM_LEVELS = GAME["levels"]["tm"]
 LEVELS = "Levels"          # the level manager's object
 FLOW = "LevelFlow"         # the UI flow's object
 RAIL_Y = 0.2               # rails lie just above the ground
@@ -852,7 +853,7 @@ def scene():
 
 
 if __name__ == "__main__":
-    document = scene()
+    document = scene_sounds.tm(scene())
     if "--taps" in sys.argv[1:]:
         for name, world in TAPS.items():
             x, y = to_screen(world)

@@ -8,6 +8,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/store/KeyValueStore.h"
+#include "state/Keys.h"
 
 namespace railhead {
 
@@ -18,7 +19,7 @@ constexpr float kDragHeight = 110.0f;
 
 void CameraPan::onCreate() {
   engine().time().targetFrameRate = 90;
-  switch (engine().store().getInt("CurrentTMLevel")) {
+  switch (engine().store().getInt(keys::CurrentTMLevel)) {
     case 2:
     case 4:
       zoomOutMax = 130;

@@ -8,6 +8,7 @@
 #include "platform/base/Log.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/store/KeyValueStore.h"
+#include "state/Keys.h"
 
 namespace railhead {
 
@@ -16,7 +17,7 @@ void PerspectivePan::onCreate() {
   auto setFov = [this](float fov) {
     if (cam) cam->fieldOfView = fov;
   };
-  switch (engine().store().getInt("CurrentTMLevel")) {
+  switch (engine().store().getInt(keys::CurrentTMLevel)) {
     case 2:
     case 4:
       maxPanLimit = 150;

@@ -7,12 +7,13 @@
 #include "platform/scene/Engine.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/store/KeyValueStore.h"
+#include "state/Keys.h"
 
 namespace railhead {
 
 void PinchAndZoom::onCreate() {
   cam = get<Camera>();
-  switch (engine().store().getInt("CurrentTMLevel")) {
+  switch (engine().store().getInt(keys::CurrentTMLevel)) {
     case 2:
     case 4:
     case 6:

@@ -15,7 +15,12 @@ void CrossingVehicle::onCreate() {
 
 void CrossingVehicle::update() {
   Transform& t = transform();
-  if (t.localPosition.z < limit) t.setPosition(t.position() + t.forward() * speed);
+  if (t.localPosition.z >= limit) return;
+  // `speed` is the scene's distance per frame at 60 frames a second. Scaling it by the real
+  // frame time keeps the traffic on the crossing lights' real-time schedule at any frame rate
+  // (a slow phone's cars are not late), and at 60 the factor is exactly 1.
+  const float frames = engine().time().unscaledDeltaTime * 60.0f;
+  t.setPosition(t.position() + t.forward() * (speed * frames));
 }
 
 RAILHEAD_COMPONENT(AICar) {

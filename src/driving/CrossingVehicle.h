@@ -6,9 +6,9 @@
 namespace railhead {
 
 // What a crossing's car and crossing train share: one of its looks, chosen at random at level
-// load, and a walk along its forward direction, a fixed step per rendered frame (not scaled
-// by time: traffic keeps moving while the game is paused), until its position along the
-// parent's z axis reaches `limit`. The component starts switched off; the crossing's trigger
+// load, and a walk along its forward direction at `speed` per 1/60 s of real time (not scaled
+// by the time scale: traffic keeps moving while the game is paused), until its position along
+// the parent's z axis reaches `limit`. The component starts switched off; the crossing's trigger
 // switches it on.
 class CrossingVehicle : public Component {
  public:

@@ -4,11 +4,12 @@
 #include "platform/scene/Engine.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/store/KeyValueStore.h"
+#include "state/Keys.h"
 
 namespace railhead {
 
 void GameManager::onCreate() {
-  if (!engine().store().hasKey("Mode")) engine().store().setInt("Mode", 0);
+  if (!engine().store().hasKey(keys::Mode)) engine().store().setInt(keys::Mode, 0);
 }
 
 void GameManager::onStart() { engine().time().targetFrameRate = 60; }

@@ -7,11 +7,12 @@
 #include "platform/scene/Engine.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/store/KeyValueStore.h"
+#include "state/Keys.h"
 
 namespace railhead {
 
 void OfftrackCheck::onStart() {
-  currentLevel = engine().store().getInt("CurrentTrackLevel");
+  currentLevel = engine().store().getInt(keys::CurrentTrackLevel);
   if (groundMaterials.empty()) {
     logWarning("OfftrackCheck on '" + gameObject().path() + "' has no ground materials; the ground keeps its look");
     return;

@@ -5,13 +5,14 @@
 #include "platform/scene/Engine.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/store/KeyValueStore.h"
+#include "state/Keys.h"
 
 namespace railhead {
 
 void TrackLevelsManager::onCreate() {
   KeyValueStore& store = engine().store();
-  if (!store.hasKey("CurrentTrackLevel")) store.setInt("CurrentTrackLevel", 0);
-  currentLevel = store.getInt("CurrentTrackLevel");
+  if (!store.hasKey(keys::CurrentTrackLevel)) store.setInt(keys::CurrentTrackLevel, 0);
+  currentLevel = store.getInt(keys::CurrentTrackLevel);
 }
 
 void TrackLevelsManager::onStart() {
@@ -42,7 +43,7 @@ void TrackLevelsManager::onStart() {
 
 void TrackLevelsManager::showStationTrain() {
   setAllShown(animationTrains, false);
-  setEntryShown(animationTrains, engine().store().getInt("CurrentTrain"), true, "TrackLevelsManager.animationTrains");
+  setEntryShown(animationTrains, engine().store().getInt(keys::CurrentTrain), true, "TrackLevelsManager.animationTrains");
 }
 
 void TrackLevelsManager::showScene(bool out, bool in, bool both) {

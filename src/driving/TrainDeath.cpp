@@ -8,6 +8,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/store/KeyValueStore.h"
+#include "state/Keys.h"
 
 namespace railhead {
 
@@ -16,7 +17,7 @@ void TrainDeath::Death() {
   if (auto* box = get<BoxCollider>()) box->setEnabled(false);
   if (auto* body = get<Rigidbody>()) body->isKinematic = true;
   setAllShown(objectsToDisable, false);
-  setEntryShown(deadTrains, engine().store().getInt("CurrentTrain"), true, "TrainDeath.deadTrains");
+  setEntryShown(deadTrains, engine().store().getInt(keys::CurrentTrain), true, "TrainDeath.deadTrains");
   if (auto* ui = scene().findOne<UIManager>()) ui->GameOver();
 }
 

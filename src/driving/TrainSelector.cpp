@@ -4,13 +4,14 @@
 #include "platform/scene/Engine.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/store/KeyValueStore.h"
+#include "state/Keys.h"
 
 namespace railhead {
 
 void TrainSelector::onStart() {
   KeyValueStore& store = engine().store();
-  if (!store.hasKey("CurrentTrain")) store.setInt("CurrentTrain", 0);
-  currentTrain = store.getInt("CurrentTrain");
+  if (!store.hasKey(keys::CurrentTrain)) store.setInt(keys::CurrentTrain, 0);
+  currentTrain = store.getInt(keys::CurrentTrain);
   show();
 }
 
@@ -34,7 +35,7 @@ void TrainSelector::show() {
 void TrainSelector::SwitchTrain() {
   currentTrain = currentTrain + 1 < static_cast<int>(engines.size()) ? currentTrain + 1 : 0;
   show();
-  engine().store().setInt("CurrentTrain", currentTrain);
+  engine().store().setInt(keys::CurrentTrain, currentTrain);
 }
 
 RAILHEAD_COMPONENT(TrainSelector) {

@@ -10,25 +10,26 @@
 #include "platform/ui/ThrottleSlider.h"
 #include "state/CustomAnalytics.h"
 #include "state/Progress.h"
+#include "state/Keys.h"
 
 namespace railhead {
 
 namespace {
-constexpr int kLastLevel = 11;
+constexpr int kLastLevel = kDrivingLevels - 1;
 }  // namespace
 
 std::string UIManager::eventName(const char* prefix) const {
-  return std::string(prefix) + std::to_string(engine().store().getInt("CurrentTrackLevel"));
+  return std::string(prefix) + std::to_string(engine().store().getInt(keys::CurrentTrackLevel));
 }
 
 void UIManager::onStart() {
   engine().time().timeScale = 1.0f;
-  currentLevel = engine().store().getInt("CurrentTrackLevel");
+  currentLevel = engine().store().getInt(keys::CurrentTrackLevel);
   setShown(pausePanel, false);
   setShown(completePanel, false);
   setShown(gameOverPanel, false);
   CustomAnalytics::eventMessage(eventName("L_S_"));
-  if (engine().store().getInt("Sound") == 0) AudioListener::setAll(scene(), false);
+  if (engine().store().getInt(keys::Sound) == 0) AudioListener::setAll(scene(), false);
 }
 
 void UIManager::update() {
@@ -61,29 +62,29 @@ void UIManager::PauseGame() {
 void UIManager::ResumeGame() {
   engine().time().timeScale = 1.0f;
   setShown(pausePanel, false);
-  if (engine().store().getInt("Sound") == 1) AudioListener::setAll(scene(), true);
+  if (engine().store().getInt(keys::Sound) == 1) AudioListener::setAll(scene(), true);
 }
 
 void UIManager::ResetGame() {
   engine().time().timeScale = 1.0f;
   ZorvaAdCaller::SetAdCall(AdType::Interstitial, AdLocation::LevelFail, true);
-  LoadingPanel::showAndLoad(loadingScreen, 1);
+  LoadingPanel::showAndLoad(loadingScreen, kDrivingScene);
 }
 
 void UIManager::GoToMainMenu() {
   engine().time().timeScale = 1.0f;
   ZorvaAdCaller::SetAdCall(AdType::Interstitial, AdLocation::MainMenu, true);
-  LoadingPanel::showAndLoad(loadingScreen, 0);
+  LoadingPanel::showAndLoad(loadingScreen, kMenuScene);
 }
 
 void UIManager::ContineGame() {
   engine().time().timeScale = 1.0f;
   ZorvaAdCaller::SetAdCall(AdType::Interstitial, AdLocation::LevelClear, true);
   if (currentLevel <= kLastLevel - 1) {
-    engine().store().setInt("CurrentTrackLevel", currentLevel + 1);
-    LoadingPanel::showAndLoad(loadingScreen, 1);
+    engine().store().setInt(keys::CurrentTrackLevel, currentLevel + 1);
+    LoadingPanel::showAndLoad(loadingScreen, kDrivingScene);
   } else {
-    LoadingPanel::showAndLoad(loadingScreen, 0);  // after the last level; the key stays
+    LoadingPanel::showAndLoad(loadingScreen, kMenuScene);  // after the last level; the key stays
   }
 }
 
@@ -102,14 +103,14 @@ void UIManager::DoubleCash() {
 void UIManager::SkipLevel() {
   if (rewarded) return;
   // A skipped level earns no cash and no completion event.
-  unlockAfter(engine().store(), "LevelsUnlocked", currentLevel, kLastLevel - 1);
+  unlockAfter(engine().store(), keys::LevelsUnlocked, currentLevel, kLastLevel - 1);
   ContineGame();
   rewarded = true;
 }
 
 void UIManager::MissionComplete() {
   setAllShown(stars, false);
-  unlockAfter(engine().store(), "LevelsUnlocked", currentLevel, kLastLevel - 1);
+  unlockAfter(engine().store(), keys::LevelsUnlocked, currentLevel, kLastLevel - 1);
   start(ShowStars());
   setShown(completePanel, true);
   addCash(engine().store(), 500);

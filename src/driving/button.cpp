@@ -5,6 +5,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/store/KeyValueStore.h"
+#include "state/Keys.h"
 
 namespace railhead {
 
@@ -18,7 +19,7 @@ void button::onPointerDown() {
   if (!isBrakes) return;
   if (brakeSettings) brakeSettings->ApplyBrake();
   // In the first level the brake answers the tutorial's brake hint.
-  if (engine().store().getInt("CurrentTrackLevel") == 0)
+  if (engine().store().getInt(keys::CurrentTrackLevel) == 0)
     if (auto* hints = scene().findOne<Instructions>(); hints && hints->brakeShowing) hints->HideBrake();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/ThrottleSlider.h"
+#include "state/Keys.h"
 
 namespace railhead {
 
@@ -19,8 +20,8 @@ void mobileUISettings::onCreate() {
   setShown(backward, false);
   setShown(joystick, true);  // every level starts in slider mode
   KeyValueStore& store = engine().store();
-  if (store.hasKey("CurrentTrackLevel") && currentLevelText)
-    currentLevelText->text = "Current Level: " + std::to_string(store.getInt("CurrentTrackLevel") + 1);
+  if (store.hasKey(keys::CurrentTrackLevel) && currentLevelText)
+    currentLevelText->text = "Current Level: " + std::to_string(store.getInt(keys::CurrentTrackLevel) + 1);
   setAllShown(cams, false);
   currentCam = 0;
   setEntryShown(cams, 0, true, "mobileUISettings.cams");
@@ -49,7 +50,7 @@ void mobileUISettings::ToggleCameras() {
     return;
   }
   // From the default view: the cab of the selected locomotive.
-  switch (engine().store().getInt("CurrentTrain")) {
+  switch (engine().store().getInt(keys::CurrentTrain)) {
     case 0:
       setEntryShown(engineCams, 0, true, "mobileUISettings.engineCams");
       break;
@@ -79,11 +80,11 @@ void mobileUISettings::ApplyBrake() {
 void mobileUISettings::StopBrake() { setBrakesOn(false); }
 
 void mobileUISettings::LoadLevel(int levelToLoad) {
-  engine().store().setInt("CurrentTrackLevel", levelToLoad);
-  engine().loadScene(1);
+  engine().store().setInt(keys::CurrentTrackLevel, levelToLoad);
+  engine().loadScene(kDrivingScene);
 }
 
-void mobileUISettings::Reset() { engine().loadScene(1); }
+void mobileUISettings::Reset() { engine().loadScene(kDrivingScene); }
 
 void mobileUISettings::LevelComplete() { setShown(completePanel, true); }
 

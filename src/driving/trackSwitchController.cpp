@@ -8,11 +8,12 @@
 #include "platform/scene/Engine.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/store/KeyValueStore.h"
+#include "state/Keys.h"
 
 namespace railhead {
 
 void trackSwitchController::onCreate() {
-  cl = engine().store().getInt("CurrentTrackLevel");
+  cl = engine().store().getInt(keys::CurrentTrackLevel);
   setAllShown(switches, false);
 }
 
@@ -22,7 +23,7 @@ void trackSwitchController::RightTracksSelected() { select(false); }
 
 void trackSwitchController::select(bool left) {
   // 1. In the first level a junction tap answers the tutorial's hint and ends its slow motion.
-  if (engine().store().getInt("CurrentTrackLevel") == 0) {
+  if (engine().store().getInt(keys::CurrentTrackLevel) == 0) {
     if (auto* hints = scene().findOne<Instructions>()) {
       if (left && hints->left) {
         hints->HideLeft();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "state/GameNumbers.h"
 
 namespace railhead {
 
@@ -10,7 +11,7 @@ namespace railhead {
 // current level, by activating that side's track pieces and retiring the other side's.
 class trackSwitchController final : public Component {
  public:
-  static constexpr int kLevels = 12;
+  static constexpr int kLevels = kDrivingLevels;
 
   std::vector<GameObject*> switches;
   GameObject* leftImage = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 #include "menu/RewardClaimCredit.h"
 #include "platform/services/TimedRewards.h"
+#include "state/Keys.h"
 
 namespace railhead {
 
@@ -8,7 +9,7 @@ namespace railhead {
 // saved at once; the player's cash is left alone.
 class IntegrationTimedRewards final : public RewardClaimCredit<TimedRewards> {
  public:
-  IntegrationTimedRewards() : RewardClaimCredit("MY_REWARD_KEY") {}
+  IntegrationTimedRewards() : RewardClaimCredit(keys::TimedRewardTotal) {}
   void OnClaimPrizeTimedRewards(int index) { credit(index); }
 };
 

@@ -12,13 +12,11 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "state/ZorvaAdCaller.h"
+#include "state/Keys.h"
 
 namespace railhead {
 
 namespace {
-constexpr int kDrivingScene = 1;
-constexpr int kTMScene = 2;
-
 void setSprite(Image* image, const std::string& sprite) {
   if (image) image->sprite = sprite;
 }
@@ -29,26 +27,14 @@ void setText(Text* label, const std::string& text) {
 
 void MainMenuManager::onCreate() {
   KeyValueStore& store = engine().store();
-  auto defaultInt = [&](const char* key, int value) {
-    if (!store.hasKey(key)) store.setInt(key, value);
-  };
-  auto defaultString = [&](const char* key) {
-    if (!store.hasKey(key)) store.setString(key, "");
-  };
-  defaultInt("Music", 1);
-  defaultInt("Sound", 1);
-  defaultInt("CurrentDriver", 0);
-  defaultInt("CurrentTrackLevel", 0);
-  defaultString("CompanyName");
-  defaultString("DriverName");
-  defaultInt("CurrentCompany", 0);
-  defaultInt("LevelsUnlocked", 0);
-  defaultInt("Train1Unlocked", 0);
-  defaultInt("Train2Unlocked", 0);
-  defaultInt("CurrentCash", 1000);
-  defaultInt("CurrentTMLevel", 0);
-  defaultInt("TMLevelsUnlocked", 0);
-  currentLevel = store.getInt("CurrentTrackLevel");
+  for (const SavedKey& key : kSavedKeys) {
+    if (!key.firstStart || store.hasKey(key)) continue;
+    if (key.type == SavedKey::Type::Int)
+      store.setInt(key, key.defaultInt);
+    else
+      store.setString(key, key.defaultString);
+  }
+  currentLevel = store.getInt(keys::CurrentTrackLevel);
 }
 
 void MainMenuManager::onStart() {
@@ -60,40 +46,40 @@ void MainMenuManager::onStart() {
   if (currentLevel >= 0 && static_cast<size_t>(currentLevel) < levels.size())
     setShown(levels[static_cast<size_t>(currentLevel)], true);
   // 3. the avatar, or the avatar settings on a first start
-  int driver = store.getInt("CurrentDriver");
+  int driver = store.getInt(keys::CurrentDriver);
   if (driver != 0)
     showPicture(driverSprites, driver, "driverSprites", menuDriverHolder, settingsDriverHolder);
   else
     OpenMenu(avatarSettingsMenu);
   // 4. the logo
-  int company = store.getInt("CurrentCompany");
+  int company = store.getInt(keys::CurrentCompany);
   if (company != 0) showPicture(companySprites, company, "companySprites", menuCompanyHolder, settingsCompanyHolder);
   // 5. the driver's name
-  std::string driverNameText = store.getString("DriverName");
+  std::string driverNameText = store.getString(keys::DriverName);
   setText(driverName, driverNameText.empty() ? "Player" : driverNameText);
   // 6. the two name fields
-  std::string companyNameText = store.getString("CompanyName");
+  std::string companyNameText = store.getString(keys::CompanyName);
   for (auto [field, name] : {std::pair{companyNameHolder, companyNameText}, std::pair{driverNameHolder, driverNameText}}) {
     if (!field) continue;
     setText(field->textComponent, name);
     if (!name.empty()) field->setText(name);
   }
   // 7. the sound and music switches
-  bool musicOn = store.getInt("Music") == 1;
+  bool musicOn = store.getInt(keys::Music) == 1;
   setSprite(musicButton, musicOn ? on : off);
   setShown(music, musicOn);
-  setSprite(soundButton, store.getInt("Sound") == 1 ? on : off);
+  setSprite(soundButton, store.getInt(keys::Sound) == 1 ? on : off);
   // 8. the padlocks of unlocked levels (a counter past a list's end stops at its end)
   auto unlock = [](const std::vector<GameObject*>& padlocks, int unlocked) {
     size_t count = static_cast<size_t>(std::clamp(unlocked, 0, static_cast<int>(padlocks.size())));
     for (size_t i = 0; i < count; ++i) setShown(padlocks[i], false);
   };
-  unlock(locks, store.getInt("LevelsUnlocked"));
-  unlock(TMLocks, store.getInt("TMLevelsUnlocked"));
+  unlock(locks, store.getInt(keys::LevelsUnlocked));
+  unlock(TMLocks, store.getInt(keys::TMLevelsUnlocked));
   // 9. cash
   showCash();
   // 10. the TM mode opens once driving level 4 is completed
-  if (store.getInt("LevelsUnlocked") > 4) {
+  if (store.getInt(keys::LevelsUnlocked) > 4) {
     setShown(TMLock, false);
     setShown(TMLockText, false);
   }
@@ -115,7 +101,7 @@ void MainMenuManager::OpenMenu(GameObject* panel) {
     return;
   }
   if (panel == mainMenu) showCash();
-  if (panel == levelsMenu && engine().store().getInt("LevelsUnlocked") >= currentLevel) setShown(gameStartButton, true);
+  if (panel == levelsMenu && engine().store().getInt(keys::LevelsUnlocked) >= currentLevel) setShown(gameStartButton, true);
   panel->setActive(true);
 }
 
@@ -123,16 +109,16 @@ void MainMenuManager::OpenDailyRewards() { setShown(dailyRewardsCanvas, true); }
 
 void MainMenuManager::ToggleSound() {
   KeyValueStore& store = engine().store();
-  bool wasOn = store.getInt("Sound") == 1;
+  bool wasOn = store.getInt(keys::Sound) == 1;
   setSprite(soundButton, wasOn ? off : on);
-  store.setInt("Sound", wasOn ? 0 : 1);
+  store.setInt(keys::Sound, wasOn ? 0 : 1);
 }
 
 void MainMenuManager::ToggleMusic() {
   KeyValueStore& store = engine().store();
-  bool wasOn = store.getInt("Music") == 1;
+  bool wasOn = store.getInt(keys::Music) == 1;
   setSprite(musicButton, wasOn ? off : on);
-  store.setInt("Music", wasOn ? 0 : 1);
+  store.setInt(keys::Music, wasOn ? 0 : 1);
   setShown(music, !wasOn);
 }
 
@@ -165,14 +151,14 @@ void MainMenuManager::showPicture(const std::vector<std::string>& sprites, int i
 }
 
 void MainMenuManager::SelectDriver(int driverID) {
-  engine().store().setInt("CurrentDriver", driverID);
+  engine().store().setInt(keys::CurrentDriver, driverID);
   showPicture(driverSprites, driverID, "driverSprites", menuDriverHolder, settingsDriverHolder);
   if (settingsDriverHolder) settingsDriverHolder->gameObject().setActive(true);
   CloseDriverLogo();
 }
 
 void MainMenuManager::SelectCompany(int companyID) {
-  engine().store().setInt("CurrentCompany", companyID);
+  engine().store().setInt(keys::CurrentCompany, companyID);
   showPicture(companySprites, companyID, "companySprites", menuCompanyHolder, settingsCompanyHolder);
   if (settingsCompanyHolder) settingsCompanyHolder->gameObject().setActive(true);
   CloseCompanyLogo();
@@ -180,13 +166,13 @@ void MainMenuManager::SelectCompany(int companyID) {
 
 void MainMenuManager::SetDriverName() {
   if (!driverNameHolder) return;
-  engine().store().setString("DriverName", driverNameHolder->text);
+  engine().store().setString(keys::DriverName, driverNameHolder->text);
   setText(driverName, driverNameHolder->text);
 }
 
 void MainMenuManager::SetCompanyName() {
   if (!companyNameHolder) return;
-  engine().store().setString("CompanyName", companyNameHolder->text);
+  engine().store().setString(keys::CompanyName, companyNameHolder->text);
 }
 
 void MainMenuManager::showLevel(int level) {
@@ -217,14 +203,14 @@ void MainMenuManager::PrevLevel() {
 
 void MainMenuManager::afterBrowsing() {
   KeyValueStore& store = engine().store();
-  bool unlocked = store.getInt("LevelsUnlocked") >= currentLevel;
-  if (unlocked) store.setInt("CurrentTrackLevel", currentLevel);
+  bool unlocked = store.getInt(keys::LevelsUnlocked) >= currentLevel;
+  if (unlocked) store.setInt(keys::CurrentTrackLevel, currentLevel);
   showLevel(currentLevel);
   setShown(gameStartButton, currentLevel >= 0 && unlocked);
 }
 
 void MainMenuManager::startScene(int buildIndex) {
-  if (engine().store().getInt("CurrentTrackLevel") >= 1)
+  if (engine().store().getInt(keys::CurrentTrackLevel) >= 1)
     ZorvaAdCaller::SetAdCall(AdType::Interstitial, AdLocation::MainMenu, true);
   LoadingPanel::showAndLoad(loadingScreen, buildIndex);
   ZorvaAdCaller::SetAdCall(AdType::Banner, AdLocation::MainMenu, true);
@@ -233,14 +219,14 @@ void MainMenuManager::startScene(int buildIndex) {
 void MainMenuManager::StartGame() { startScene(kDrivingScene); }
 
 void MainMenuManager::StartTMGame(int levelID) {
-  engine().store().setInt("CurrentTMLevel", levelID);
-  startScene(kTMScene);
+  engine().store().setInt(keys::CurrentTMLevel, levelID);
+  startScene(kTmScene);
 }
 
 void MainMenuManager::QuitGame() { Application::quit(); }
 
 void MainMenuManager::showCash() {
-  setText(cashText, std::to_string(engine().store().getInt("CurrentCash")));
+  setText(cashText, std::to_string(engine().store().getInt(keys::CurrentCash)));
 }
 
 RAILHEAD_COMPONENT(MainMenuManager) {

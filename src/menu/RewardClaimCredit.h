@@ -5,6 +5,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/store/KeyValueStore.h"
+#include "state/Keys.h"
 #include "state/Progress.h"
 
 namespace railhead {
@@ -18,7 +19,7 @@ class RewardClaimCredit : public Component {
   void onEnable() override {
     calendar_ = Calendar::instance();
     if (!calendar_) {
-      logWarning(std::string(creditKey_) + " cannot be credited: no reward calendar is running");
+      logWarning(std::string(creditKey_.name) + " cannot be credited: no reward calendar is running");
       return;
     }
     token_ = calendar_->onClaimPrize().subscribe([this](int slot) { credit(slot); });
@@ -30,7 +31,7 @@ class RewardClaimCredit : public Component {
   }
 
  protected:
-  explicit RewardClaimCredit(const char* creditKey) : creditKey_(creditKey) {}
+  explicit RewardClaimCredit(const SavedKey& creditKey) : creditKey_(creditKey) {}
 
   void credit(int slot) {
     Calendar* calendar = Calendar::instance();
@@ -44,7 +45,7 @@ class RewardClaimCredit : public Component {
   }
 
  private:
-  const char* creditKey_;
+  const SavedKey& creditKey_;
   Calendar* calendar_ = nullptr;
   int token_ = 0;
 };

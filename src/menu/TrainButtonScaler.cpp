@@ -8,6 +8,7 @@
 #include "platform/scenefile/Registry.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
+#include "state/Keys.h"
 #include "state/Progress.h"
 
 namespace railhead {
@@ -15,21 +16,21 @@ namespace railhead {
 namespace {
 // Locomotive 0 is owned from the start; 1 and 2 are sold for cash.
 struct ForSale {
-  const char* unlockedKey;
-  const char* priceKey;
+  const SavedKey& unlockedKey;
+  const SavedKey& priceKey;
   const char* label;
 };
 const ForSale* forSale(int train) {
-  static const ForSale kTrains[] = {{"Train1Unlocked", "Train1Price", "Buy: 1500"},
-                                    {"Train2Unlocked", "Train2Price", "Buy: 2500"}};
+  static const ForSale kTrains[] = {{keys::Train1Unlocked, keys::Train1Price, "Buy: 1500"},
+                                    {keys::Train2Unlocked, keys::Train2Price, "Buy: 2500"}};
   return train == 1 || train == 2 ? &kTrains[train - 1] : nullptr;
 }
 }  // namespace
 
 void TrainButtonScaler::onCreate() {
   KeyValueStore& store = engine().store();
-  if (!store.hasKey("Train1Price")) store.setInt("Train1Price", 1500);
-  if (!store.hasKey("Train2Price")) store.setInt("Train2Price", 2500);
+  for (const SavedKey& price : {keys::Train1Price, keys::Train2Price})
+    if (!store.hasKey(price)) store.setInt(price, price.defaultInt);
 }
 
 void TrainButtonScaler::onEnable() {
@@ -41,7 +42,7 @@ void TrainButtonScaler::onEnable() {
 
 void TrainButtonScaler::onStart() {
   KeyValueStore& store = engine().store();
-  if (!store.hasKey("CurrentTrain")) store.setInt("CurrentTrain", 0);
+  if (!store.hasKey(keys::CurrentTrain)) store.setInt(keys::CurrentTrain, 0);
   highlightCurrent();
 }
 
@@ -49,7 +50,7 @@ void TrainButtonScaler::highlightCurrent() {
   setAllShown(outlines, false);
   setAllShown(specs, false);
   setAllShown(images, false);
-  currentSelectedTrain = engine().store().getInt("CurrentTrain");
+  currentSelectedTrain = engine().store().getInt(keys::CurrentTrain);
   // A button left enlarged when the showroom was closed on another highlight goes back.
   for (int train = 0; train < static_cast<int>(buttons.size()); ++train)
     if (train != currentSelectedTrain) shrink(train);
@@ -114,7 +115,7 @@ void TrainButtonScaler::SelectATrain(int id) {
   setShown(buyTrainButton, !owned);
   setShown(selectTrainButton, owned);
   if (owned)
-    store.setInt("CurrentTrain", id);
+    store.setInt(keys::CurrentTrain, id);
   else if (buyText)
     buyText->text = sale->label;
 }
@@ -124,7 +125,7 @@ void TrainButtonScaler::BuyTrain() {
   if (!sale) return;
   KeyValueStore& store = engine().store();
   int price = store.getInt(sale->priceKey);
-  int cash = store.getInt("CurrentCash");
+  int cash = store.getInt(keys::CurrentCash);
   if (cash < price) return;
   store.setInt(sale->unlockedKey, 1);
   setShown(buyTrainButton, false);
@@ -135,10 +136,10 @@ void TrainButtonScaler::BuyTrain() {
   showCash();
 }
 
-void TrainButtonScaler::SelectTheTrain() { engine().store().setInt("CurrentTrain", currentSelectedTrain); }
+void TrainButtonScaler::SelectTheTrain() { engine().store().setInt(keys::CurrentTrain, currentSelectedTrain); }
 
 void TrainButtonScaler::showCash() {
-  if (currentCash) currentCash->text = std::to_string(engine().store().getInt("CurrentCash"));
+  if (currentCash) currentCash->text = std::to_string(engine().store().getInt(keys::CurrentCash));
 }
 
 RAILHEAD_COMPONENT(TrainButtonScaler) {

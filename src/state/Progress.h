@@ -7,6 +7,7 @@
 
 #include "platform/store/KeyValueStore.h"
 #include "state/ZorvaAdCaller.h"
+#include "state/Keys.h"
 
 namespace railhead {
 
@@ -31,11 +32,11 @@ inline void addToBalance(KeyValueStore& store, std::string_view key, int64_t amo
   store.setInt(key, balanceAfter(store.getInt(key), amount));
 }
 
-inline void addCash(KeyValueStore& store, int64_t amount) { addToBalance(store, "CurrentCash", amount); }
+inline void addCash(KeyValueStore& store, int64_t amount) { addToBalance(store, keys::CurrentCash, amount); }
 
 // Whether the advertising layer reports a rewarded video as watched.
 inline bool rewardEarned(const KeyValueStore& store) {
-  return ZorvaAdCaller::GetAdCompleteCall(AdType::Reward) || store.getInt("RewardWacthed") == 1;
+  return ZorvaAdCaller::GetAdCompleteCall(AdType::Reward) || store.getInt(keys::RewardWatched) == 1;
 }
 
 }  // namespace railhead

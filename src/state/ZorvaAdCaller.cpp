@@ -5,6 +5,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/store/KeyValueStore.h"
+#include "state/Keys.h"
 
 namespace railhead {
 
@@ -17,22 +18,22 @@ std::string adCallKey(AdType adType) { return std::string("AdCall_") + enumName(
 std::string adCompleteCallKey(AdType adType) { return std::string("AdCompleteCall_") + enumName(adType); }
 
 // The interstitial flag the layer serves for a location; null where there is none.
-const char* interstitialFlag(AdLocation adLocation) {
+const SavedKey* interstitialFlag(AdLocation adLocation) {
   switch (adLocation) {
-    case AdLocation::MainMenu: return "LoadAdCallDB";
-    case AdLocation::LevelPause: return "PauseAdCallDB";
+    case AdLocation::MainMenu: return &keys::LoadAdCallDB;
+    case AdLocation::LevelPause: return &keys::PauseAdCallDB;
     case AdLocation::LevelFail:
-    case AdLocation::Restart: return "LvlFailedAdCallDB";
-    case AdLocation::LevelClear: return "LvlCompleteAdCallDB";
+    case AdLocation::Restart: return &keys::LvlFailedAdCallDB;
+    case AdLocation::LevelClear: return &keys::LvlCompleteAdCallDB;
     default: return nullptr;
   }
 }
 }  // namespace
 
 void ZorvaAdCaller::SetAdCall(AdType adType, AdLocation adLocation, bool onOrNot) {
-  if (adType == AdType::Reward) store().setInt("RewardAdCallDB", 1);
+  if (adType == AdType::Reward) store().setInt(keys::RewardAdCallDB, 1);
   if (adType == AdType::Interstitial) {
-    if (const char* flag = interstitialFlag(adLocation)) store().setInt(flag, 1);
+    if (const SavedKey* flag = interstitialFlag(adLocation)) store().setInt(*flag, 1);
   }
   if (adLocation != AdLocation::CloseAd) lastAdLocation = adLocation;
   store().setString(ADLOCATIONKEY, enumName(adLocation));

@@ -7,11 +7,12 @@
 #include "platform/base/Log.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/store/KeyValueStore.h"
+#include "state/Keys.h"
 
 namespace railhead {
 
 void TMFloor::onStart() {
-  currentLevel = engine().store().getInt("CurrentTMLevel");
+  currentLevel = engine().store().getInt(keys::CurrentTMLevel);
   if (groundMaterials.empty()) {
     logWarning("TMFloor on '" + gameObject().path() + "' has no ground materials; the floor keeps its look");
     return;

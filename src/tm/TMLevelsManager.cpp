@@ -9,6 +9,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
 #include "tm/UITMManager.h"
+#include "state/Keys.h"
 
 namespace railhead {
 
@@ -20,8 +21,8 @@ void TMLevelsManager::onCreate() {
   if (perspectiveStuff)
     if (auto* pan = perspectiveStuff->get<PerspectivePan>()) pan->setEnabled(!ortho);
   KeyValueStore& store = engine().store();
-  if (!store.hasKey("CurrentTMLevel")) store.setInt("CurrentTMLevel", 0);
-  currentTMLevel = store.getInt("CurrentTMLevel");
+  if (!store.hasKey(keys::CurrentTMLevel)) store.setInt(keys::CurrentTMLevel, 0);
+  currentTMLevel = store.getInt(keys::CurrentTMLevel);
 }
 
 void TMLevelsManager::onStart() {
@@ -49,8 +50,8 @@ void TMLevelsManager::ATrainReached() {
 }
 
 void TMLevelsManager::LoadLevel(int id) {
-  engine().store().setInt("CurrentTMLevel", id);
-  engine().loadScene(2);
+  engine().store().setInt(keys::CurrentTMLevel, id);
+  engine().loadScene(kTmScene);
 }
 
 void TMLevelsManager::showCount() {

@@ -8,28 +8,29 @@
 #include "platform/store/KeyValueStore.h"
 #include "state/CustomAnalytics.h"
 #include "state/Progress.h"
+#include "state/Keys.h"
 
 namespace railhead {
 
 namespace {
-// TM levels share the analytics number space with the twelve driving levels.
-constexpr int kAnalyticsOffset = 12;
-constexpr int kLastLevel = 13;
+// TM levels share the analytics number space with the driving levels, after them.
+constexpr int kAnalyticsOffset = kDrivingLevels;
+constexpr int kLastLevel = kTmLevels - 1;
 }  // namespace
 
 std::string UITMManager::eventName(const char* prefix) const {
-  return std::string(prefix) + std::to_string(engine().store().getInt("CurrentTMLevel") + kAnalyticsOffset);
+  return std::string(prefix) + std::to_string(engine().store().getInt(keys::CurrentTMLevel) + kAnalyticsOffset);
 }
 
 void UITMManager::onStart() {
   engine().time().timeScale = 1.0f;
   KeyValueStore& store = engine().store();
-  currentLevel = store.getInt("CurrentTMLevel");
+  currentLevel = store.getInt(keys::CurrentTMLevel);
   setShown(pausePanel, false);
   setShown(completePanel, false);
   setShown(gameOverPanel, false);
-  if (store.getInt("Sound") == 0) AudioListener::setAll(scene(), false);
-  int musicSetting = store.getInt("Music");
+  if (store.getInt(keys::Sound) == 0) AudioListener::setAll(scene(), false);
+  int musicSetting = store.getInt(keys::Music);
   if (musicSetting == 0)
     setShown(music, false);
   else if (musicSetting == 1)
@@ -62,25 +63,25 @@ void UITMManager::PauseGame() {
 void UITMManager::ResumeGame() {
   engine().time().timeScale = 1.0f;
   setShown(pausePanel, false);
-  if (engine().store().getInt("Sound") == 1) AudioListener::setAll(scene(), true);
+  if (engine().store().getInt(keys::Sound) == 1) AudioListener::setAll(scene(), true);
 }
 
 void UITMManager::ContineGame() {
   engine().time().timeScale = 1.0f;
   ZorvaAdCaller::SetAdCall(AdType::Interstitial, AdLocation::LevelClear, true);
-  if (currentLevel <= kLastLevel - 1) engine().store().setInt("CurrentTMLevel", currentLevel + 1);
-  LoadingPanel::showAndLoad(loadingScreen, currentLevel == kLastLevel ? 0 : 2);
+  if (currentLevel <= kLastLevel - 1) engine().store().setInt(keys::CurrentTMLevel, currentLevel + 1);
+  LoadingPanel::showAndLoad(loadingScreen, currentLevel == kLastLevel ? kMenuScene : kTmScene);
 }
 
 void UITMManager::ResetGame() {
   engine().time().timeScale = 1.0f;
-  LoadingPanel::showAndLoad(loadingScreen, 2);
+  LoadingPanel::showAndLoad(loadingScreen, kTmScene);
   ZorvaAdCaller::SetAdCall(AdType::Interstitial, AdLocation::LevelFail, true);
 }
 
 void UITMManager::GoToMainMenu() {
   engine().time().timeScale = 1.0f;
-  LoadingPanel::showAndLoad(loadingScreen, 0);
+  LoadingPanel::showAndLoad(loadingScreen, kMenuScene);
   ZorvaAdCaller::SetAdCall(AdType::Interstitial, AdLocation::MainMenu, true);
 }
 
@@ -88,10 +89,12 @@ void UITMManager::RewardDouble() { ZorvaAdCaller::SetAdCall(AdType::Reward, AdLo
 
 void UITMManager::RewardSkip() { ZorvaAdCaller::SetAdCall(AdType::Reward, AdLocation::LevelFail, true); }
 
-void UITMManager::unlockNext() { unlockAfter(engine().store(), "TMLevelsUnlocked", currentLevel, kLastLevel - 1); }
+void UITMManager::unlockNext() { unlockAfter(engine().store(), keys::TMLevelsUnlocked, currentLevel, kLastLevel - 1); }
 
 void UITMManager::MissionComplete() {
-  // Runs again at every further arrival: each run pays and starts the stars anew.
+  // Once the level is decided it stays decided: a train that rolls in after a crash wins
+  // nothing, and later arrivals after a win pay no second time.
+  if (isGameOver) return;
   isGameOver = true;
   setAllShown(stars, false);
   unlockNext();

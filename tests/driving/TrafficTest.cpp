@@ -89,15 +89,19 @@ TEST_F(Traffic, EachVehicleShowsOneOfItsLooksAndWaitsSwitchedOff) {
   EXPECT_EQ(positionOf("Road/Car0"), before);
 }
 
-TEST_F(Traffic, ReleasedCarsMoveAFixedStepPerFrameEvenWhilePausedUntilTheirLimit) {
-  build();
-  enterRoadCrossing("Train/Loco");
-  ASSERT_TRUE(car(0).enabled());
-  engine.time().timeScale = 0.0f;
-  Vec3 start = positionOf("Road/Car0");
-  frames(4);
-  EXPECT_NEAR(positionOf("Road/Car0").x - start.x, 1.0f, 1e-4f);  // along the road, world +x
-  EXPECT_NEAR(positionOf("Road/Car0").z, start.z, 1e-4f);
+TEST_F(Traffic, ReleasedCarsCoverTheSameRoadPerRealSecondAtAnyFrameRateEvenWhilePaused) {
+  // speed 0.25 is a quarter metre per 1/60 s: 15 m in a real second, however it is cut up.
+  for (int fps : {20, 60, 144}) {
+    SCOPED_TRACE(fps);
+    build();
+    enterRoadCrossing("Train/Loco");
+    ASSERT_TRUE(car(0).enabled());
+    engine.time().timeScale = 0.0f;
+    Vec3 start = positionOf("Road/Car0");
+    for (int i = 0; i < fps / 2; ++i) engine.frame(1.0 / fps);
+    EXPECT_NEAR(positionOf("Road/Car0").x - start.x, 7.5f, 1e-3f);  // along the road, world +x
+    EXPECT_NEAR(positionOf("Road/Car0").z, start.z, 1e-4f);
+  }
   frames(100);
   EXPECT_NEAR(scene().find("Road/Car0")->transform().localPosition.z, 0.0f, 0.25f);  // parked at its limit
   Vec3 parked = positionOf("Road/Car0");

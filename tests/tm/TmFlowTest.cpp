@@ -13,7 +13,7 @@ namespace {
 
 using testing::TmRig;
 
-TEST(TmFlow, CountGoesBelowZeroAndEveryArrivalAtOrBelowZeroCompletesAgain) {
+TEST(TmFlow, CountGoesBelowZeroButTheLevelCompletesAndPaysOnce) {
   TmRig rig;
   rig.load({1}, [](Scene& s) { s.find("Levels")->get<TMLevelsManager>()->trainText = &s.createObject("Count").add<Text>(); });
   auto* label = rig.scene().find("Count")->get<Text>();
@@ -23,9 +23,25 @@ TEST(TmFlow, CountGoesBelowZeroAndEveryArrivalAtOrBelowZeroCompletesAgain) {
     rig.manager().ATrainReached();
     EXPECT_EQ(label->text, expected);
   }
-  EXPECT_EQ(rig.count("L_C_12"), 3);
-  EXPECT_EQ(rig.logged("Completed!"), 3);
-  EXPECT_EQ(rig.fx.store.getInt("CurrentCash"), 1500);
+  EXPECT_EQ(rig.count("L_C_12"), 1);
+  EXPECT_EQ(rig.fx.store.getInt("CurrentCash"), 500);
+}
+
+TEST(TmFlow, AnArrivalAfterACrashNeitherCompletesNorPays) {
+  TmRig rig;
+  rig.fx.store.setInt("CurrentCash", 1000);
+  rig.fx.store.setInt("TMLevelsUnlocked", 0);
+  rig.load({2});
+  rig.manager().ATrainReached();
+  rig.flow().GameOver();
+  rig.manager().ATrainReached();  // the last train rolls in behind the crash
+  rig.fx.run(2.5);
+  EXPECT_EQ(rig.count("L_F_12"), 1);
+  EXPECT_EQ(rig.count("L_C_12"), 0);
+  EXPECT_EQ(rig.fx.store.getInt("CurrentCash"), 1000);
+  EXPECT_EQ(rig.fx.store.getInt("TMLevelsUnlocked"), 0);
+  EXPECT_TRUE(rig.flow().gameOverPanel->activeSelf());
+  EXPECT_FALSE(rig.flow().completePanel->activeSelf());
 }
 
 TEST(TmFlow, StoredLevelPicksItsContentAndABadOneFallsBackToLevelZero) {

@@ -1,7 +1,7 @@
 # The shipped TM scene played by the simulator: each layout won by the taps and presses a player
-# would make, level 0 and level 3 lost by a crash, every button of the level panels, and every
+# would make, levels 0 and 3 lost by a crash, level 1 lost by a crash however many trains arrive after it, every button of the level panels, and every
 # level 0 to 13 won in turn.
-foreach(name IN ITEMS tm_level0_win tm_level0_crash tm_level1_win tm_level2_win tm_level3_win tm_level3_crash tm_panels
+foreach(name IN ITEMS tm_level0_win tm_level0_crash tm_level1_win tm_level2_win tm_level3_win tm_level3_crash tm_level1_crash tm_panels
                       tm_all_levels)
   railhead_sim_expect(sim.play.${name} ${name})
 endforeach()

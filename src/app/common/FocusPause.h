@@ -2,14 +2,15 @@
 
 namespace railhead {
 
-struct Time;
+class Engine;
 
-// Stops the game's clock while its window is in the background and starts it again when the
-// player comes back, unless the game was already paused when the window lost the focus (then
-// it stays paused: the player's pause is theirs to end).
+// What the game does while its window or page is in the background. In a level still being
+// played the player comes back to the pause panel, as on phones, and resumes when ready.
+// Anywhere else (the menu, a level already won, lost or paused) the clock stops while away and
+// starts again on return; a game the player had paused stays paused: that pause is theirs.
 class FocusPause {
  public:
-  void focusChanged(bool focused, Time& time);
+  void focusChanged(bool focused, Engine& engine);
 
  private:
   bool holding_ = false;

@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "state/GameNumbers.h"
+
 namespace railhead {
 
 class Engine;
@@ -11,7 +13,7 @@ struct GameScene {
   int buildIndex;
   const char* name;
 };
-inline constexpr GameScene kGameScenes[] = {{0, "menu"}, {1, "driving"}, {2, "tm"}};
+inline constexpr GameScene kGameScenes[] = {{kMenuScene, "menu"}, {kDrivingScene, "driving"}, {kTmScene, "tm"}};
 
 // The folder holding the game's data (scenes/...): $RAILHEAD_ASSETS_DIR when set, else the
 // assets folder of the source tree this program was built from.

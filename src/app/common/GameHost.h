@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "app/common/FocusPause.h"
 #include "platform/input/Input.h"
 #include "platform/media/AudioSystem.h"
 #include "platform/media/TapScan.h"
@@ -44,6 +45,9 @@ struct HostSettings {
   std::string ads = "watch";
   // The game's data folder (see GameAssets.h).
   std::string assets;
+  // The host's sound device (the window's and the page's OpenAL output), which must outlive
+  // the host; none headless: the audio system then only records what would have played.
+  AudioOutput* audioOutput = nullptr;
 };
 
 struct GameHost {
@@ -53,6 +57,8 @@ struct GameHost {
 
   // The host's report for the coming frame. A house ad card on screen takes the presses first.
   void setInputFeed(InputFeed feed);
+  // The window or page went to the background (false) or came back (true).
+  void focusChanged(bool focused) { focusPause.focusChanged(focused, engine); }
 
   HostSettings settings;
 
@@ -68,9 +74,10 @@ struct GameHost {
   Input input;
   TapScan tapScan;  // between Input and UiSystem (see the constructor)
   UiSystem ui{input};
-  AudioSystem audio;
+  AudioSystem audio{settings.audioOutput};
   AdsLayer ads;  // polls the request flags at the end of the frame
   AdCardPresses adCardPresses;
+  FocusPause focusPause;
   StoreNoticeBanner storeNotices;  // what the player must know about the saved data
 
   Engine engine;  // last: it goes first

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <thread>
 
-#include "app/common/FocusPause.h"
 #include "app/common/GameAssets.h"
 #include "app/common/GameHost.h"
 #include "app/desktop/DesktopWindow.h"
 #include "platform/media/ScreenCapture.h"
 #include "platform/base/Log.h"
+#include "platform/media/openal/OpenAlOutput.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/native/DataFolder.h"
 #include "platform/store/native/SqliteStoreBackend.h"
@@ -55,6 +55,8 @@ int main() {
   settings.interactive = true;
   settings.backgroundLoading = true;
   settings.assets = assetsFolder();
+  auto sound = OpenAlOutput::open();
+  settings.audioOutput = sound.get();
   GameHost host(store, settings);
   Engine& engine = host.engine;
 
@@ -69,8 +71,8 @@ int main() {
   });
   ScreenCapture::setBackend(&screenshots);
 
-  FocusPause focusPause;
   bool wasFocused = window->focused();
+  host.audio.setFocused(wasFocused);
   engine.loadScene(0);
   Clock::time_point last = Clock::now();
   int swapInterval = -1;
@@ -81,7 +83,8 @@ int main() {
     else window->waitEvents(0.1);
     if (window->focused() != wasFocused) {
       wasFocused = window->focused();
-      focusPause.focusChanged(wasFocused, engine.time());
+      host.focusChanged(wasFocused);
+      host.audio.setFocused(wasFocused);
     }
 
     Clock::time_point now = Clock::now();

@@ -150,6 +150,7 @@ int runSimulation(const SimOptions& options, std::ostream& err, const SimPicture
     err << "railhead-sim: bad script: " << error << "\n";
     return kSimBadScript;
   }
+  if (options.fps > 0) script.fps = options.fps;
   if (!options.screen.empty()) {
     std::string setting;
     if (!screenSettingFrom(options.screen, setting, error)) {

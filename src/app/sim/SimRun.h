@@ -9,6 +9,7 @@ struct SimOptions {
   std::string trace;    // empty: standard output
   std::string dataDir;  // empty: a fresh temporary store, removed at the end
   std::string assets;   // empty: assetsFolder()
+  int fps = 0;          // 0: the script's own frame rate
   // Overrides the script's "screen": "WxH", "WxH@SCALE" or "WxH@SCALE:L,B,R,T" (safe-area
   // insets in dp), so one script checks many screens.
   std::string screen = {};

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
                  "keep the saved data in DIR/railhead.db (default: a fresh temporary store, removed at exit)");
   app.add_option("--assets", options.assets,
                  "the game's data folder holding scenes/ (default: $RAILHEAD_ASSETS_DIR, else the source tree's assets)");
+  app.add_option("--fps", options.fps, "frames a second, in place of the script's own")->check(CLI::Range(1, 1000));
   app.add_option("--screen", options.screen,
                  "the screen to lay out on, over the script's: WxH, WxH@SCALE or WxH@SCALE:L,B,R,T (insets in dp)");
   app.add_option("--render", pictures.folder, "draw frames offscreen into DIR as numbered PNG files");

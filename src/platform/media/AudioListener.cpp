@@ -31,8 +31,10 @@ void AudioListener::setAll(Scene& scene, bool on) {
   for (AudioListener* l : scene.findAll<AudioListener>(true)) l->setEnabled(on);
 }
 
-bool AudioListener::anyListening(const Scene& scene) {
-  return std::any_of(live().begin(), live().end(), [&scene](const AudioListener* l) { return &l->scene() == &scene; });
+const AudioListener* AudioListener::hearing(const Scene& scene) {
+  for (const AudioListener* l : live())
+    if (&l->scene() == &scene) return l;
+  return nullptr;
 }
 
 RAILHEAD_COMPONENT(AudioListener) {}

@@ -14,7 +14,9 @@ class AudioListener final : public Component {
   static void setAll(Scene& scene, bool on);
   // Whether anything is heard: an enabled listener on an object active in the scene. Asked
   // every frame, so it looks at the live listeners only, never through the scene.
-  static bool anyListening(const Scene& scene);
+  static bool anyListening(const Scene& scene) { return hearing(scene) != nullptr; }
+  // The listener that sound is heard from (the first to go live), or null.
+  static const AudioListener* hearing(const Scene& scene);
 
   void onEnable() override;
   void onDisable() override;

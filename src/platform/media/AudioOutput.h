@@ -1,21 +1,39 @@
 #pragma once
 #include <string>
 
+#include "platform/base/Math.h"
+
 namespace railhead {
 
-class AudioSource;
-
-// The host's sound device (the window's and the browser's audio). Headless runs have none;
-// the audio system then only records what would have played.
+// The host's sound device (the window's and the browser's audio) as the mixer drives it: a
+// fixed set of voices, each playing one clip at a gain and a pitch from a place around the
+// listener. Headless runs have none; the audio system then only records what would have played.
 class AudioOutput {
  public:
+  struct Voice {
+    float gain = 1.0f;
+    float pitch = 1.0f;
+    // Metres from the listener in its own frame: x right, y up, z ahead. The mixer has
+    // already attenuated the gain for the distance; the device only places the sound.
+    Vec3 position = Vec3(0.0f);
+  };
+
   virtual ~AudioOutput() = default;
-  // Starts (or restarts) the source's clip at its volume and loop setting.
-  virtual void play(const AudioSource& source) = 0;
-  virtual void stop(const AudioSource& source) = 0;
-  // Everything is heard or nothing is: this follows the scene's audio listeners. A device
-  // starts silent, until the end of the first frame with a live listener.
-  virtual void setListening(bool on) = 0;
+
+  // How many sounds can play at once.
+  virtual int voiceCount() const = 0;
+  // The device's number for a clip, or -1 when it has no clip of that name.
+  virtual int clipId(const std::string& name) const = 0;
+  // Starts a clip on a voice from its beginning, cutting whatever that voice played.
+  virtual void start(int voice, int clip, bool loop, const Voice& params) = 0;
+  virtual void update(int voice, const Voice& params) = 0;
+  virtual void stop(int voice) = 0;
+  // The voice played its clip to the end (never true of a looping one).
+  virtual bool finished(int voice) const = 0;
+  // Scales everything: 0 while nothing may be heard.
+  virtual void setMasterGain(float gain) = 0;
+  // A touch or click has happened: a browser lets sound start only inside such a handler.
+  virtual void resumeAfterGesture() {}
 };
 
 }  // namespace railhead

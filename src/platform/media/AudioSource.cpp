@@ -39,6 +39,10 @@ RAILHEAD_COMPONENT(AudioSource) {
       .field("volume", &AudioSource::volume)
       .field("playOnAwake", &AudioSource::playOnAwake)
       .field("length", &AudioSource::length)
+      .field("pitch", &AudioSource::pitch)
+      .field("spatial", &AudioSource::spatial)
+      .field("minDistance", &AudioSource::minDistance)
+      .field("maxDistance", &AudioSource::maxDistance)
       .op("Play", &AudioSource::play)
       .op("Stop", &AudioSource::stop);
 }

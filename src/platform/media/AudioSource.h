@@ -17,6 +17,14 @@ class AudioSource final : public Component {
   // The clip's length in real seconds; a clip that does not loop stops playing after it
   // (0: plays until stopped).
   float length = 0.0f;
+  // Playback rate: 2 plays an octave higher and twice as fast (an engine revving up).
+  float pitch = 1.0f;
+  // A sound in the world, placed and attenuated by its distance from the listener: full
+  // inside minDistance, fading out towards maxDistance (metres). Music and the interface's
+  // sounds are not spatial.
+  bool spatial = false;
+  float minDistance = 10.0f;
+  float maxDistance = 250.0f;
 
   void play();
   void stop();

@@ -3,22 +3,46 @@
 #include "platform/media/AudioListener.h"
 #include "platform/media/AudioSource.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Transform.h"
 
 namespace railhead {
 
 namespace {
 // A long desktop session plays many sounds; the record only serves tests and headless traces.
 constexpr size_t kMaxEvents = 1024;
+
+AudioMixer::Ears earsOf(const Scene& scene) {
+  AudioMixer::Ears ears;
+  if (const AudioListener* l = AudioListener::hearing(scene)) {
+    const Transform& t = l->transform();
+    ears.position = t.position();
+    ears.right = t.right();
+    ears.up = t.up();
+    ears.forward = t.forward();
+  }
+  return ears;
+}
+}  // namespace
+
+AudioSystem::AudioSystem(AudioOutput* output) : output_(output) {
+  if (output_) mixer_ = std::make_unique<AudioMixer>(*output_);
+}
+
+bool AudioSystem::open(const Scene& scene) const { return focused_ && gestureSeen_ && AudioListener::anyListening(scene); }
+
+void AudioSystem::gesture() {
+  gestureSeen_ = true;
+  if (output_) output_->resumeAfterGesture();
 }
 
 void AudioSystem::play(const AudioSource& source) {
   record(source, true);
-  if (output_) output_->play(source);
+  if (mixer_) mixer_->play(source, earsOf(source.scene()), open(source.scene()));
 }
 
 void AudioSystem::stop(const AudioSource& source) {
   record(source, false);
-  if (output_) output_->stop(source);
+  if (mixer_) mixer_->stop(source);
 }
 
 void AudioSystem::record(const AudioSource& source, bool started) {
@@ -31,11 +55,13 @@ void AudioSystem::record(const AudioSource& source, bool started) {
   events_.push_back(std::move(e));
 }
 
+void AudioSystem::sceneEnding(Scene& scene) {
+  if (mixer_) mixer_->forget(scene);
+}
+
 void AudioSystem::endFrame(Scene& scene) {
-  bool now = AudioListener::anyListening(scene);
-  if (now == listening_) return;
-  listening_ = now;
-  if (output_) output_->setListening(now);
+  listening_ = AudioListener::anyListening(scene);
+  if (mixer_) mixer_->update(earsOf(scene), open(scene), scene.engine().time().unscaledDeltaTime);
 }
 
 }  // namespace railhead

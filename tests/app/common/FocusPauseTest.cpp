@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scene/Time.h"
+#include "support/EngineFixture.h"
 
 namespace railhead {
 namespace {
 
+// Outside a level (the menu here) there is no pause panel: the clock is held and given back.
 TEST(FocusPause, StopsTheClockInTheBackgroundAndRestoresWhatThePlayerHad) {
   struct Case {
     const char* what;
@@ -19,16 +20,18 @@ TEST(FocusPause, StopsTheClockInTheBackgroundAndRestoresWhatThePlayerHad) {
                         Case{"paused by the player", 0.0f, -1, 0.0f},
                         Case{"the game changed the scale meanwhile", 1.0f, 0.5f, 0.5f}}) {
     SCOPED_TRACE(c.what);
-    Time time;
+    testing::EngineFixture fx;
+    fx.load([](Scene& s) { s.createObject("Menu"); });
+    Time& time = fx.engine.time();
     time.timeScale = c.before;
     FocusPause pause;
-    pause.focusChanged(false, time);
+    pause.focusChanged(false, fx.engine);
     EXPECT_EQ(time.timeScale, 0.0f);
-    pause.focusChanged(false, time);  // a second report of the same loss changes nothing
+    pause.focusChanged(false, fx.engine);  // a second report of the same loss changes nothing
     if (c.meanwhile >= 0) time.timeScale = c.meanwhile;
-    pause.focusChanged(true, time);
+    pause.focusChanged(true, fx.engine);
     EXPECT_EQ(time.timeScale, c.afterReturn);
-    pause.focusChanged(true, time);
+    pause.focusChanged(true, fx.engine);
     EXPECT_EQ(time.timeScale, c.afterReturn);
   }
 }

@@ -1,0 +1,126 @@
+#include "platform/media/AudioMixer.h"
+
+#include <algorithm>
+
+#include "platform/media/AudioSource.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Transform.h"
+
+namespace railhead {
+
+AudioMixer::AudioMixer(AudioOutput& output) : output_(output), voices_(static_cast<size_t>(std::max(0, output.voiceCount()))) {
+  output_.setMasterGain(0.0f);
+}
+
+float AudioMixer::attenuation(float distance, float minDistance, float maxDistance) {
+  minDistance = std::max(minDistance, 0.01f);
+  if (distance <= minDistance) return 1.0f;
+  if (maxDistance <= minDistance || distance >= maxDistance) return 0.0f;
+  float gain = minDistance / distance;
+  float edge = maxDistance - 0.2f * (maxDistance - minDistance);
+  if (distance > edge) gain *= (maxDistance - distance) / (maxDistance - edge);
+  return gain;
+}
+
+AudioOutput::Voice AudioMixer::paramsFor(const AudioSource& source, const Ears& ears) const {
+  AudioOutput::Voice v;
+  v.gain = std::max(0.0f, source.volume);
+  v.pitch = std::clamp(source.pitch, 0.25f, 4.0f);
+  if (source.spatial) {
+    Vec3 away = source.transform().position() - ears.position;
+    v.gain *= attenuation(glm::length(away), source.minDistance, source.maxDistance);
+    v.position = Vec3(glm::dot(away, ears.right), glm::dot(away, ears.up), glm::dot(away, ears.forward));
+  }
+  return v;
+}
+
+int AudioMixer::voiceFor(const AudioSource& source) const {
+  for (size_t i = 0; i < voices_.size(); ++i)
+    if (voices_[i].busy && voices_[i].source == &source) return static_cast<int>(i);
+  return -1;
+}
+
+int AudioMixer::freeOrQuietest() const {
+  int best = -1;
+  float quietest = 0.0f;
+  for (size_t i = 0; i < voices_.size(); ++i) {
+    const Voice& v = voices_[i];
+    if (!v.busy) return static_cast<int>(i);
+    float heard = v.gain * v.release;
+    if (best < 0 || heard < quietest) {
+      best = static_cast<int>(i);
+      quietest = heard;
+    }
+  }
+  return best;
+}
+
+void AudioMixer::warnUnknownClip(const std::string& clip) {
+  if (std::find(warnedClips_.begin(), warnedClips_.end(), clip) != warnedClips_.end()) return;
+  warnedClips_.push_back(clip);
+  logWarning("sound: no clip named \"" + clip + "\"; that source stays silent");
+}
+
+void AudioMixer::play(const AudioSource& source, const Ears& ears, bool open) {
+  if (!open && !source.loop) return;
+  if (!source.isActiveAndEnabled()) return;  // it would never be told to stop
+  int clip = output_.clipId(source.clip);
+  if (clip < 0) {
+    warnUnknownClip(source.clip);
+    return;
+  }
+  int index = voiceFor(source);
+  if (index < 0) index = freeOrQuietest();
+  if (index < 0) return;  // a device without voices
+  Voice& v = voices_[static_cast<size_t>(index)];
+  v = Voice{&source, true, source.loop, 0.0f, 1.0f, paramsFor(source, ears)};
+  v.gain = v.params.gain;
+  output_.start(index, clip, source.loop, v.params);
+}
+
+void AudioMixer::stop(const AudioSource& source) {
+  int index = voiceFor(source);
+  if (index >= 0) voices_[static_cast<size_t>(index)].source = nullptr;
+}
+
+void AudioMixer::forget(const Scene& scene) {
+  for (Voice& v : voices_)
+    if (v.source && &v.source->scene() == &scene) v.source = nullptr;
+}
+
+void AudioMixer::update(const Ears& ears, bool open, float realDelta) {
+  float step = realDelta / kMasterFadeSeconds;
+  float target = open ? 1.0f : 0.0f;
+  float master = master_ < target ? std::min(target, master_ + step) : std::max(target, master_ - step);
+  if (master != master_) output_.setMasterGain(master_ = master);
+
+  for (size_t i = 0; i < voices_.size(); ++i) {
+    Voice& v = voices_[i];
+    if (!v.busy) continue;
+    int index = static_cast<int>(i);
+    if (!v.loop && output_.finished(index)) {
+      output_.stop(index);
+      v = Voice{};
+      continue;
+    }
+    if (v.source) {
+      v.params = paramsFor(*v.source, ears);
+      v.gain = v.params.gain;
+    } else {
+      v.release -= realDelta / kReleaseSeconds;
+      if (v.release <= 0.0f) {
+        output_.stop(index);
+        v = Voice{};
+        continue;
+      }
+      v.params.gain = v.gain * v.release;
+    }
+    output_.update(index, v.params);
+  }
+}
+
+int AudioMixer::busyVoices() const {
+  return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.busy; }));
+}
+
+}  // namespace railhead

@@ -1,0 +1,70 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/media/AudioOutput.h"
+
+namespace railhead {
+
+class AudioSource;
+class Scene;
+
+// Decides what the device's voices play. A source that starts takes a free voice, or the
+// voice of the quietest sound when all are busy; a source that stops fades out over a few
+// hundredths of a second instead of being cut. Each frame every voice follows its source's
+// volume, pitch and place, attenuated by its distance from the listener. Nothing here
+// allocates once the mixer is made: the per-frame path only walks a fixed array.
+class AudioMixer {
+ public:
+  // Where the sound is heard from (the live audio listener's object).
+  struct Ears {
+    Vec3 position = Vec3(0.0f);
+    Vec3 right = Vec3(1, 0, 0), up = Vec3(0, 1, 0), forward = Vec3(0, 0, 1);
+  };
+
+  static constexpr float kReleaseSeconds = 0.04f;
+  static constexpr float kMasterFadeSeconds = 0.05f;
+
+  explicit AudioMixer(AudioOutput& output);
+
+  // `open`: something may be heard now. While it is not, a one-shot sound is dropped (it
+  // would be heard late, or in a burst, once the gate opens); a looping one takes its voice
+  // silently and is heard as soon as the gate opens.
+  void play(const AudioSource& source, const Ears& ears, bool open);
+  void stop(const AudioSource& source);
+  // Lets go of every voice of a scene that is ending.
+  void forget(const Scene& scene);
+  // Once a frame: voices follow their sources; the master gain moves towards open or shut.
+  void update(const Ears& ears, bool open, float realDelta);
+
+  // For tests and diagnostics.
+  int busyVoices() const;
+  const AudioSource* sourceOn(int voice) const { return voices_[static_cast<size_t>(voice)].source; }
+  float masterGain() const { return master_; }
+
+  // 1 inside `minDistance`, falling as minDistance / distance, and to 0 over the last fifth
+  // before `maxDistance` so that a sound leaving the range fades instead of stopping dead.
+  static float attenuation(float distance, float minDistance, float maxDistance);
+
+ private:
+  struct Voice {
+    const AudioSource* source = nullptr;  // null once released
+    bool busy = false;
+    bool loop = false;
+    float gain = 0.0f;  // as last sent, before the master gain
+    float release = 1.0f;  // 1 while playing, falling to 0 after a stop
+    AudioOutput::Voice params;
+  };
+
+  AudioOutput::Voice paramsFor(const AudioSource& source, const Ears& ears) const;
+  int voiceFor(const AudioSource& source) const;
+  int freeOrQuietest() const;
+  void warnUnknownClip(const std::string& clip);
+
+  AudioOutput& output_;
+  std::vector<Voice> voices_;
+  std::vector<std::string> warnedClips_;
+  float master_ = 0.0f;
+};
+
+}  // namespace railhead

@@ -1,0 +1,177 @@
+#include <cmath>
+#include <vector>
+
+#include "platform/media/sound/GameClips.h"
+#include "platform/media/sound/Synth.h"
+
+namespace railhead {
+
+using namespace synth;
+
+namespace {
+
+// A short song: a melody over one chord a bar, with a bass line and a soft shaker. It is
+// rendered on a circle, so notes ringing past the last bar sound under the first one again.
+struct Note {
+  float pitch;  // MIDI note
+  float beat;   // from the start of the song
+  float beats;  // how long it is held
+};
+
+struct Song {
+  float bpm;
+  std::vector<std::vector<float>> chords;  // one per bar, MIDI notes, the root first
+  std::vector<Note> melody;
+  // The bass plays the bar's root an octave or two down on these beats of every bar, the
+  // fifth above it on the beats in `fifths`.
+  std::vector<float> roots;
+  std::vector<float> fifths;
+  bool kick;
+};
+
+struct Envelope {
+  float attack;
+  float decay;    // seconds to fall from the peak towards `sustain`
+  float sustain;  // level held until the note is let go
+  float release;  // seconds to silence after that
+};
+
+// One note of an instrument made of harmonics, with an envelope and a gentle vibrato.
+Signal instrumentNote(float hz, float heldSeconds, std::initializer_list<Partial> partials, Envelope env, float vibrato) {
+  Signal out = silence(heldSeconds + env.release);
+  const int held = samplesFor(heldSeconds);
+  for (const Partial& p : partials) {
+    double turns = 0.0;
+    for (size_t i = 0; i < out.size(); ++i) {
+      double t = static_cast<double>(i) / kRate;
+      float wobble = vibrato > 0.0f && t > 0.15 ? 1.0f + vibrato * sine(5.0 * t) : 1.0f;
+      turns += hz * p.ratio * wobble / kRate;
+      out[i] += p.amplitude * sine(turns);
+    }
+  }
+  for (size_t i = 0; i < out.size(); ++i) {
+    float t = static_cast<float>(i) / kRate;
+    float level = t < env.attack ? t / env.attack : env.sustain + (1.0f - env.sustain) * std::exp(-(t - env.attack) / env.decay);
+    if (static_cast<int>(i) >= held) level *= std::exp(-(static_cast<float>(i - held) / kRate) / (env.release / 4.0f));
+    out[i] *= level;
+  }
+  fade(out, 0.0f, 0.01f);
+  return out;
+}
+
+SoundClip render(const std::string& name, const Song& song) {
+  const float beat = 60.0f / song.bpm;
+  const int bars = static_cast<int>(song.chords.size());
+  Signal out = silence(bars * 4 * beat);
+  auto at = [&](float beats) { return samplesFor(beats * beat); };
+
+  Signal pads = silence(bars * 4 * beat);
+  for (int bar = 0; bar < bars; ++bar) {
+    for (float pitch : song.chords[bar]) {
+      float hz = noteHz(pitch);
+      for (float detune : {0.998f, 1.002f}) {
+        Signal n = instrumentNote(hz * detune, 4 * beat, {{1.0f, 1.0f}, {2.0f, 0.35f}, {3.0f, 0.15f}, {4.0f, 0.07f}},
+                                  {0.25f, 1.0f, 0.8f, 0.6f}, 0.0f);
+        mix(pads, n, at(bar * 4.0f), 1.0f, true);
+      }
+    }
+  }
+  lowPass(pads, 1400.0f, true);
+  normalise(pads, 1.0f);
+  mix(out, pads, 0, 0.3f);
+
+  Signal bass = silence(bars * 4 * beat);
+  for (int bar = 0; bar < bars; ++bar) {
+    float root = song.chords[bar][0];
+    while (root >= 48.0f) root -= 12.0f;
+    auto play = [&](float pitch, float onBeat) {
+      Signal n = instrumentNote(noteHz(pitch), beat * 0.9f, {{1.0f, 1.0f}, {2.0f, 0.35f}, {3.0f, 0.1f}},
+                                {0.006f, 0.35f, 0.3f, 0.12f}, 0.0f);
+      mix(bass, n, at(bar * 4.0f + onBeat), 1.0f, true);
+    };
+    for (float b : song.roots) play(root, b);
+    for (float b : song.fifths) play(root + 7.0f, b);
+  }
+  normalise(bass, 1.0f);
+  mix(out, bass, 0, 0.45f);
+
+  Signal lead = silence(bars * 4 * beat);
+  for (const Note& n : song.melody) {
+    Signal s = instrumentNote(noteHz(n.pitch), n.beats * beat * 0.92f, {{1.0f, 1.0f}, {2.0f, 0.2f}, {3.0f, 0.11f}, {5.0f, 0.04f}},
+                              {0.012f, 0.25f, 0.65f, 0.25f}, 0.003f);
+    mix(lead, s, at(n.beat), 1.0f, true);
+  }
+  lowPass(lead, 3500.0f, true);
+  normalise(lead, 1.0f);
+  mix(out, lead, 0, 0.5f);
+
+  Signal rhythm = silence(bars * 4 * beat);
+  for (int eighth = 0; eighth < bars * 8; ++eighth) {
+    Signal shake = noise(0.05f, 900 + eighth, 0.012f);
+    mix(rhythm, shake, at(eighth * 0.5f), eighth % 2 ? 1.0f : 0.5f, true);
+  }
+  highPass(rhythm, 6000.0f, true);
+  normalise(rhythm, 1.0f);
+  mix(out, rhythm, 0, 0.08f);
+  if (song.kick) {
+    for (int b = 0; b < bars * 4; b += 2) {
+      Signal kick = silence(0.25f);
+      double turns = 0.0;
+      for (size_t i = 0; i < kick.size(); ++i) {
+        float t = static_cast<float>(i) / kRate;
+        kick[i] = sine(turns) * std::exp(-t / 0.06f);
+        turns += (50.0f + 60.0f * std::exp(-t / 0.02f)) / kRate;
+      }
+      mix(out, kick, at(static_cast<float>(b)), 0.3f, true);
+    }
+  }
+
+  removeDc(out);
+  normalise(out, 0.7f);
+  return toClip(name, out, true);
+}
+
+// Unhurried, in C: the menu is where players linger.
+Song menuSong() {
+  Song s;
+  s.bpm = 92.0f;
+  s.chords = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}, {60, 64, 67}, {52, 55, 59}, {53, 57, 60}, {55, 59, 62}};
+  s.melody = {{76, 0, 1.5f},  {74, 1.5f, 0.5f}, {72, 2, 1},     {67, 3, 1},     {69, 4, 1},     {72, 5, 1},
+              {76, 6, 1.5f},  {74, 7.5f, 0.5f}, {72, 8, 1.5f},  {69, 9.5f, 0.5f}, {65, 10, 1},  {69, 11, 1},
+              {67, 12, 1.5f}, {71, 13.5f, 0.5f}, {74, 14, 2},   {76, 16, 1},    {79, 17, 1},    {76, 18, 1},
+              {72, 19, 1},    {71, 20, 1.5f},   {72, 21.5f, 0.5f}, {71, 22, 1}, {67, 23, 1},    {69, 24, 1},
+              {72, 25, 1},    {77, 26, 1.5f},   {76, 27.5f, 0.5f}, {74, 28, 2}, {67, 30, 1},    {71, 31, 1}};
+  s.roots = {0.0f, 2.0f};
+  s.fifths = {1.5f, 3.0f};
+  s.kick = false;
+  return s;
+}
+
+// Livelier, in G, with a train's beat under it: for the levels.
+Song levelSong() {
+  Song s;
+  s.bpm = 112.0f;
+  s.chords = {{67, 71, 74}, {62, 66, 69}, {64, 67, 71}, {60, 64, 67}, {67, 71, 74}, {62, 66, 69}, {60, 64, 67}, {62, 66, 69}};
+  s.melody = {{67, 0, 0.5f},  {71, 0.5f, 0.5f}, {74, 1, 1},      {71, 2, 0.5f},     {74, 2.5f, 0.5f}, {79, 3, 1},
+              {78, 4, 1.5f},  {76, 5.5f, 0.5f}, {74, 6, 1},      {69, 7, 1},        {71, 8, 0.5f},    {74, 8.5f, 0.5f},
+              {76, 9, 1},     {74, 10, 0.5f},   {71, 10.5f, 0.5f}, {67, 11, 1},     {72, 12, 1.5f},   {71, 13.5f, 0.5f},
+              {69, 14, 2},    {74, 16, 0.5f},   {74, 16.5f, 0.5f}, {79, 17, 1},     {78, 18, 0.5f},   {76, 18.5f, 0.5f},
+              {74, 19, 1},    {69, 20, 1},      {74, 21, 1},     {78, 22, 1.5f},    {76, 23.5f, 0.5f}, {76, 24, 1},
+              {72, 25, 1},    {69, 26, 0.5f},   {72, 26.5f, 0.5f}, {76, 27, 1},     {74, 28, 2},      {66, 30, 1},
+              {69, 31, 1}};
+  s.roots = {0.0f, 1.0f, 2.0f, 3.0f};
+  s.fifths = {1.5f, 3.5f};
+  s.kick = true;
+  return s;
+}
+
+}  // namespace
+
+std::vector<SoundClip> musicClips() {
+  std::vector<SoundClip> clips;
+  clips.push_back(render("menu_theme", menuSong()));
+  clips.push_back(render("level_theme", levelSong()));
+  return clips;
+}
+
+}  // namespace railhead

@@ -1,0 +1,151 @@
+// The OpenAL output rendering into memory through a loopback device (no sound card needed):
+// what a player would hear, written out as WAV files under the build folder for a listen.
+#include "platform/media/openal/OpenAlOutput.h"
+
+#include <AL/alext.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "app/common/GameHost.h"
+#include "driving/UIManager.h"
+#include "platform/rail/LocomotiveController.h"
+#include "platform/base/Log.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace railhead {
+namespace {
+
+constexpr int kRate = 44100;
+
+// A device that mixes only when asked, into a buffer of interleaved stereo 16-bit samples.
+struct Loopback {
+  Loopback() {
+    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    render_ = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    if (!open || !render_) return;
+    const ALCint attributes[] = {ALC_FREQUENCY, kRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, 0};
+    output = OpenAlOutput::onDevice(open(nullptr), attributes);
+  }
+  // Mixes `seconds` more of sound onto the recording.
+  void render(double seconds) {
+    size_t frames = static_cast<size_t>(std::lround(seconds * kRate));
+    size_t at = samples.size();
+    samples.resize(at + 2 * frames);
+    render_(output->device(), samples.data() + at, static_cast<ALCsizei>(frames));
+  }
+  double now() const { return static_cast<double>(samples.size() / 2) / kRate; }
+  // Root mean square and peak, in full scale, between two times of the recording.
+  std::pair<double, double> level(double from, double to) const {
+    size_t a = 2 * static_cast<size_t>(from * kRate), b = std::min(samples.size(), 2 * static_cast<size_t>(to * kRate));
+    double sum = 0, peak = 0;
+    for (size_t i = a; i < b; ++i) {
+      double x = samples[i] / 32768.0;
+      sum += x * x;
+      peak = std::max(peak, std::fabs(x));
+    }
+    return {std::sqrt(sum / std::max<size_t>(1, b - a)), peak};
+  }
+  void writeWav(const std::string& name) const {
+    std::filesystem::path dir = RAILHEAD_BINARY_DIR "/sound";
+    std::filesystem::create_directories(dir);
+    FILE* f = std::fopen((dir / name).string().c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    auto u32 = [f](uint32_t v) { std::fwrite(&v, 4, 1, f); };
+    auto u16 = [f](uint16_t v) { std::fwrite(&v, 2, 1, f); };
+    uint32_t bytes = static_cast<uint32_t>(samples.size() * 2);
+    std::fwrite("RIFF", 1, 4, f), u32(36 + bytes), std::fwrite("WAVEfmt ", 1, 8, f);
+    u32(16), u16(1), u16(2), u32(kRate), u32(kRate * 4), u16(4), u16(16);
+    std::fwrite("data", 1, 4, f), u32(bytes);
+    std::fwrite(samples.data(), 2, samples.size(), f);
+    std::fclose(f);
+  }
+
+  std::unique_ptr<OpenAlOutput> output;
+  std::vector<int16_t> samples;
+
+ private:
+  LPALCRENDERSAMPLESSOFT render_ = nullptr;
+};
+
+TEST(OpenAlOutput, ADrivingRunIsHeardWhileTheHornSoundsAndSilentWhilePaused) {
+  Log::setConsoleEcho(false);
+  Loopback device;
+  ASSERT_NE(device.output, nullptr) << "no loopback device";
+  KeyValueStore store;
+  store.setInt("Sound", 1);
+  store.setInt("CurrentTrackLevel", 1);
+  HostSettings settings;
+  settings.assets = RAILHEAD_SOURCE_DIR "/assets";
+  settings.audioOutput = device.output.get();
+  GameHost host(store, settings);
+  auto frames = [&](double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      host.engine.frame(1.0 / 60.0);
+      device.render(1.0 / 60.0);
+    }
+  };
+  host.engine.loadScene(1);
+  frames(1.0);
+  Scene& scene = *host.engine.scene();
+  LocomotiveController* loco = scene.findOne<LocomotiveController>();
+  ASSERT_NE(loco, nullptr);
+
+  double hornAt = device.now();
+  loco->horn();
+  frames(1.5);
+  auto [hornRms, hornPeak] = device.level(hornAt + 0.1, hornAt + 1.2);
+  EXPECT_GT(hornRms, 0.02) << "the horn is not heard";
+  EXPECT_LT(hornPeak, 1.0);
+
+  scene.findOne<UIManager>()->PauseGame();
+  double pausedAt = device.now();
+  loco->horn();  // a press on a paused game is not heard
+  frames(1.0);
+  scene.findOne<UIManager>()->ResumeGame();
+  frames(0.5);
+  EXPECT_LT(device.level(pausedAt + 0.1, pausedAt + 1.0).first, 1e-4) << "sound while paused";
+  EXPECT_GT(device.level(pausedAt + 1.1, pausedAt + 1.5).first, 0.01) << "the engine is not heard again after the pause";
+  device.writeWav("driving-run.wav");
+}
+
+TEST(OpenAlOutput, EveryClipPlaysThroughTheDeviceUnclipped) {
+  Loopback device;
+  ASSERT_NE(device.output, nullptr) << "no loopback device";
+  OpenAlOutput& out = *device.output;
+  out.setMasterGain(1.0f);
+  struct Listen {
+    const char* file;
+    const char* clip;
+    float pitch;
+    double seconds;
+  };
+  // The engine at idle, half and full speed.
+  const Listen listens[] = {{"horn.wav", "horn", 1.0f, 2.0},           {"engine-idle.wav", "engine", 0.8f, 3.0},
+                            {"engine-half.wav", "engine", 1.25f, 3.0}, {"engine-full.wav", "engine", 1.8f, 3.0},
+                            {"crossing-bell.wav", "crossing_bell", 1.0f, 3.0}, {"menu-theme.wav", "menu_theme", 1.0f, 42.0},
+                            {"level-theme.wav", "level_theme", 1.0f, 35.0}};
+  for (const Listen& l : listens) {
+    SCOPED_TRACE(l.file);
+    Loopback& d = device;
+    d.samples.clear();
+    int clip = out.clipId(l.clip);
+    ASSERT_GE(clip, 0);
+    AudioOutput::Voice v;
+    v.pitch = l.pitch;
+    out.start(0, clip, std::string(l.clip) != "horn", v);
+    d.render(l.seconds);
+    out.stop(0);
+    auto [rms, peak] = d.level(0, l.seconds);
+    EXPECT_GT(rms, 0.03);
+    EXPECT_LT(peak, 0.99);
+    d.writeWav(l.file);
+  }
+}
+
+}  // namespace
+}  // namespace railhead
