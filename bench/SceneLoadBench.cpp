@@ -5,46 +5,15 @@
 
 #include "platform/scene/Engine.h"
 #include "platform/base/Log.h"
-#include "platform/scenefile/Registry.h"
+#include "platform/scenefile/SceneDocument.h"
 #include "platform/scenefile/SceneFile.h"
 #include "platform/store/KeyValueStore.h"
+#include "workloads/SceneTexts.h"
 
 namespace railhead {
 namespace {
 
-struct Sleeper final : Component {
-  int level = 0;
-  float speed = 0.0f;
-  std::string caption;
-  GameObject* next = nullptr;
-};
-
-RAILHEAD_COMPONENT(Sleeper) {
-  c.field("level", &Sleeper::level)
-      .field("speed", &Sleeper::speed)
-      .field("caption", &Sleeper::caption)
-      .field("next", &Sleeper::next);
-}
-
-// count objects in groups of ten, a root with an id and nine pieces: names, transforms, a tag,
-// one component with a number, a float, a text and a reference to a sibling or the next group.
-std::string sceneOf(int count) {
-  std::string text = "{\"objects\": [";
-  for (int g = 0; g < count / 10; ++g) {
-    text += (g ? ",\n" : "\n") + std::string("{\"name\": \"Group") + std::to_string(g) + "\", \"id\": \"g" +
-            std::to_string(g) + "\", \"position\": [1, 2, 3], \"children\": [";
-    for (int i = 0; i < 9; ++i) {
-      // The last piece of a group leads on to the next group, by id.
-      std::string next = i < 8 ? "\"../Piece" + std::to_string(i + 1) + "\"" : "\"#g" + std::to_string((g + 1) % (count / 10)) + "\"";
-      text += (i ? ", " : "") + std::string("{\"name\": \"Piece") + std::to_string(i) +
-              "\", \"tag\": \"Track\", \"position\": [" + std::to_string(i) +
-              ", 0, 0.5], \"rotation\": [0, 90, 0], \"components\": [{\"type\": \"Sleeper\", \"level\": " +
-              std::to_string(i) + ", \"speed\": 1.5, \"caption\": \"piece\", \"next\": " + next + "}]}";
-    }
-    text += "]}";
-  }
-  return text + "]}";
-}
+using bench::sceneOf;
 
 void BM_LoadSceneFile(benchmark::State& state) {
   const std::string text = sceneOf(static_cast<int>(state.range(0)));
@@ -63,6 +32,35 @@ void BM_LoadSceneFile(benchmark::State& state) {
   state.SetLabel(std::to_string(text.size() / 1024) + " KiB of JSON");
 }
 BENCHMARK(BM_LoadSceneFile)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The game's own scenes (0 menu, 1 driving, 2 TM) read into objects, before they go live.
+void BM_BuildGameScene(benchmark::State& state) {
+  static const char* const kFiles[] = {"menu.json", "driving.json", "tm.json"};
+  const std::string path = std::string(RAILHEAD_SOURCE_DIR) + "/assets/scenes/" + kFiles[state.range(0)];
+  Log::setConsoleEcho(false);
+  KeyValueStore store;
+  Engine engine(store);
+  std::string error;
+  for (auto _ : state) {
+    Scene scene(engine, static_cast<int>(state.range(0)), "bench");
+    if (!SceneFile::build(scene, path, error)) state.SkipWithError(error.c_str());
+    benchmark::DoNotOptimize(scene.objects().size());
+  }
+  state.SetLabel(kFiles[state.range(0)]);
+}
+BENCHMARK(BM_BuildGameScene)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// Reading the same text and nothing else: what a load costs before it builds anything.
+void BM_ParseSceneText(benchmark::State& state) {
+  const std::string text = sceneOf(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    SceneDocument doc;
+    if (!doc.parse(text)) state.SkipWithError("the text did not parse");
+    benchmark::DoNotOptimize(doc.root());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_ParseSceneText)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace railhead

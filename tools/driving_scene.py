@@ -39,6 +39,9 @@ RAIL_Y = 0.5          # the rails' top above the ground: where a vehicle's origi
 LEVELS = GAME["levels"]["driving"]
 LEVEL_LAYOUTS = [n % 3 for n in range(LEVELS)]
 TOP_SPEED = 60        # km/h at full throttle
+# Each locomotive's own top speed, as its data sheet in the showroom says: the two for sale are
+# quicker, within what every level's stops and crossings leave time for.
+TOP_SPEEDS = [60, 72, 66]
 
 # The train: one locomotive with three looks, three wagons with three looks each.
 LOCO_BOX = {"center": [0, 2.3, 0], "size": [3.0, 3.8, 15.0]}
@@ -779,7 +782,8 @@ def managers():
                comp("GameManager", player="Train", mobileUI="Canvas/Controls", gameOverPanel="Canvas/GameOverPanel",
                     trackLevels="Levels"),
                comp("trackSwitchController", **switch),
-               comp("TrainSelector", engines=[f"Train/Locomotive/Looks/{n}" for n in looks], **wagon_sets),
+               comp("TrainSelector", engines=[f"Train/Locomotive/Looks/{n}" for n in looks], **wagon_sets,
+                    topSpeeds=TOP_SPEEDS, playerInput="Train/Locomotive"),
                comp("AnalyticsStarter"),
                comp("TakeScreenshot"))  # F9 saves a picture
 

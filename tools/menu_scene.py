@@ -29,9 +29,10 @@ LEVEL_COLOURS = ["#3a7ca5", "#4f9d69", "#c1666b", "#7d5ba6", "#d68c45", "#2f8f9d
 DRIVER_PICTURES = ["person", "avatar", "trophy", "flag", "speed", "star"]
 COMPANY_PICTURES = ["train", "tram", "station", "signal", "junction", "map"]
 LOCOMOTIVES = [
-    ("Shunter", "#3a7ca5", "Shunter\nTop speed 80 km/h\nHauls 4 wagons"),
-    ("Express", "#c1666b", "Express\nTop speed 160 km/h\nHauls 6 coaches"),
-    ("Freight", "#4f9d69", "Freight\nTop speed 120 km/h\nHauls 10 wagons"),
+    # The figures are the driving scene's (TOP_SPEEDS and its three wagons): a sheet tells the truth.
+    ("Shunter", "#3a7ca5", "Shunter\nTop speed 60 km/h\nHauls 3 box wagons"),
+    ("Express", "#c1666b", "Express\nTop speed 72 km/h\nHauls 3 coaches"),
+    ("Freight", "#4f9d69", "Freight\nTop speed 66 km/h\nHauls 3 tank wagons"),
 ]
 PRICES = [None, 1500, 2500]
 DRIVING_LEVELS = GAME["levels"]["driving"]

@@ -101,7 +101,7 @@ def driving(document):
     loco = find(document, "Train/Locomotive")
     sounds = next(c for c in loco["children"] if c["name"] == "Sounds")
     add(sounds,
-        source("Engine", "engine", loop=True, volume=0.7),
+        source("Engine", "engine", loop=True, volume=0.5),
         source("RailJoint", "rail_joint", volume=0.8),
         source("BrakeHiss", "brake_hiss", volume=0.6),
         source("BrakeSqueal", "brake_squeal", volume=0.35),
@@ -136,11 +136,15 @@ def tm(document):
     music(find(document, "Music"), "level_theme")
     # Every train's engine, heard from the camera high above the map: loud in view, fading as
     # the train leaves it.
-    engine = next(c for c in document["templates"]["TMTrain"]["children"] if c["name"] == "Engine")
-    add(engine, source("EngineSound", "engine", loop=True, awake=True, spatial=True, near=80, far=240, volume=0.45),
-        component={"type": "MotionSound", "sound": "./EngineSound", "fullSpeed": 10, "idlePitch": 0.85,
-                   "fullPitch": 1.3})
+    def engine_sound(o, full_speed):
+        add(o, source("EngineSound", "engine", loop=True, awake=True, spatial=True, near=60, far=240, volume=0.3),
+            component={"type": "MotionSound", "sound": "./EngineSound", "fullSpeed": full_speed, "idlePitch": 0.85,
+                       "fullPitch": 1.3})
+
+    engine_sound(next(c for c in document["templates"]["TMTrain"]["children"] if c["name"] == "Engine"), 10)
     for _path, o in list(walk(document["objects"])):
+        if components(o, "LocomotiveController"):  # the railway trains of the map
+            engine_sound(o, 10)
         if components(o, "TrackChangerTM"):
             add(o, source("Click", "junction_click"), component={"type": "TapSound", "sound": "./Click"})
         if components(o, "TrainSignal"):

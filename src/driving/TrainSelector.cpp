@@ -1,5 +1,6 @@
 #include "driving/TrainSelector.h"
 
+#include "driving/TrainPlayerInput.h"
 #include "platform/scene/SceneLists.h"
 #include "platform/scene/Engine.h"
 #include "platform/scenefile/Registry.h"
@@ -30,6 +31,9 @@ void TrainSelector::show() {
   }
   setEntryShown(engines, currentTrain, true, "TrainSelector.engines");
   setAllShown(*wagons, true);
+  // A bought locomotive is a faster one: the controls drive it up to its own top speed.
+  if (topSpeeds.empty() || !playerInput) return;
+  if (const float* top = entryAt(topSpeeds, currentTrain, "TrainSelector.topSpeeds")) playerInput->originalmaxSpeed = *top;
 }
 
 void TrainSelector::SwitchTrain() {
@@ -44,6 +48,8 @@ RAILHEAD_COMPONENT(TrainSelector) {
       .field("train2Wagons", &TrainSelector::train2Wagons)
       .field("train3Wagons", &TrainSelector::train3Wagons)
       .field("currentTrain", &TrainSelector::currentTrain)
+      .field("topSpeeds", &TrainSelector::topSpeeds)
+      .field("playerInput", &TrainSelector::playerInput)
       .op("SwitchTrain", &TrainSelector::SwitchTrain);
 }
 

@@ -5,6 +5,8 @@
 
 namespace railhead {
 
+class TrainPlayerInput;
+
 // Shows the chosen locomotive with its wagons in the driving scene.
 class TrainSelector final : public Component {
  public:
@@ -13,6 +15,10 @@ class TrainSelector final : public Component {
   std::vector<GameObject*> train2Wagons;
   std::vector<GameObject*> train3Wagons;
   int currentTrain = 0;
+  // Top speed of each locomotive at full throttle (km/h), as its data sheet in the showroom
+  // gives it, handed to the driver's controls; empty: the controls keep their own.
+  std::vector<float> topSpeeds;
+  TrainPlayerInput* playerInput = nullptr;
 
   // The next locomotive, whether or not it was bought.
   void SwitchTrain();

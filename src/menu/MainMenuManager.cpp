@@ -93,6 +93,12 @@ std::vector<GameObject*> MainMenuManager::panels() const {
 }
 
 void MainMenuManager::OpenMenu(GameObject* panel) {
+  // Done on the avatar settings without a portrait picked: the first one is theirs, so the
+  // next start opens on the main menu instead of asking again.
+  const bool leavingAvatarSettings =
+      avatarSettingsMenu && avatarSettingsMenu->activeInHierarchy() && panel != avatarSettingsMenu;
+  if (leavingAvatarSettings && engine().store().getInt(keys::CurrentDriver) == 0 && driverSprites.size() > 1)
+    SelectDriver(1);
   setAllShown(panels(), false);
   CloseCompanyLogo();
   CloseDriverLogo();
@@ -225,9 +231,10 @@ void MainMenuManager::StartTMGame(int levelID) {
 
 void MainMenuManager::QuitGame() { Application::quit(); }
 
-void MainMenuManager::showCash() {
-  setText(cashText, std::to_string(engine().store().getInt(keys::CurrentCash)));
-}
+// A daily claim, a purchase in the showroom: the bar shows what the player has now.
+void MainMenuManager::update() { showCash(); }
+
+void MainMenuManager::showCash() { cashShown_.refresh(cashText, engine().store()); }
 
 RAILHEAD_COMPONENT(MainMenuManager) {
   c.field("dailyRewardsCanvas", &MainMenuManager::dailyRewardsCanvas)

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/CashLabel.h"
 #include "platform/scene/Component.h"
 
 namespace railhead {
@@ -58,6 +59,7 @@ class MainMenuManager final : public Component {
 
   void onCreate() override;
   void onStart() override;
+  void update() override;
 
   // Hides every panel and both pickers, then shows `panel`.
   void OpenMenu(GameObject* panel);
@@ -88,6 +90,7 @@ class MainMenuManager final : public Component {
   void afterBrowsing();
   void startScene(int buildIndex);
   void showCash();
+  CashLabel cashShown_;
 };
 
 }  // namespace railhead

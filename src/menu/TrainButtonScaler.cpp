@@ -138,9 +138,9 @@ void TrainButtonScaler::BuyTrain() {
 
 void TrainButtonScaler::SelectTheTrain() { engine().store().setInt(keys::CurrentTrain, currentSelectedTrain); }
 
-void TrainButtonScaler::showCash() {
-  if (currentCash) currentCash->text = std::to_string(engine().store().getInt(keys::CurrentCash));
-}
+void TrainButtonScaler::update() { showCash(); }
+
+void TrainButtonScaler::showCash() { cashShown_.refresh(currentCash, engine().store()); }
 
 RAILHEAD_COMPONENT(TrainButtonScaler) {
   c.field("buttons", &TrainButtonScaler::buttons)

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "menu/CashLabel.h"
 #include "platform/scene/Component.h"
 
 namespace railhead {
@@ -30,6 +31,7 @@ class TrainButtonScaler final : public Component {
   void onCreate() override;
   void onEnable() override;
   void onStart() override;
+  void update() override;
 
   void SelectATrain(int id);
   void BuyTrain();
@@ -45,6 +47,7 @@ class TrainButtonScaler final : public Component {
   void showDetailsOf(int train);
   void showOwnershipMarkers();
   void showCash();
+  CashLabel cashShown_;
 };
 
 }  // namespace railhead

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "driving/DrivingFixture.h"
+#include "driving/TrainPlayerInput.h"
 
 namespace railhead {
 namespace {
@@ -46,6 +47,24 @@ TEST_F(Selector, TheStoredLocomotiveIsShownWithItsOwnWagonsOnly) {
     EXPECT_EQ(showing(), expected) << train;
     EXPECT_TRUE(store.hasKey("CurrentTrain"));
     EXPECT_EQ(warnings.size(), train == 5 ? 1u : 0u) << train;
+  }
+}
+
+// A locomotive's own top speed reaches the controls; a locomotive the scene has no such
+// number for keeps what the controls have.
+TEST_F(Selector, TheControlsDriveTheChosenLocomotiveUpToItsOwnTopSpeed) {
+  for (auto [train, expected] : {std::pair{0, 60.0f}, std::pair{1, 72.0f}, std::pair{2, 66.0f}, std::pair{3, 50.0f}}) {
+    store.setInt("CurrentTrain", train);
+    loadLevel([](Scene& s) {
+      auto& root = s.createObject("Trains");
+      auto& input = s.createObject("Controls").add<TrainPlayerInput>();
+      input.originalmaxSpeed = 50.0f;
+      auto& selector = root.add<TrainSelector>();
+      selector.engines = objects(s, root, "Engine", 4);
+      selector.topSpeeds = {60.0f, 72.0f, 66.0f};
+      selector.playerInput = &input;
+    });
+    EXPECT_EQ(scene().findOne<TrainPlayerInput>()->originalmaxSpeed, expected) << train;
   }
 }
 

@@ -74,6 +74,24 @@ TEST_F(MainMenu, FirstStartWritesTheDefaultsAndAReturningPlayerKeepsTheirs) {
   EXPECT_FALSE(shown("MenuMusic"));
 }
 
+TEST_F(MainMenu, DoneOnAFirstStartGivesAPortraitAndTheNextStartOpensOnTheMainMenu) {
+  open();
+  ASSERT_EQ(shownPanels(), std::vector<std::string>{"Canvas/AvatarSettings"});
+  click("Canvas/AvatarSettings/AvatarCreator/DoneButton");
+  EXPECT_EQ(store.getInt("CurrentDriver"), 1);
+  EXPECT_EQ(shownPanels(), std::vector<std::string>{"Canvas/MainMenu"});
+  open();
+  EXPECT_EQ(shownPanels(), std::vector<std::string>{"Canvas/MainMenu"});
+
+  // A portrait the player picked stands.
+  store.setInt("CurrentDriver", 0);
+  open();
+  click("Canvas/AvatarSettings/AvatarCreator/DriverPortrait");
+  click("Canvas/AvatarSettings/DriverLogoMenu/Card/Choices/Choice4");
+  click("Canvas/AvatarSettings/AvatarCreator/DoneButton");
+  EXPECT_EQ(store.getInt("CurrentDriver"), 4);
+}
+
 TEST_F(MainMenu, BrowsingShowsEveryLevelButStoresOnlyUnlockedOnes) {
   struct Case {
     int unlocked, stored;
@@ -167,7 +185,7 @@ TEST_F(MainMenu, StartingALevelAsksForTheAdsAndLoadsItsScene) {
 
 TEST_F(MainMenu, NamesSwitchesAndPictures) {
   open();
-  // The avatar picker, and driver id 0 counting again as none chosen.
+  // The avatar picker.
   click("Canvas/AvatarSettings/AvatarCreator/DriverPortrait");
   EXPECT_TRUE(shown("Canvas/AvatarSettings/DriverLogoMenu"));
   EXPECT_FALSE(shown("Canvas/AvatarSettings/AvatarCreator"));
@@ -175,7 +193,6 @@ TEST_F(MainMenu, NamesSwitchesAndPictures) {
   EXPECT_EQ(store.getInt("CurrentDriver"), 3);
   EXPECT_EQ(menu().menuDriverHolder->sprite, menu().driverSprites[3]);
   EXPECT_FALSE(shown("Canvas/AvatarSettings/DriverLogoMenu"));
-  menu().SelectDriver(0);
   menu().SelectCompany(42);  // no such logo: stored, nothing shown, no harm
   EXPECT_EQ(store.getInt("CurrentCompany"), 42);
 
@@ -200,6 +217,7 @@ TEST_F(MainMenu, NamesSwitchesAndPictures) {
   EXPECT_EQ(store.getInt("Music"), 1);
   EXPECT_TRUE(shown("MenuMusic"));
 
+  store.setInt("CurrentDriver", 0);  // id 0 counts again as none chosen
   open();
   EXPECT_EQ(shownPanels(), std::vector<std::string>{"Canvas/AvatarSettings"});
   EXPECT_EQ(textOf("Canvas/MainMenu/Profile/DriverName"), "Player");

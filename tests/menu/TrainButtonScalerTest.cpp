@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fx/ScaleObject.h"
+#include "menu/DailyRewardsPanel.h"
 #include "menu/MainMenuManager.h"
 #include "menu/MenuSceneFixture.h"
 #include "platform/ui/Text.h"
@@ -79,6 +80,32 @@ TEST_F(Showroom, BuyingNeedsThePriceAndDoesNotMakeTheLocomotiveCurrent) {
       EXPECT_EQ(store.getInt("CurrentTrain"), c.train);
     }
   }
+}
+
+TEST_F(Showroom, EveryCashLabelShowsTheBalanceAfterEachCreditAndDebit) {
+  openShowroom({{"CurrentCash", 2000}});
+  // The bar over every panel and the showroom's wallet, as one text.
+  auto labels = [&] {
+    return at("Canvas/CashBar/Amount").get<Text>()->text + " " + at("Canvas/Trains/Wallet/Amount").get<Text>()->text;
+  };
+  EXPECT_EQ(labels(), "2000 2000");
+
+  highlight(1);
+  click("Canvas/Trains/BuyTrainButton");
+  frames(1);
+  EXPECT_EQ(labels(), "500 500") << "after a purchase";
+
+  store.setInt("CurrentCash", 1500);  // credited behind the menu's back (another scene, a sync)
+  frames(1);
+  EXPECT_EQ(labels(), "1500 1500");
+
+  the<MainMenuManager>().OpenMenu(&at("Canvas/MainMenu"));
+  the<MainMenuManager>().OpenDailyRewards();
+  frames(1);
+  the<DailyRewardsPanel>().Claim();
+  frames(1);
+  EXPECT_EQ(store.getInt("CurrentCash"), 1600);
+  EXPECT_EQ(at("Canvas/CashBar/Amount").get<Text>()->text, "1600") << "after a daily claim";
 }
 
 TEST_F(Showroom, HighlightingStoresAnOwnedLocomotiveAtOnceAndNeverALockedOne) {

@@ -23,8 +23,17 @@ std::unique_ptr<RewardClock> rewardClockFor(const HostSettings& settings) {
   return std::make_unique<ManualRewardClock>();
 }
 
+// The house cards a player sees, paced as a player deserves; the simulator's "house" setting
+// plays them too, for tests of that pacing.
+bool houseAds(const HostSettings& settings) { return settings.interactive || settings.ads == "house"; }
+
+std::optional<InterstitialPacing> adPacingFor(const HostSettings& settings) {
+  if (houseAds(settings)) return InterstitialPacing{};
+  return std::nullopt;
+}
+
 std::unique_ptr<AdPresenter> adPresenterFor(const HostSettings& settings) {
-  if (settings.interactive) return std::make_unique<HouseAdPresenter>(houseAdTexts());
+  if (houseAds(settings)) return std::make_unique<HouseAdPresenter>(houseAdTexts());
   auto mode = SimulatedAdPresenter::modeNamed(settings.ads);
   if (!mode) logWarning("ads setting \"" + settings.ads + "\" is not watch, skip or unavailable; using watch");
   return std::make_unique<SimulatedAdPresenter>(mode.value_or(SimulatedAdPresenter::Mode::Watch));
@@ -57,7 +66,7 @@ GameHost::GameHost(KeyValueStore& store, HostSettings hostSettings)
       dailyRewards(store, *rewardClock, dailyPrizes()),
       timedRewards(store, *rewardClock, timedPrize()),
       analyticsSink(analyticsSinkFor(settings)),
-      ads(adPresenterFor(settings)),
+      ads(adPresenterFor(settings), adPacingFor(settings)),
       storeNotices(store),
       engine(store, engineOptionsFor(settings)) {
   engine.addSystem(physics);

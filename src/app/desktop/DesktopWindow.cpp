@@ -73,7 +73,10 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, int
     std::string_view name = keyName(key);
     if (name.empty() || action == GLFW_REPEAT) return;
     auto& keys = of(win).keysDown_;
-    if (action == GLFW_PRESS) keys.emplace(name);
+    if (action == GLFW_PRESS) {
+      keys.emplace(name);
+      of(win).keysPressed_.emplace_back(name);
+    }
     else if (auto it = keys.find(std::string(name)); it != keys.end()) keys.erase(it);
   });
   glfwSetCharCallback(w, [](GLFWwindow* win, unsigned int cp) { appendUtf8(of(win).typed_, cp); });
@@ -84,6 +87,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, int
     if (button < 0 || button > 2) return;
     // GLFW counts left, right, middle; so does the input layer.
     of(win).buttons_[static_cast<size_t>(button)] = action == GLFW_PRESS;
+    if (action == GLFW_PRESS) of(win).buttonsPressed_[static_cast<size_t>(button)] = true;
   });
   return self;
 }
@@ -117,10 +121,14 @@ InputFeed DesktopWindow::takeFeed() {
   feed.wheel = wheel_;
   feed.keysDown.assign(keysDown_.begin(), keysDown_.end());
   feed.typedText = std::move(typed_);
+  feed.keysPressed = std::move(keysPressed_);
+  feed.mouseButtonsPressed = buttonsPressed_;
   feed.touchSupported = false;
   feed.screenSize = Vec2(static_cast<float>(framebufferWidth_), static_cast<float>(framebufferHeight_));
   wheel_ = 0.0f;
   typed_.clear();
+  keysPressed_.clear();
+  buttonsPressed_ = {};
   return feed;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/input/InputFeed.h"
 
@@ -47,6 +48,9 @@ class DesktopWindow {
   bool focused_ = true;
   std::multiset<std::string> keysDown_;  // a name two keys share (both enters) stays down until both are up
   std::array<bool, 3> buttons_{};
+  // Went down since the last feed, even if already up again (see InputFeed).
+  std::vector<std::string> keysPressed_;
+  std::array<bool, 3> buttonsPressed_{};
   float wheel_ = 0.0f;
   std::string typed_;
 };

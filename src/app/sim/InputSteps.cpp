@@ -57,7 +57,7 @@ InputScript scriptFor(Simulator& sim) {
 
 void play(Simulator& sim, InputScript& script) {
   while (!script.done()) {
-    sim.host().input.setFeed(script.next());
+    sim.host().setInputFeed(script.next());
     sim.frame();
   }
 }
@@ -132,10 +132,10 @@ bool runKey(Simulator& sim, const Json& step, std::string&) {
   float seconds = step.value("for", 0.0f);
   long frames = seconds > 0.0f ? std::max(1L, std::lround(seconds / static_cast<float>(sim.frameTime()))) : 1;
   for (long i = 0; i < frames; ++i) {
-    sim.host().input.setFeed(held);
+    sim.host().setInputFeed(held);
     sim.frame();
   }
-  sim.host().input.setFeed(idle);
+  sim.host().setInputFeed(idle);
   sim.frame();
   return true;
 }

@@ -72,10 +72,20 @@ class TraceTaps {
       trace.write("store", {{"key", key}, {"value", toJson(value)}});
     });
     adEvents_ = ads.events().subscribe([&trace](const AdEvent& e) {
-      if (e.kind == AdEvent::Kind::Served)
-        trace.write("ad", {{"served", e.flag}});
-      else
-        trace.write("ad", {{"reward", e.reward}});
+      switch (e.kind) {
+        case AdEvent::Kind::Served:
+          trace.write("ad", {{"served", e.flag}});
+          break;
+        case AdEvent::Kind::Reward:
+          trace.write("ad", {{"reward", e.reward}});
+          break;
+        case AdEvent::Kind::CardShown:
+          trace.write("ad", {{"card", "shown"}});
+          break;
+        case AdEvent::Kind::CardClosed:
+          trace.write("ad", {{"card", "closed"}});
+          break;
+      }
     });
   }
   ~TraceTaps() {
@@ -172,8 +182,9 @@ int runSimulation(const SimOptions& options, std::ostream& err, const SimPicture
   TemporaryFolder temporary;
   auto store = openStore(options, temporary, error);
   if (!store) {
+    // Like a trace that cannot be written: the script is fine, its output has nowhere to go.
     err << "railhead-sim: " << error << "\n";
-    return kSimBadScript;
+    return kSimStepFailed;
   }
   for (auto& [key, value] : script.store) {
     if (auto* i = std::get_if<int32_t>(&value))

@@ -60,8 +60,8 @@ bool readSettings(const Json& doc, SimScript& out, std::string& error) {
   }
   if (doc.contains("ads")) {
     const Json& ads = doc["ads"];
-    if (ads != "watch" && ads != "skip" && ads != "unavailable")
-      return refuse(error, "\"ads\" must be \"watch\", \"skip\" or \"unavailable\", got " + describeJson(ads));
+    if (ads != "watch" && ads != "skip" && ads != "unavailable" && ads != "house")
+      return refuse(error, "\"ads\" must be \"watch\", \"skip\", \"unavailable\" or \"house\", got " + describeJson(ads));
     out.ads = ads.get<std::string>();
   }
   if (doc.contains("store")) {

@@ -11,6 +11,10 @@ void Input::setFeed(InputFeed feed) {
   // Wheel and typing that a host reports for a frame that never ran are kept for the next one.
   feed.wheel += pending_.wheel;
   feed.typedText = pending_.typedText + feed.typedText;
+  // So are presses that came and went: a frame that never ran must not lose them.
+  feed.keysPressed.insert(feed.keysPressed.begin(), pending_.keysPressed.begin(), pending_.keysPressed.end());
+  for (size_t b = 0; b < feed.mouseButtonsPressed.size(); ++b) feed.mouseButtonsPressed[b] |= pending_.mouseButtonsPressed[b];
+  feed.touchesTapped.insert(feed.touchesTapped.begin(), pending_.touchesTapped.begin(), pending_.touchesTapped.end());
   pending_ = std::move(feed);
 }
 
@@ -20,15 +24,23 @@ void Input::advance() {
   current_ = pending_;
   pending_.wheel = 0.0f;
   pending_.typedText.clear();
+  pending_.keysPressed.clear();
+  pending_.mouseButtonsPressed = {};
+  pending_.touchesTapped.clear();
 
   foldTouches();
 
   previousKeys_ = std::move(keys_);
   keys_.clear();
   for (auto& k : current_.keysDown) keys_.insert(keyName(k));
+  // A press already over shows down for this frame; the next feed, without it, lifts it.
+  for (auto& k : current_.keysPressed)
+    if (std::string name = keyName(k); !previousKeys_.count(name)) keys_.insert(std::move(name));
 
   previousButtons_ = buttons_;
   buttons_ = current_.mouseButtons;
+  for (size_t b = 0; b < buttons_.size(); ++b)
+    if (current_.mouseButtonsPressed[b] && !previousButtons_[b]) buttons_[b] = true;
   if (!buttons_[0])
     buttons_[0] = std::any_of(touches_.begin(), touches_.end(),
                               [](const Touch& t) { return t.phase != TouchPhase::Ended; });
@@ -57,6 +69,12 @@ void Input::foldTouches() {
     next.push_back(t);
   }
   for (const FeedTouch& f : current_.touches) {
+    bool known = std::any_of(next.begin(), next.end(),
+                             [&](const Touch& t) { return t.fingerId == f.id && t.phase != TouchPhase::Ended; });
+    if (!known) next.push_back(Touch{f.id, TouchPhase::Began, f.position, Vec2(0.0f)});
+  }
+  // A tap between two frames begins now and ends in the next frame, as a quick tap would.
+  for (const FeedTouch& f : current_.touchesTapped) {
     bool known = std::any_of(next.begin(), next.end(),
                              [&](const Touch& t) { return t.fingerId == f.id && t.phase != TouchPhase::Ended; });
     if (!known) next.push_back(Touch{f.id, TouchPhase::Began, f.position, Vec2(0.0f)});

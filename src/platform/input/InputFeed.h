@@ -38,6 +38,11 @@ struct InputFeed {
   // "f1".."f12", "space", "enter", "backspace", "escape", "tab", "page up", "page down",
   // "up", "down", "left", "right", "left shift", "right shift", "left ctrl", "right ctrl".
   std::vector<std::string> keysDown;
+  // Went down since the last feed, whether or not still down now: a key, click or tap quicker
+  // than a frame is still a press (the input layer shows it down for one frame, up the next).
+  std::vector<std::string> keysPressed;
+  std::array<bool, 3> mouseButtonsPressed{};
+  std::vector<FeedTouch> touchesTapped;  // landed and lifted again, at the position they left
   // Characters typed this frame (UTF-8), for the focused text field.
   std::string typedText;
   bool touchSupported = false;

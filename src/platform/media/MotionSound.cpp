@@ -13,6 +13,7 @@ void MotionSound::onEnable() { seen_ = false; }
 
 void MotionSound::update() {
   if (!sound) return;
+  if (volume_ < 0.0f) volume_ = sound->volume;
   float dt = engine().time().deltaTime;
   Vec3 at = transform().position();
   if (seen_ && dt > 0.0f) {
@@ -24,15 +25,14 @@ void MotionSound::update() {
   seen_ = true;
   float s = std::clamp(speed_ / std::max(fullSpeed, 0.1f), 0.0f, 1.0f);
   sound->pitch = idlePitch + (fullPitch - idlePitch) * s;
-  sound->volume = volume * (0.6f + 0.4f * s);
+  sound->volume = volume_ * (0.6f + 0.4f * s);
 }
 
 RAILHEAD_COMPONENT(MotionSound) {
   c.field("sound", &MotionSound::sound)
       .field("fullSpeed", &MotionSound::fullSpeed)
       .field("idlePitch", &MotionSound::idlePitch)
-      .field("fullPitch", &MotionSound::fullPitch)
-      .field("volume", &MotionSound::volume);
+      .field("fullPitch", &MotionSound::fullPitch);
 }
 
 }  // namespace railhead

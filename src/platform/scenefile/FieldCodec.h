@@ -2,6 +2,7 @@
 // How a field's value is read from a scene file and reported back (the simulator's probe).
 // Each field type has a FieldCodec; layers add their own (materials, enums, splines) by
 // specialising it next to the type.
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -60,6 +61,15 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static bool read(const Json& j, T& out, LoadContext& ctx) {
     if (!j.is_number_integer()) return ctx.fail("expected a whole number, got " + describeJson(j));
+    // A value the field cannot hold would wrap round to another number: refused, not wrapped.
+    bool fits = j.is_number_unsigned()
+                    ? j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max())
+                    : j.get<int64_t>() >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+                          (j.get<int64_t>() < 0 || static_cast<uint64_t>(j.get<int64_t>()) <=
+                                                       static_cast<uint64_t>(std::numeric_limits<T>::max()));
+    if (!fits)
+      return ctx.fail("expected a whole number from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+                      std::to_string(std::numeric_limits<T>::max()) + ", got " + describeJson(j));
     out = j.get<T>();
     return true;
   }

@@ -1,65 +1,106 @@
 #pragma once
-// The parsed text of a scene file lives in an arena for the length of one load. A scene of ten
-// thousand objects is a quarter of a million JSON nodes; allocating and freeing them one by one
-// costs more than reading the text, so the loader's document takes its memory from one arena
-// and gives it back in a few blocks. Values handed on to field codecs are plain Json copies.
+// The parsed text of a scene file for the length of one load. A scene of ten thousand objects
+// is a quarter of a million JSON values; a general JSON library allocates, links and later frees
+// every one of them, which costs several times more than reading the text. Here the values are
+// plain 16-byte records in a few large blocks that go in one piece, texts without escapes point
+// into the file's own text, and each object's keys are sorted once so that lookups halve.
+//
+// It reads exactly the JSON that nlohmann::json reads, to the same values (whole numbers as
+// signed when negative and unsigned otherwise, other numbers as doubles, duplicate keys keeping
+// the last), and refuses what it refuses; so scene files and the values handed to field codecs
+// are as before. Values nest at most kMaxDepth deep, so nothing that walks a document recurses
+// without bound.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/scenefile/FieldCodec.h"
 
 namespace railhead {
 
-// Memory for the documents parsed on this thread while it lives (loads nest: the previous
-// arena is current again after it). A SceneJson made while an arena is current must be gone
-// before the arena goes: declare the arena first.
-class DocumentArena {
- public:
-  DocumentArena();
-  ~DocumentArena();
-  DocumentArena(const DocumentArena&) = delete;
-  DocumentArena& operator=(const DocumentArena&) = delete;
+struct SceneMember;
 
-  void* allocate(std::size_t bytes, std::size_t align);
-  bool owns(const void* p) const;
-  static DocumentArena* current();
+struct SceneValue {
+  enum class Type : uint8_t { Null, Boolean, Integer, Unsigned, Float, String, Array, Object };
+
+  Type type = Type::Null;
+  bool boolean = false;
+  uint32_t size = 0;  // a text's bytes, a list's entries, an object's members
+  union {
+    int64_t integer;
+    uint64_t unsignedInteger;
+    double number;
+    const char* text;
+    const SceneValue* items;
+    const SceneMember* members;
+  };
+
+  SceneValue() : integer(0) {}
+
+  bool isNull() const { return type == Type::Null; }
+  bool isString() const { return type == Type::String; }
+  bool isArray() const { return type == Type::Array; }
+  bool isObject() const { return type == Type::Object; }
+  bool isBoolean() const { return type == Type::Boolean; }
+  bool isNumber() const { return type == Type::Integer || type == Type::Unsigned || type == Type::Float; }
+  std::string_view string() const { return {text, size}; }
+  float asFloat() const;
+  const SceneValue* begin() const { return items; }
+  const SceneValue* end() const { return items + size; }
+  // An object's member by key, or null (also for anything that is not an object).
+  const SceneValue* find(std::string_view key) const;
+  // The text of an object's member, or fallback when it is missing or not a text.
+  std::string_view textOf(std::string_view key, std::string_view fallback = "") const;
+};
+
+struct SceneMember {
+  std::string_view key;
+  SceneValue value;
+};
+
+// The same value as nlohmann::json, for codecs and messages.
+Json toJson(const SceneValue& value);
+
+class SceneDocument {
+ public:
+  static constexpr int kMaxDepth = 512;
+
+  SceneDocument();
+  ~SceneDocument();
+  SceneDocument(const SceneDocument&) = delete;
+  SceneDocument& operator=(const SceneDocument&) = delete;
+
+  // Reads `text`, which must outlive the document. False when it is not JSON (or nests deeper
+  // than kMaxDepth); then errorOffset() is near where it went wrong, and tooDeep() tells the
+  // one refusal of ours from the grammar's.
+  bool parse(std::string_view text);
+  const SceneValue& root() const { return root_; }
+  size_t errorOffset() const { return errorOffset_; }
+  bool tooDeep() const { return tooDeep_; }
+
+  // Room for values built while loading (merged templates), freed with the document.
+  SceneValue* newValues(size_t count);
+  SceneMember* newMembers(size_t count);
+  // An object from members in any order; later duplicates win.
+  SceneValue makeObject(std::vector<SceneMember>& members);
+  SceneValue makeArray(const std::vector<SceneValue>& items);
 
  private:
+  class Parser;
+  void* allocate(size_t bytes);
+
   struct Block {
     std::unique_ptr<char[]> data;
-    std::size_t size;
+    size_t size;
   };
   std::vector<Block> blocks_;
-  std::size_t used_ = 0;  // in the last block
-  DocumentArena* previous_;
+  size_t used_ = 0;  // in the last block
+  SceneValue root_;
+  size_t errorOffset_ = 0;
+  bool tooDeep_ = false;
 };
-
-// Takes from the current arena, or from the heap when there is none.
-template <class T>
-struct DocumentAllocator {
-  using value_type = T;
-  DocumentAllocator() noexcept = default;
-  template <class U>
-  DocumentAllocator(const DocumentAllocator<U>&) noexcept {}
-
-  T* allocate(std::size_t n) {
-    if (DocumentArena* arena = DocumentArena::current())
-      return static_cast<T*>(arena->allocate(n * sizeof(T), alignof(T)));
-    return std::allocator<T>().allocate(n);
-  }
-  void deallocate(T* p, std::size_t n) noexcept {
-    DocumentArena* arena = DocumentArena::current();
-    if (arena && arena->owns(p)) return;  // goes with the arena
-    std::allocator<T>().deallocate(p, n);
-  }
-  template <class U>
-  bool operator==(const DocumentAllocator<U>&) const noexcept {
-    return true;
-  }
-};
-
-// A scene file as the loader reads it.
-using SceneJson = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, double,
-                                       DocumentAllocator>;
 
 }  // namespace railhead

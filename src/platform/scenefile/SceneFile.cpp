@@ -1,6 +1,8 @@
 #include "platform/scenefile/SceneFile.h"
 
+#include <algorithm>
 #include <deque>
+#include <map>
 #include <fstream>
 #include <sstream>
 
@@ -56,47 +58,51 @@ struct ErrorFinder : nlohmann::json_sax<Json> {
   }
 };
 
-bool isComment(const std::string& key) { return key.rfind("//", 0) == 0; }
+bool isComment(std::string_view key) { return key.substr(0, 2) == "//"; }
 
-std::string describe(const SceneJson& value) { return describeJson(Json(value)); }
+std::string describe(const SceneValue& value) { return describeJson(toJson(value)); }
 
-// A text member of an object, or fallback when it is missing or not a text (never throws).
-std::string textOf(const SceneJson& object, const char* key, const char* fallback = "") {
-  if (!object.is_object()) return fallback;
-  auto it = object.find(key);
-  return it != object.end() && it->is_string() ? it->get<std::string>() : fallback;
-}
+// Deeper than this a file is refused before it is read further: the objects' tree, each level
+// of which the loader walks by recursion, and the objects one file may build (a few templates
+// that instance each other by the dozen reach millions in a few lines).
+constexpr int kMaxObjectDepth = 256;
+constexpr uint64_t kMaxObjects = 1000000;
+constexpr int kMaxTemplateChain = 16;
 
 struct PendingComponent {
   Component* component;
   const ClassInfo* info;
-  const SceneJson* json;
+  const SceneValue* json;
   GameObject* object;
 };
 
 class Loader {
  public:
-  Loader(Scene& scene, const SceneJson& doc, std::string file) : scene_(scene), doc_(doc), file_(std::move(file)) {}
+  Loader(Scene& scene, SceneDocument& doc, std::string file) : scene_(scene), doc_(doc), file_(std::move(file)) {}
 
   bool run(std::string& error) {
-    if (!doc_.is_object()) return refuse(error, file_ + ": the top level must be an object");
-    for (auto& [key, value] : doc_.items()) {
+    const SceneValue& root = doc_.root();
+    if (!root.isObject()) return refuse(error, file_ + ": the top level must be an object");
+    for (uint32_t i = 0; i < root.size; ++i) {
+      std::string_view key = root.members[i].key;
       if (isComment(key) || key == "templates" || key == "objects" || key == "materials" || key == "animations" ||
           key == "name")
         continue;
-      return refuse(error, file_ + ": unknown top-level key '" + key + "'");
+      return refuse(error, file_ + ": unknown top-level key '" + std::string(key) + "'");
     }
     // Codecs see the file's shared sections (materials...) as plain Json; the objects stay here.
-    for (auto& [key, value] : doc_.items())
-      if (key != "objects" && key != "templates") shared_[key] = Json(value);
-    if (doc_.contains("templates")) {
-      if (!doc_["templates"].is_object()) return refuse(error, file_ + ": 'templates' must be an object");
-      templates_ = &doc_["templates"];
+    for (uint32_t i = 0; i < root.size; ++i) {
+      const SceneMember& m = root.members[i];
+      if (m.key != "objects" && m.key != "templates") shared_[std::string(m.key)] = toJson(m.value);
     }
-    if (auto objects = doc_.find("objects"); objects != doc_.end()) {
-      if (!objects->is_array()) return refuse(error, file_ + ": 'objects' must be a list");
-      for (auto& o : *objects)
-        if (!createObject(o, nullptr, error)) return false;
+    if (const SceneValue* templates = root.find("templates")) {
+      if (!templates->isObject()) return refuse(error, file_ + ": 'templates' must be an object");
+      templates_ = templates;
+    }
+    if (const SceneValue* objects = root.find("objects")) {
+      if (!objects->isArray()) return refuse(error, file_ + ": 'objects' must be a list");
+      for (const SceneValue& o : *objects)
+        if (!createObject(o, nullptr, 0, error)) return false;
     }
     for (auto& p : pending_)
       if (!fillComponent(p, error)) return false;
@@ -110,163 +116,281 @@ class Loader {
   }
   std::string where(const std::string& path) const { return file_ + ": object '" + path + "'"; }
   std::string where(const GameObject& obj) const { return where(obj.path()); }
+  const SceneValue* templateNamed(std::string_view name) const { return templates_ ? templates_->find(name) : nullptr; }
 
-  // A template instance: the template's object, then the instance's own keys over it.
-  bool expand(const SceneJson& in, SceneJson& out, const std::string& path, std::string& error, int depth = 0) {
-    if (!in.is_object()) return refuse(error, where(path) + ": an object must be a JSON object");
-    if (!in.contains("template")) {
+  // A template instance: the template's object, then the instance's own keys over it. A
+  // template whose chain of templates comes round to itself is named.
+  bool expand(const SceneValue& in, SceneValue& out, const std::string& path, std::string& error) {
+    if (!in.isObject()) return refuse(error, where(path) + ": an object must be a JSON object");
+    const SceneValue* name = in.find("template");
+    if (!name) {
       out = in;
       return true;
     }
-    if (depth > 16) return refuse(error, where(path) + ": templates nest too deep");
-    const SceneJson& name = in["template"];
-    if (!name.is_string() || !templates_ || !templates_->contains(name.get<std::string>()))
-      return refuse(error, where(path) + ": unknown template " + describe(name));
-    SceneJson base;
-    if (!expand((*templates_)[name.get<std::string>()], base, path, error, depth + 1)) return false;
-    merge(base, in);
-    base.erase("template");
-    out = std::move(base);
+    if (name->isString() && std::find(expanding_.begin(), expanding_.end(), name->string()) != expanding_.end()) {
+      cycle_ = true;
+      return refuse(error, where(path) + ": template '" + std::string(name->string()) + "' instances itself (" +
+                               chainText(expanding_, name->string()) + ")");
+    }
+    if (static_cast<int>(expanding_.size()) > kMaxTemplateChain)
+      return refuse(error, where(path) + ": templates nest too deep");
+    const SceneValue* body = name->isString() ? templateNamed(name->string()) : nullptr;
+    if (!body) return refuse(error, where(path) + ": unknown template " + describe(*name));
+    SceneValue base;
+    expanding_.push_back(name->string());
+    bool ok = expand(*body, base, path, error);
+    expanding_.pop_back();
+    if (!ok) return false;
+    out = merge(base, in);
     return true;
   }
 
+  // The round from the template's first appearance back to it: "A -> B -> A".
+  static std::string chainText(const std::vector<std::string_view>& chain, std::string_view again) {
+    std::string text;
+    for (auto t = std::find(chain.begin(), chain.end(), again); t != chain.end(); ++t) text += std::string(*t) + " -> ";
+    return text + std::string(again);
+  }
+
   // Components merge by type and children by name; every other key replaces.
-  static void merge(SceneJson& base, const SceneJson& over) {
-    for (auto& [key, value] : over.items()) {
-      if (key == "template") continue;
-      if (key == "components" && base.contains("components") && value.is_array() && base[key].is_array()) {
-        for (auto& comp : value) {
-          SceneJson* match = nullptr;
-          for (auto& existing : base[key])
-            if (existing.is_object() && comp.is_object() && textOf(existing, "type") == textOf(comp, "type"))
+  SceneValue merge(const SceneValue& base, const SceneValue& over) {
+    std::vector<SceneMember> members(base.members, base.members + base.size);
+    for (uint32_t i = 0; i < over.size; ++i) {
+      const SceneMember& m = over.members[i];
+      if (m.key == "template") continue;
+      auto at = std::lower_bound(members.begin(), members.end(), m.key,
+                                 [](const SceneMember& x, std::string_view k) { return x.key < k; });
+      bool present = at != members.end() && at->key == m.key;
+      if (present && (m.key == "components" || m.key == "children") && m.value.isArray() && at->value.isArray()) {
+        std::vector<SceneValue> list(at->value.begin(), at->value.end());
+        bool components = m.key == "components";
+        for (const SceneValue& entry : m.value) {
+          SceneValue* match = nullptr;
+          for (SceneValue& existing : list) {
+            if (!existing.isObject() || !entry.isObject()) continue;
+            if (components ? existing.textOf("type") == entry.textOf("type")
+                           : entry.find("name") && existing.textOf("name") == entry.textOf("name"))
               match = &existing;
-          if (match)
-            for (auto& [f, v] : comp.items()) (*match)[f] = v;
+          }
+          if (!match)
+            list.push_back(entry);
           else
-            base[key].push_back(comp);
+            *match = components ? overlay(*match, entry) : merge(*match, entry);
         }
-      } else if (key == "children" && base.contains("children") && value.is_array() && base[key].is_array()) {
-        for (auto& child : value) {
-          SceneJson* match = nullptr;
-          for (auto& existing : base[key])
-            if (existing.is_object() && child.is_object() && child.contains("name") &&
-                textOf(existing, "name") == textOf(child, "name"))
-              match = &existing;
-          if (match)
-            merge(*match, child);
-          else
-            base[key].push_back(child);
-        }
+        at->value = doc_.makeArray(list);
+      } else if (present) {
+        at->value = m.value;
       } else {
-        base[key] = value;
+        members.insert(at, m);
       }
     }
+    std::erase_if(members, [](const SceneMember& m) { return m.key == "template"; });
+    return doc_.makeObject(members);
+  }
+
+  // Every key of `over` set on `base`.
+  SceneValue overlay(const SceneValue& base, const SceneValue& over) {
+    std::vector<SceneMember> members(base.members, base.members + base.size);
+    members.insert(members.end(), over.members, over.members + over.size);
+    return doc_.makeObject(members);
   }
 
   // The template of an instance that can be read in place: it adds no components or children,
   // and its template is no instance itself. Null for anything else.
-  const SceneJson* readInPlace(const SceneJson& raw) const {
-    if (!raw.is_object() || !templates_ || raw.contains("components") || raw.contains("children")) return nullptr;
-    auto name = raw.find("template");
-    if (name == raw.end() || !name->is_string()) return nullptr;
-    auto base = templates_->find(name->get_ref<const std::string&>());
-    if (base == templates_->end() || !base->is_object() || base->contains("template")) return nullptr;
-    return &*base;
+  const SceneValue* readInPlace(const SceneValue& raw) const {
+    if (!raw.isObject() || !templates_ || raw.find("components") || raw.find("children")) return nullptr;
+    const SceneValue* name = raw.find("template");
+    if (!name || !name->isString()) return nullptr;
+    const SceneValue* base = templates_->find(name->string());
+    if (!base || !base->isObject() || base->find("template")) return nullptr;
+    return base;
   }
 
-  bool readVec3(const SceneJson& j, Vec3& out, const GameObject& obj, const char* key, std::string& error) {
-    if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
-      return refuse(error, where(obj) + ": '" + key + "' must be [x, y, z], got " + describe(j));
-    out = Vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
+  // How many objects one instance of the template builds (those an instance's own children
+  // add are counted as they are built), found without building any, once per template.
+  // Refuses a template that comes round again among its own children.
+  bool templateSize(std::string_view name, int depth, uint64_t& size, const std::string& path, std::string& error) {
+    if (auto known = sizes_.find(name); known != sizes_.end()) {
+      size = known->second;
+      return true;
+    }
+    if (std::find(sizing_.begin(), sizing_.end(), name) != sizing_.end())
+      return refuse(error, where(path) + ": template '" + std::string(name) + "' instances itself (" +
+                               chainText(sizing_, name) + ")");
+    const SceneValue* body = templateNamed(name);
+    if (!body) {
+      size = 1;  // refused as unknown when it is built
+      return true;
+    }
+    SceneValue expanded;
+    sizing_.push_back(name);
+    bool ok = expand(*body, expanded, path, error) && treeSize(expanded, depth, size, path, error);
+    sizing_.pop_back();
+    if (!ok) return false;
+    sizes_[name] = size;
     return true;
   }
 
-  bool createObject(const SceneJson& raw, GameObject* parent, std::string& error) {
+  bool treeSize(const SceneValue& object, int depth, uint64_t& size, const std::string& path, std::string& error) {
+    if (depth >= kMaxObjectDepth)
+      return refuse(error, where(path) + ": objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+    size = 1;
+    const SceneValue* children = object.find("children");
+    if (!children || !children->isArray()) return true;
+    for (const SceneValue& child : *children) {
+      uint64_t n = 1;
+      const SceneValue* name = child.find("template");
+      if (name && name->isString() && !child.find("children")) {
+        if (!templateSize(name->string(), depth + 1, n, path, error)) return false;
+      } else if (name) {
+        SceneValue expanded;
+        cycle_ = false;
+        if (expand(child, expanded, path, error)) {
+          if (!treeSize(expanded, depth + 1, n, path, error)) return false;
+        } else if (cycle_) {
+          return false;
+        } else {
+          error.clear();  // refused where it stands when it is built
+        }
+      } else if (child.isObject() && !treeSize(child, depth + 1, n, path, error)) {
+        return false;
+      }
+      size = std::min(size + n, kMaxObjects + 1);
+    }
+    return true;
+  }
+
+  bool readVec3(const SceneValue& j, Vec3& out, const GameObject& obj, const char* key, std::string& error) {
+    if (!j.isArray() || j.size != 3 || !j.items[0].isNumber() || !j.items[1].isNumber() || !j.items[2].isNumber())
+      return refuse(error, where(obj) + ": '" + key + "' must be [x, y, z], got " + describe(j));
+    out = Vec3(j.items[0].asFloat(), j.items[1].asFloat(), j.items[2].asFloat());
+    return true;
+  }
+
+  // One object and everything under it, in stages: where its keys come from, its name, its own
+  // keys, its components (filled once every object exists), its children.
+  bool createObject(const SceneValue& raw, GameObject* parent, int depth, std::string& error) {
     // Paths are spelled out only for a message: a large scene has many objects and few faults.
     auto guessedPath = [&] {
-      std::string guessName = textOf(raw, "name", "?");
+      std::string guessName(raw.textOf("name", "?"));
       return parent ? parent->path() + "/" + guessName : guessName;
     };
-    // Only a template instance needs a merged copy; a plain object is read where it stands, and
-    // so is an instance that sets only its own keys (a tree placed, turned and scaled): its
-    // components and children are the template's, read in the template.
-    const SceneJson* source = &raw;
-    const SceneJson* own = nullptr;  // such an instance's keys, which stand over the template's
-    if (const SceneJson* base = readInPlace(raw)) {
+    if (depth >= kMaxObjectDepth)
+      return refuse(error, where(guessedPath()) + ": objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+    const SceneValue* templateName = raw.find("template");
+    if (!withinBudget(templateName, depth, guessedPath, error)) return false;
+    const SceneValue* source = nullptr;
+    const SceneValue* own = nullptr;
+    if (!sourceOf(raw, templateName, source, own, guessedPath, error)) return false;
+    const SceneValue& named = own && own->find("name") ? *own : *source;
+    const SceneValue* name = named.find("name");
+    if (!name || !name->isString() || name->size == 0)
+      return refuse(error, where(guessedPath()) + ": every object needs a \"name\"");
+    if (name->string().find('/') != std::string_view::npos)
+      return refuse(error, where(guessedPath()) + ": a name cannot hold '/'");
+    GameObject& obj = scene_.createObject(std::string(name->string()), parent);
+    ObjectParts parts;
+    for (uint32_t i = 0; i < source->size; ++i) {
+      const SceneMember& m = source->members[i];
+      if ((!own || !own->find(m.key)) && !readKey(obj, m.key, m.value, parts, error)) return false;
+    }
+    if (own)
+      for (uint32_t i = 0; i < own->size; ++i)
+        if (!readKey(obj, own->members[i].key, own->members[i].value, parts, error)) return false;
+    if (parts.components && !addComponents(obj, *parts.components, error)) return false;
+    if (parts.children) {
+      if (!parts.children->isArray()) return refuse(error, where(obj) + ": 'children' must be a list");
+      for (const SceneValue& child : *parts.children)
+        if (!createObject(child, &obj, depth + 1, error)) return false;
+    }
+    return true;
+  }
+
+  // Counts the object, and refuses an instance whose template would take the file past the
+  // most objects a file may build, before building any of it.
+  template <class Path>
+  bool withinBudget(const SceneValue* name, int depth, const Path& path, std::string& error) {
+    if (++created_ > kMaxObjects)
+      return refuse(error, where(path()) + ": the file builds more than " + std::to_string(kMaxObjects) + " objects");
+    if (!name || !name->isString()) return true;
+    uint64_t size = 0;
+    if (!templateSize(name->string(), depth, size, path(), error)) return false;
+    if (created_ - 1 + size > kMaxObjects)
+      return refuse(error, where(path()) + ": template '" + std::string(name->string()) + "' builds " +
+                               (size > kMaxObjects ? "more than " + std::to_string(kMaxObjects) : std::to_string(size)) +
+                               " objects, past the " + std::to_string(kMaxObjects) + " a scene file may build");
+    return true;
+  }
+
+  // Only a template instance needs a merged copy; a plain object is read where it stands, and
+  // so is an instance that sets only its own keys (a tree placed, turned and scaled): its
+  // components and children are the template's, read in the template.
+  template <class Path>
+  bool sourceOf(const SceneValue& raw, const SceneValue* templateName, const SceneValue*& source,
+                const SceneValue*& own, const Path& path, std::string& error) {
+    source = &raw;
+    own = nullptr;
+    if (const SceneValue* base = templateName ? readInPlace(raw) : nullptr) {
       source = base;
       own = &raw;
-    } else if (!raw.is_object() || raw.contains("template")) {
+    } else if (!raw.isObject() || templateName) {
       expanded_.emplace_back();
-      if (!expand(raw, expanded_.back(), guessedPath(), error)) return false;
+      if (!expand(raw, expanded_.back(), path(), error)) return false;
       source = &expanded_.back();
     }
-    const SceneJson& o = *source;
-    const SceneJson& named = own && own->contains("name") ? *own : o;
-    auto nameIt = named.find("name");
-    if (nameIt == named.end() || !nameIt->is_string() || nameIt->get_ref<const std::string&>().empty())
-      return refuse(error, where(guessedPath()) + ": every object needs a \"name\"");
-    const std::string& name = nameIt->get_ref<const std::string&>();
-    if (name.find('/') != std::string::npos) return refuse(error, where(guessedPath()) + ": a name cannot hold '/'");
-    GameObject& obj = scene_.createObject(name, parent);
-    const SceneJson* components = nullptr;
-    const SceneJson* children = nullptr;
-    // One pass over the keys: a large scene spends much of its load looking keys up.
-    auto readKey = [&](const std::string& key, const SceneJson& value) {
-      if (key == "name" || key == "template") return true;
-      if (key == "components") {
-        components = &value;
-      } else if (key == "children") {
-        children = &value;
-      } else if (key == "position") {
-        if (!readVec3(value, obj.transform().localPosition, obj, "position", error)) return false;
-      } else if (key == "rotation") {
-        Vec3 euler;
-        if (!readVec3(value, euler, obj, "rotation", error)) return false;
-        obj.transform().setLocalEulerAngles(euler);
-      } else if (key == "tag") {
-        if (!value.is_string()) return refuse(error, where(obj) + ": 'tag' must be a text");
-        obj.setTag(value.get_ref<const std::string&>());
-      } else if (key == "id") {
-        if (!value.is_string()) return refuse(error, where(obj) + ": 'id' must be a text");
-        const std::string& id = value.get_ref<const std::string&>();
-        if (scene_.findById(id)) return refuse(error, where(obj) + ": id \"" + id + "\" is used twice");
-        obj.setId(id);
-      } else if (key == "active") {
-        if (!value.is_boolean()) return refuse(error, where(obj) + ": 'active' must be true or false");
-        obj.setActive(value.get<bool>());
-      } else if (key == "scale") {
-        if (value.is_number()) {
-          obj.transform().localScale = Vec3(value.get<float>());
-        } else if (!readVec3(value, obj.transform().localScale, obj, "scale", error)) {
-          return false;
-        }
-      } else if (!isComment(key)) {
-        return refuse(error, where(obj) + ": unknown key '" + key + "'");
+    return true;
+  }
+
+  struct ObjectParts {
+    const SceneValue* components = nullptr;
+    const SceneValue* children = nullptr;
+  };
+
+  bool readKey(GameObject& obj, std::string_view key, const SceneValue& value, ObjectParts& parts, std::string& error) {
+    if (key == "name" || key == "template") return true;
+    if (key == "components") {
+      parts.components = &value;
+    } else if (key == "children") {
+      parts.children = &value;
+    } else if (key == "position") {
+      if (!readVec3(value, obj.transform().localPosition, obj, "position", error)) return false;
+    } else if (key == "rotation") {
+      Vec3 euler;
+      if (!readVec3(value, euler, obj, "rotation", error)) return false;
+      obj.transform().setLocalEulerAngles(euler);
+    } else if (key == "tag") {
+      if (!value.isString()) return refuse(error, where(obj) + ": 'tag' must be a text");
+      obj.setTag(std::string(value.string()));
+    } else if (key == "id") {
+      if (!value.isString()) return refuse(error, where(obj) + ": 'id' must be a text");
+      std::string id(value.string());
+      if (scene_.findById(id)) return refuse(error, where(obj) + ": id \"" + id + "\" is used twice");
+      obj.setId(std::move(id));
+    } else if (key == "active") {
+      if (!value.isBoolean()) return refuse(error, where(obj) + ": 'active' must be true or false");
+      obj.setActive(value.boolean);
+    } else if (key == "scale") {
+      if (value.isNumber()) {
+        obj.transform().localScale = Vec3(value.asFloat());
+      } else if (!readVec3(value, obj.transform().localScale, obj, "scale", error)) {
+        return false;
       }
-      return true;
-    };
-    for (auto& [key, value] : o.items())
-      if ((!own || !own->contains(key)) && !readKey(key, value)) return false;
-    if (own)
-      for (auto& [key, value] : own->items())
-        if (!readKey(key, value)) return false;
-    if (components) {
-      if (!components->is_array()) return refuse(error, where(obj) + ": 'components' must be a list");
-      for (auto& c : *components) {
-        auto type = c.is_object() ? c.find("type") : c.end();
-        if (type == c.end() || !type->is_string())
-          return refuse(error, where(obj) + ": every component needs a \"type\"");
-        const ClassInfo* info = Registry::instance().find(type->get_ref<const std::string&>());
-        if (!info)
-          return refuse(error, where(obj) + ", component '" + type->get_ref<const std::string&>() + "': unknown component");
-        Component& comp = obj.addComponent(info->create(), info->hooks);
-        pending_.push_back({&comp, info, &c, &obj});
-      }
+    } else if (!isComment(key)) {
+      return refuse(error, where(obj) + ": unknown key '" + std::string(key) + "'");
     }
-    if (children) {
-      if (!children->is_array()) return refuse(error, where(obj) + ": 'children' must be a list");
-      for (auto& child : *children)
-        if (!createObject(child, &obj, error)) return false;
+    return true;
+  }
+
+  bool addComponents(GameObject& obj, const SceneValue& components, std::string& error) {
+    if (!components.isArray()) return refuse(error, where(obj) + ": 'components' must be a list");
+    for (const SceneValue& c : components) {
+      const SceneValue* type = c.find("type");
+      if (!type || !type->isString()) return refuse(error, where(obj) + ": every component needs a \"type\"");
+      const ClassInfo* info = Registry::instance().find(type->string());
+      if (!info)
+        return refuse(error, where(obj) + ", component '" + std::string(type->string()) + "': unknown component");
+      Component& comp = obj.addComponent(info->create(), info->hooks);
+      pending_.push_back({&comp, info, &c, &obj});
     }
     return true;
   }
@@ -274,48 +398,64 @@ class Loader {
   bool fillComponent(const PendingComponent& p, std::string& error) {
     auto prefix = [&] { return where(*p.object) + ", component '" + p.info->name + "'"; };
     LoadContext ctx{scene_, &shared_, p.object, {}};
-    for (auto& [key, value] : p.json->items()) {
+    for (uint32_t i = 0; i < p.json->size; ++i) {
+      std::string_view key = p.json->members[i].key;
+      const SceneValue& value = p.json->members[i].value;
       if (key == "type" || isComment(key)) continue;
       if (key == "enabled") {
-        if (!value.is_boolean()) return refuse(error, prefix() + ", field 'enabled': expected true or false");
-        p.component->setEnabled(value.get<bool>());
+        if (!value.isBoolean()) return refuse(error, prefix() + ", field 'enabled': expected true or false");
+        p.component->setEnabled(value.boolean);
         continue;
       }
       const FieldInfo* field = p.info->field(key);
-      if (!field) return refuse(error, prefix() + ", field '" + key + "': unknown field");
-      if (field->required && value.is_null())
-        return refuse(error, prefix() + ", field '" + key + "': a reference is required");
-      if (!field->read(*p.component, Json(value), ctx))
-        return refuse(error, prefix() + ", field '" + key + "': " + ctx.error);
+      if (!field) return refuse(error, prefix() + ", field '" + std::string(key) + "': unknown field");
+      if (field->required && value.isNull())
+        return refuse(error, prefix() + ", field '" + std::string(key) + "': a reference is required");
+      if (!field->read(*p.component, toJson(value), ctx))
+        return refuse(error, prefix() + ", field '" + std::string(key) + "': " + ctx.error);
     }
     for (auto& field : p.info->fields)
-      if (field.required && !p.json->contains(field.name))
+      if (field.required && !p.json->find(field.name))
         return refuse(error, prefix() + ", field '" + field.name + "': a reference is required");
     return true;
   }
 
   Scene& scene_;
-  const SceneJson& doc_;
+  SceneDocument& doc_;
   std::string file_;
-  const SceneJson* templates_ = nullptr;
+  const SceneValue* templates_ = nullptr;
   Json shared_ = Json::object();
-  std::deque<SceneJson> expanded_;
+  std::deque<SceneValue> expanded_;
   std::vector<PendingComponent> pending_;
+  std::vector<std::string_view> expanding_;  // the template-of-template chain being expanded
+  std::vector<std::string_view> sizing_;     // templates being counted, each inside the one before
+  bool cycle_ = false;                       // the last refused expansion came round to itself
+  std::map<std::string_view, uint64_t, std::less<>> sizes_;
+  uint64_t created_ = 0;
 };
 
 }  // namespace
 
 bool SceneFile::buildFromText(Scene& scene, std::string_view text, const std::string& fileName, std::string& error) {
-  DocumentArena arena;  // outlives the document: its nodes are given back in one go
-  SceneJson doc = SceneJson::parse(text.begin(), text.end(), nullptr, false);
-  if (doc.is_discarded()) {
-    ErrorFinder finder;
-    Json::sax_parse(text.begin(), text.end(), &finder);
+  SceneDocument doc;
+  if (!doc.parse(text)) {
+    size_t position = doc.errorOffset();
+    std::string message = "values nest deeper than " + std::to_string(SceneDocument::kMaxDepth) + " levels";
+    if (!doc.tooDeep()) {
+      // nlohmann's own words for what is wrong, and where.
+      ErrorFinder finder;
+      Json::sax_parse(text.begin(), text.end(), &finder);
+      if (!finder.message.empty()) {
+        position = finder.position;
+        message = finder.message;
+      } else {
+        message = "unreadable JSON";
+      }
+    }
     size_t line = 1;
-    for (size_t i = 0; i < finder.position && i < text.size(); ++i)
+    for (size_t i = 0; i < position && i < text.size(); ++i)
       if (text[i] == '\n') ++line;
-    error = fileName + ": bad JSON at line " + std::to_string(line) + " (byte " + std::to_string(finder.position) +
-            "): " + finder.message;
+    error = fileName + ": bad JSON at line " + std::to_string(line) + " (byte " + std::to_string(position) + "): " + message;
     return false;
   }
   Loader loader(scene, doc, fileName);

@@ -14,6 +14,9 @@ class AdCardPresses {
 
  private:
   bool held_ = false;  // a finger or button was down in the last feed
+  // The finger or button now down came down on a card: it is the card's until it is lifted,
+  // even once the card has gone (it would otherwise land on the widget beneath).
+  bool taken_ = false;
 };
 
 }  // namespace railhead

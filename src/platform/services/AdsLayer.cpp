@@ -1,11 +1,13 @@
 #include "platform/services/AdsLayer.h"
 
 #include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace railhead {
 
-AdsLayer::AdsLayer(std::unique_ptr<AdPresenter> presenter) : presenter_(std::move(presenter)) {}
+AdsLayer::AdsLayer(std::unique_ptr<AdPresenter> presenter, std::optional<InterstitialPacing> pacing)
+    : presenter_(std::move(presenter)), pacing_(pacing) {}
 
 void AdsLayer::sceneStarting(Scene& scene) {
   // A reward belongs to the level that asked for it; the next scene starts with none, and a
@@ -18,6 +20,7 @@ void AdsLayer::sceneStarting(Scene& scene) {
 void AdsLayer::endFrame(Scene& scene) {
   Engine& engine = scene.engine();
   presenter_->advance(engine.time().unscaledDeltaTime);
+  if (pacing_) holdUnderCard(engine, engine.time().unscaledDeltaTime);
   // Both requests of one frame are decided on the same availability: an interstitial taken
   // just now does not push the rewarded request back.
   bool canServe = presenter_->canServe();
@@ -33,8 +36,17 @@ void AdsLayer::serveInterstitial(Engine& engine) {
   for (const char* flag : kInterstitialFlags) {
     if (store.getInt(flag) != 1) continue;
     store.setInt(flag, 0);
-    presenter_->showInterstitial();
+    const bool show = !pacing_ || pacing_->allows(flag);
+    if (show) presenter_->showInterstitial();
     events_.raise(AdEvent{AdEvent::Kind::Served, flag});
+    if (show && pacing_) {
+      pacing_->cardShown();
+      cardUp_ = true;
+      Time& time = engine.time();
+      resumeScale_ = time.timeScale;
+      time.timeScale = 0.0f;
+      events_.raise(AdEvent{AdEvent::Kind::CardShown, flag});
+    }
     return;
   }
 }
@@ -63,6 +75,26 @@ void AdsLayer::reportReward(Engine& engine, AdPresenter::RewardOutcome outcome) 
   engine.store().setInt(kRewardWatchedKey, watched ? 1 : 2);
   if (watched) engine.time().timeScale = 1.0f;
   events_.raise(AdEvent{AdEvent::Kind::Reward, kRewardWatchedKey, watched ? 1 : 2});
+}
+
+void AdsLayer::holdUnderCard(Engine& engine, double realSeconds) {
+  Time& time = engine.time();
+  if (!cardUp_) {
+    pacing_->advance(realSeconds);  // time with a card up is not play
+    return;
+  }
+  if (presenter_->canServe()) {
+    cardUp_ = false;
+    if (time.timeScale == 0.0f) time.timeScale = resumeScale_;
+    events_.raise(AdEvent{AdEvent::Kind::CardClosed, ""});
+    return;
+  }
+  // Most cards come with a scene change, and the new scene sets its own scale as it starts:
+  // that is the one to give back, and the clock stays held until the card is gone.
+  if (time.timeScale != 0.0f) {
+    resumeScale_ = time.timeScale;
+    time.timeScale = 0.0f;
+  }
 }
 
 }  // namespace railhead

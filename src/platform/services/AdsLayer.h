@@ -1,10 +1,12 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/scene/EngineSystem.h"
 #include "platform/services/AdPresenter.h"
+#include "platform/services/InterstitialPacing.h"
 #include "platform/services/Subscribers.h"
 
 namespace railhead {
@@ -13,7 +15,8 @@ class Engine;
 
 // What the advertising layer did, for the simulator's trace and for debugging.
 struct AdEvent {
-  enum class Kind { Served, Reward };
+  // CardShown / CardClosed: a paced interstitial card went on screen / was closed.
+  enum class Kind { Served, Reward, CardShown, CardClosed };
   Kind kind;
   std::string flag;  // Served: the request flag lowered
   int reward = 0;    // Reward: the value written to "RewardWacthed" (1 earned, 2 not)
@@ -31,9 +34,13 @@ class AdsLayer final : public EngineSystem {
   static constexpr const char* kRewardFlag = "RewardAdCallDB";
   static constexpr const char* kRewardWatchedKey = "RewardWacthed";
 
-  explicit AdsLayer(std::unique_ptr<AdPresenter> presenter);
+  // With pacing (the house cards a player sees), an interstitial request is served as always
+  // but a card is shown only when the pacing allows it, and the game is held paused while
+  // that card is up, as when it loses the focus. Without it every request shows an ad.
+  explicit AdsLayer(std::unique_ptr<AdPresenter> presenter, std::optional<InterstitialPacing> pacing = std::nullopt);
 
   AdPresenter& presenter() { return *presenter_; }
+  const std::optional<InterstitialPacing>& pacing() const { return pacing_; }
   // Listeners hear every flag served and every reward reported, as it happens.
   Subscribers<const AdEvent&>& events() { return events_; }
 
@@ -44,11 +51,15 @@ class AdsLayer final : public EngineSystem {
   void serveInterstitial(Engine& engine);
   void serveReward(Engine& engine, bool canServe);
   void reportReward(Engine& engine, AdPresenter::RewardOutcome outcome);
+  void holdUnderCard(Engine& engine, double realSeconds);
 
   std::unique_ptr<AdPresenter> presenter_;
   Subscribers<const AdEvent&> events_;
   // A rewarded video is on screen for a request of the scene that is live.
   bool awaitingReward_ = false;
+  std::optional<InterstitialPacing> pacing_;
+  bool cardUp_ = false;       // a paced card is on screen and the game is held
+  float resumeScale_ = 1.0f;  // the scale the game gets back when it closes
 };
 
 }  // namespace railhead

@@ -5,17 +5,17 @@
 namespace railhead {
 
 Tween& Tween::setEase(Ease ease) {
-  if (auto* r = system_ ? system_->find(id_) : nullptr) r->ease = ease;
+  if (auto* r = system_ ? system_->find(id_).record : nullptr) r->ease = ease;
   return *this;
 }
 
 Tween& Tween::setDelay(float seconds) {
-  if (auto* r = system_ ? system_->find(id_) : nullptr) r->delay = seconds > 0.0f ? seconds : 0.0f;
+  if (auto* r = system_ ? system_->find(id_).record : nullptr) r->delay = seconds > 0.0f ? seconds : 0.0f;
   return *this;
 }
 
 Tween& Tween::onComplete(std::function<void()> callback) {
-  if (auto* r = system_ ? system_->find(id_) : nullptr) r->onComplete = std::move(callback);
+  if (auto* e = system_ ? system_->find(id_).extra : nullptr) e->onComplete = std::move(callback);
   return *this;
 }
 

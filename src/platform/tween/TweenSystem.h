@@ -52,7 +52,7 @@ class TweenSystem final : public EngineSystem {
   Tween tweenLocalScale(Transform* target, Vec3 scale, float duration);
 
   // Tweens that have not completed yet.
-  size_t runningCount() const { return records_.size() + incoming_.size(); }
+  size_t runningCount() const { return running_.records.size() + incoming_.records.size(); }
 
   void sceneStarting(Scene& scene) override;
   void sceneEnding(Scene& scene) override;
@@ -60,34 +60,58 @@ class TweenSystem final : public EngineSystem {
 
  private:
   friend class Tween;
-  enum class Property { AnchoredPosition, LocalX, Rotation, LocalScale };
+  enum class Property : uint8_t { AnchoredPosition, LocalX, Rotation, LocalScale };
+  // What a pass reads of a tween, kept small so that hundreds of them stream through the
+  // cache; the id and the completion callback, which a pass seldom touches, sit alongside in
+  // a List's `extras`.
   struct Record {
-    uint64_t id = 0;
+    union {
+      Transform* transform;
+      RectTransform* rect;
+    };
     Scene* scene = nullptr;
-    Property property = Property::LocalX;
-    Transform* transform = nullptr;
-    RectTransform* rect = nullptr;
-    Vec3 from{0.0f}, to{0.0f};
-    Quat fromRotation{1, 0, 0, 0}, toRotation{1, 0, 0, 0};
-    float angle = 0.0f, inverseSinAngle = 0.0f;  // between the two rotations, taken at the start
     double start = 0.0;
     float delay = 0.0f;
     float duration = 0.0f;
+    float angle = 0.0f, inverseSinAngle = 0.0f;  // between the two rotations, taken at the start
+    // Slides and scales use x, y, z; rotations hold their quaternions as (x, y, z, w).
+    Vec4 from{0.0f}, to{0.0f};
+    Property property = Property::LocalX;
     Ease ease = kDefaultEase;
     bool begun = false;
     bool done = false;
+
+    Record() : transform(nullptr) {}
+  };
+  struct Extra {
+    uint64_t id = 0;
     std::function<void()> onComplete;
+  };
+  // Records and extras, entry for entry, in the order asked for (ids ascending).
+  struct List {
+    std::vector<Record> records;
+    std::vector<Extra> extras;
+    void push(Record r, uint64_t id) {
+      records.push_back(r);
+      extras.push_back({id, {}});
+    }
+    template <class Drop>
+    void eraseIf(Drop drop);
+  };
+  struct Found {
+    Record* record;
+    Extra* extra;
   };
 
   Tween add(Scene& scene, Record record);
-  Record* find(uint64_t id);
-  void step(Record& r, double now);
-  void captureStart(Record& r);
-  void apply(Record& r, float progress);
+  Found find(uint64_t id);
+  void step(size_t index, double now);
+  static void captureStart(Record& r);
+  static void apply(Record& r, float progress);
   static Quat slerp(const Record& r, float progress);
 
-  std::vector<Record> records_;   // in the order asked for (ids ascending)
-  std::vector<Record> incoming_;  // asked for during a pass; join records_ after it
+  List running_;   // the tweens a pass advances
+  List incoming_;  // asked for during a pass; join running_ after it
   uint64_t nextId_ = 1;
   bool advancing_ = false;
   double chainStart_ = 0.0;       // end time of the tween whose callback is running

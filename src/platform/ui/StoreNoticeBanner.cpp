@@ -12,7 +12,9 @@ namespace railhead {
 
 namespace {
 constexpr int kAboveEverything = 10000;
-constexpr float kLineHeight = 44.0f;
+// Two lines of small text on a phone held upright, in units of a 1280 x 720 layout: enough to
+// be read, little enough to leave the screen's own title readable beneath.
+constexpr float kStripHeight = 52.0f;
 }  // namespace
 
 void StoreNoticeBanner::sceneStarting(Scene&) {
@@ -42,6 +44,7 @@ void StoreNoticeBanner::build(Scene& scene) {
   GameObject& root = scene.createObject(kObjectName);
   Canvas& canvas = root.add<Canvas>();
   canvas.sortOrder = kAboveEverything;
+  canvas.referenceResolution = {1280.0f, 720.0f};
   root.add<RectTransform>();
 
   GameObject& strip = scene.createObject("Strip", &root);
@@ -49,9 +52,10 @@ void StoreNoticeBanner::build(Scene& scene) {
   rect.anchorMin = {0.0f, 1.0f};
   rect.anchorMax = {1.0f, 1.0f};
   rect.pivot = {0.5f, 1.0f};
-  rect.sizeDelta = {0.0f, kLineHeight};
+  rect.sizeDelta = {0.0f, kStripHeight};
+  rect.safeArea = true;  // clear of a notch
   auto& background = strip.add<Image>();
-  background.color = {0.08f, 0.08f, 0.1f, 0.85f};
+  background.color = {0.08f, 0.08f, 0.1f, 0.8f};
   background.raycastTarget = false;
 
   GameObject& line = scene.createObject("Line", &strip);
@@ -60,7 +64,7 @@ void StoreNoticeBanner::build(Scene& scene) {
   lineRect.anchorMax = {1.0f, 1.0f};
   lineRect.sizeDelta = {-24.0f, 0.0f};
   auto& text = line.add<Text>();
-  text.fontSize = 26.0f;
+  text.fontSize = 21.0f;
   text.color = {1.0f, 0.86f, 0.4f, 1.0f};
   text.raycastTarget = false;
 

@@ -48,7 +48,7 @@ TEST_F(SimRuns, RefusesBadScriptsBeforeAnythingRuns) {
       {R"({"scene": 5})", "\"scene\" 5 is not one of the game's scenes"},
       {R"({"scene": "../menu"})", "\"scene\" must be a build index or a scene name"},
       {R"({"scene": 0, "fps": 0})", "\"fps\" must be a whole number from 1 to 1000"},
-      {R"({"scene": 0, "ads": "always"})", "\"ads\" must be \"watch\", \"skip\" or \"unavailable\""},
+      {R"({"scene": 0, "ads": "always"})", "\"ads\" must be \"watch\", \"skip\", \"unavailable\" or \"house\""},
       {R"({"scene": 0, "store": {"CurrentCash": 1.5}})", "store key \"CurrentCash\" must be a 32-bit whole number"},
       {R"({"scene": 0, "store": {"CurrentCash": 4294967296}})", "store key \"CurrentCash\""},
       {R"({"scene": 0, "steps": [ {"frames": 1}, {"wait": -2} ]})", "step 2 (wait): \"wait\" must be a number"},

@@ -113,6 +113,37 @@ TEST_F(InputTest, KeysGoDownOnceAndStayHeldByName) {
   EXPECT_FALSE(input.getKeyDown("page up"));
 }
 
+// A press that went down and up between two frames (a quick key, click or tap on a slow frame):
+// down for the next frame, up the one after, even when a frame never ran between two feeds.
+TEST_F(InputTest, APressShorterThanAFrameIsDownForOneFrameThenUp) {
+  InputFeed quick;
+  quick.keysPressed = {"Space"};
+  quick.mouseButtonsPressed[1] = true;
+  quick.touchesTapped = {{7, Vec2(10, 20)}};
+  input.setFeed(quick);
+  input.setFeed(InputFeed{});  // a second report before the frame ran keeps the presses
+  input.advance();
+  EXPECT_TRUE(input.getKeyDown("space"));
+  EXPECT_TRUE(input.getKey("space"));
+  EXPECT_TRUE(input.getMouseButtonDown(1));
+  ASSERT_EQ(input.touchCount(), 1);
+  EXPECT_EQ(input.touches()[0].phase, TouchPhase::Began);
+  EXPECT_TRUE(input.getMouseButtonDown(0));  // the tap is the primary button too
+
+  input.setFeed(InputFeed{});
+  input.advance();
+  EXPECT_TRUE(input.getKeyUp("space"));
+  EXPECT_TRUE(input.getMouseButtonUp(1));
+  ASSERT_EQ(input.touchCount(), 1);
+  EXPECT_EQ(input.touches()[0].phase, TouchPhase::Ended);
+  EXPECT_EQ(input.touches()[0].position, Vec2(10, 20));
+
+  input.setFeed(InputFeed{});
+  input.advance();
+  EXPECT_FALSE(input.getKey("space"));
+  EXPECT_EQ(input.touchCount(), 0);
+}
+
 TEST_F(InputTest, PointerAxesFollowTheMouseAndTheFirstFinger) {
   mouse({300, 200}, false);
   EXPECT_EQ(input.getAxis("Mouse X"), 0.0f) << "the first report is a place, not a movement";

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/physics/detail/ShapeRaycast.h"
 #include "support/EngineFixture.h"
 
 namespace railhead {
@@ -309,6 +312,74 @@ TEST_F(Casts, CastsSeeWhereCollidersStoodAtTheLastStep) {
   EXPECT_EQ(firstHit({Vec3(0, 0, 0), Vec3(0, 0, 1)}, 3.0f), "none");
   step();
   EXPECT_EQ(firstHit({Vec3(0, 0, 0), Vec3(0, 0, 1)}, 3.0f), "Near");
+}
+
+// Casts go through an index of the boxes; whatever it culls, a ray must report what testing
+// every collider would: the nearest entry, and on equal distances the collider that came
+// first. Scattered boxes, balls and capsules, some turned, some triggers, some on bodies, some
+// moved by game code or switched off between steps, cast at from everywhere.
+TEST_F(Physics, CastsReportWhatTestingEveryColliderWould) {
+  std::mt19937 random(7);
+  auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+  std::vector<Collider*> colliders;  // in the order they came into the world
+  load([&](Scene& s) {
+    for (int i = 0; i < 300; ++i) {
+      GameObject& o = s.createObject("C" + std::to_string(i));
+      // Coarse positions on a grid make equal distances (and so the tie rule) common.
+      o.transform().localPosition = Vec3(std::round(uniform(-40, 40)), std::round(uniform(-3, 3)), std::round(uniform(-40, 40)));
+      if (i % 3 == 0) o.transform().setLocalEulerAngles(Vec3(uniform(0, 360), uniform(0, 360), 0));
+      if (i % 7 == 0) o.add<Rigidbody>().isKinematic = true;
+      Collider* c = nullptr;
+      switch (i % 4) {
+        case 0: c = &o.add<SphereCollider>(); break;
+        case 1: c = &o.add<CapsuleCollider>(); break;
+        default: o.add<BoxCollider>().size = Vec3(uniform(0.5f, 6), uniform(0.5f, 3), uniform(0.5f, 6)); c = o.get<BoxCollider>();
+      }
+      c->isTrigger = i % 5 == 0;
+      colliders.push_back(c);
+    }
+  });
+  auto bruteForce = [&](const Ray& ray, float maxDistance, QueryTriggers q) -> const Collider* {
+    Vec3 dir = ray.direction / glm::length(ray.direction);
+    const Collider* best = nullptr;
+    float bestDistance = maxDistance;
+    for (const Collider* c : colliders) {
+      if (!c->isActiveAndEnabled() || (q == QueryTriggers::Ignore && c->isTrigger)) continue;
+      float d;
+      Vec3 n;
+      if (raycastShape(c->worldShape(), ray.origin, dir, bestDistance, d, n) && (!best || d < bestDistance)) {
+        best = c;
+        bestDistance = d;
+      }
+    }
+    return best;
+  };
+  int hits = 0;
+  for (int round = 0; round < 6; ++round) {
+    for (int i = 0; i < 400; ++i) {
+      // From above like a camera, or level like a line cast; axis-aligned ones now and then.
+      Vec3 origin(uniform(-50, 50), i % 2 ? uniform(5, 40) : uniform(-2, 2), uniform(-50, 50));
+      Vec3 toward(uniform(-40, 40), uniform(-3, 3), uniform(-40, 40));
+      Vec3 direction = toward - origin;
+      if (i % 10 == 0) direction = Vec3(0, -1, 0);
+      if (i % 10 == 1) direction = Vec3(1, 0, 0);
+      float maxDistance = i % 3 ? kInfinity : uniform(0, 60);
+      QueryTriggers q = i % 4 ? QueryTriggers::Collide : QueryTriggers::Ignore;
+      RaycastHit hit;
+      const Collider* got = world.raycast({origin, direction}, hit, maxDistance, q) ? hit.collider : nullptr;
+      const Collider* want = bruteForce({origin, direction}, maxDistance, q);
+      ASSERT_EQ(got, want) << "round " << round << " ray " << i;
+      hits += got != nullptr;
+    }
+    // Game code moves some still colliders and some bodies, and switches a few off or on.
+    for (int k = 0; k < 20; ++k) {
+      Collider* c = colliders[random() % colliders.size()];
+      c->transform().localPosition += Vec3(uniform(-5, 5), 0, uniform(-5, 5));
+      if (k % 5 == 0) c->setEnabled(!c->enabled());
+    }
+    step();
+  }
+  EXPECT_GT(hits, 500);  // the comparison saw plenty of hits, not only misses
 }
 
 TEST_F(Physics, AWorldThatGoesAwayWithTheSceneLeavesCollidersHarmless) {

@@ -156,6 +156,62 @@ TEST_F(SceneFiles, RefusesWrongFilesWithOneMessageNamingWhere) {
   }
 }
 
+// Files that would recurse without end, build without end or wrap a number round: refused
+// with one message, before they exhaust the stack or the memory.
+TEST_F(SceneFiles, RefusesFilesThatNestOrBuildWithoutEndAndNumbersThatDoNotFit) {
+  // Templates T0..T6, each instancing the one before sixteen times: 16^6 objects from 2 KB.
+  std::string fanOut = R"({"templates": {"T0": {"name": "Leaf"})";
+  for (int t = 1; t <= 6; ++t) {
+    fanOut += ", \"T" + std::to_string(t) + "\": {\"name\": \"N\", \"children\": [";
+    for (int i = 0; i < 16; ++i) fanOut += std::string(i ? ", " : "") + "{\"template\": \"T" + std::to_string(t - 1) + "\"}";
+    fanOut += "]}";
+  }
+  fanOut += R"(}, "objects": [{"template": "T6", "name": "Bomb"}]})";
+  // 300 templates each holding the next as a child: shallow text, deep objects.
+  std::string deep = R"({"templates": {)";
+  for (int t = 0; t < 300; ++t)
+    deep += (t ? ", " : "") + std::string("\"D") + std::to_string(t) + "\": {\"name\": \"D\"" +
+            (t < 299 ? ", \"children\": [{\"template\": \"D" + std::to_string(t + 1) + "\"}]" : std::string()) + "}";
+  deep += R"(}, "objects": [{"template": "D0", "name": "Deep"}]})";
+  const std::string hundredThousand(100000, '[');
+  struct Case {
+    std::string text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"templates": {"A": {"name": "a", "children": [{"name": "b", "children": [{"template": "A"}]}]}},
+          "objects": [{"template": "A"}]})",
+       "t.json: object '?': template 'A' instances itself (A -> A)"},
+      {R"({"templates": {"A": {"template": "B"}, "B": {"template": "A"}}, "objects": [{"template": "A", "name": "X"}]})",
+       "t.json: object 'X': template 'B' instances itself (B -> A -> B)"},
+      {R"({"templates": {"A": {"template": "B", "name": "a"}, "B": {"name": "b", "children": [{"template": "A"}]}},
+          "objects": [{"name": "Root", "children": [{"template": "B"}]}]})",
+       "t.json: object 'Root/?': template 'A' instances itself (A -> A)"},
+      {fanOut, "t.json: object 'Bomb': template 'T6' builds more than 1000000 objects"},
+      {deep, "t.json: object 'Deep': objects nest deeper than 256 levels"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Lamp", "owner": ".", "level": 4294967297}]}]})",
+       "t.json: object 'A', component 'Lamp', field 'level': expected a whole number from -2147483648 to 2147483647, "
+       "got 4294967297"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Lamp", "owner": ".", "level": -2147483649}]}]})",
+       "t.json: object 'A', component 'Lamp', field 'level': expected a whole number from"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Lamp", "owner": ".", "bulbs": )" + hundredThousand,
+       "t.json: bad JSON at line 1 (byte 589): values nest deeper than 512 levels"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(build(c.text, error)) << c.text.substr(0, 200);
+    EXPECT_EQ(error.rfind(c.message, 0), 0u) << "got: " << error.substr(0, 300);
+  }
+  // The template that would build too many is refused before any of it is built.
+  std::string error;
+  EXPECT_FALSE(build(fanOut, error));
+  EXPECT_EQ(scene_->objects().size(), 0u);
+  // A template used many times over, and numbers at the edges of their field, still load.
+  EXPECT_TRUE(build(R"({"templates": {"P": {"name": "P", "children": [{"name": "c"}]}},
+      "objects": [{"template": "P"}, {"template": "P"}, {"name": "L", "components": [
+        {"type": "Lamp", "owner": ".", "level": -2147483648}]}]})", error)) << error;
+}
+
 TEST_F(SceneFiles, ABadFileLeavesTheRunningSceneInPlace) {
   load([](Scene& s) { s.createObject("Old"); });
   engine.setSceneBuilder(1, [](Scene& s, std::string& error) {

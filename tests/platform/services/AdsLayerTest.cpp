@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/HouseAdPresenter.h"
 #include "platform/services/SimulatedAdPresenter.h"
 #include "support/EngineFixture.h"
 
@@ -123,6 +124,86 @@ TEST_F(AdsLayerContract, RequestsWaitWhileNoAdCanBeShownAndAreServedAfterwards) 
   run(1.5);
   EXPECT_EQ(store.getInt("PauseAdCallDB"), 0);
   EXPECT_EQ(std::vector(trace.end() - 2, trace.end()), (std::vector<std::string>{"served PauseAdCallDB", "reward 1"}));
+}
+
+}  // namespace
+}  // namespace railhead
+
+namespace railhead {
+namespace {
+
+TEST(InterstitialPacing, NoCardEarlyInASessionNoneAtPauseAndOneEveryThreeMinutes) {
+  struct Case {
+    const char* what;
+    double played;      // seconds of play before the request
+    double lastCardAt;  // below 0: none yet
+    const char* flag;
+    bool allowed;
+  };
+  for (const Case& c : {Case{"first minute", 60, -1, "LoadAdCallDB", false},
+                        Case{"after two minutes", 120, -1, "LvlFailedAdCallDB", true},
+                        Case{"at pause", 600, -1, "PauseAdCallDB", false},
+                        Case{"two minutes after a card", 250, 130, "LvlCompleteAdCallDB", false},
+                        Case{"three minutes after a card", 310, 130, "LoadAdCallDB", true}}) {
+    SCOPED_TRACE(c.what);
+    InterstitialPacing pacing;
+    if (c.lastCardAt >= 0) {
+      pacing.advance(c.lastCardAt);
+      pacing.cardShown();
+      pacing.advance(c.played - c.lastCardAt);
+    } else {
+      pacing.advance(c.played);
+    }
+    EXPECT_EQ(pacing.allows(c.flag), c.allowed);
+  }
+}
+
+struct StartsAtFullSpeed final : Component {
+  void onStart() override { engine().time().timeScale = 1.0f; }
+};
+
+// House cards with pacing, as a player gets them: a request is always served, a card shown
+// holds the game's clock, and the scale the game set under it comes back when it closes.
+class PacedAds : public ::testing::Test, public testing::EngineFixture {
+ protected:
+  PacedAds() : layer(std::make_unique<HouseAdPresenter>(HouseAdPresenter::Texts{}), InterstitialPacing{}) {
+    engine.addSystem(layer);
+    load([](Scene& s) { s.createObject("Level"); });
+  }
+  HouseAdPresenter& house() { return static_cast<HouseAdPresenter&>(layer.presenter()); }
+  AdsLayer layer;
+};
+
+TEST_F(PacedAds, ACardHoldsTheClockUntilClosedAndAPauseGetsNone) {
+  store.setInt("LoadAdCallDB", 1);
+  frames(1);
+  EXPECT_EQ(store.getInt("LoadAdCallDB"), 0);  // served, with no card this early
+  EXPECT_FALSE(house().view(1.0f));
+
+  run(InterstitialPacing::kSessionGraceSeconds);
+  store.setInt("PauseAdCallDB", 1);
+  frames(1);
+  EXPECT_EQ(store.getInt("PauseAdCallDB"), 0);
+  EXPECT_FALSE(house().view(1.0f));
+
+  store.setInt("LvlFailedAdCallDB", 1);
+  frames(1);
+  ASSERT_TRUE(house().view(1.0f));
+  EXPECT_EQ(engine.time().timeScale, 0.0f);
+  // The retried level starts under the card and sets its own scale, as the level flows do.
+  load([](Scene& s) { s.createObject("Retried").add<StartsAtFullSpeed>(); });
+  const double gameTime = engine.time().time;
+  run(5);
+  EXPECT_EQ(engine.time().time, gameTime);
+  house().press(HouseAdPresenter::CardButton::Close);
+  frames(1);
+  EXPECT_EQ(engine.time().timeScale, 1.0f);
+  frames(1);
+  EXPECT_GT(engine.time().time, gameTime);
+
+  store.setInt("LoadAdCallDB", 1);  // too soon after that card
+  frames(1);
+  EXPECT_FALSE(house().view(1.0f));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/media/openal/OpenAlOutput.h"
 
 #include <chrono>
+#include <cstdlib>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -21,6 +22,11 @@ void setParams(ALuint source, const AudioOutput::Voice& v) {
 }  // namespace
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::open() {
+#ifndef __EMSCRIPTEN__
+  // The library's own complaints about each missing backend would bury our one line; anyone
+  // who wants them sets the variable.
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+#endif
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) {
     log("sound: no audio device on this machine; the game plays silently");
@@ -40,6 +46,9 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::onDevice(ALCdevice* device, const AL
   }
   std::unique_ptr<OpenAlOutput> output(new OpenAlOutput(device, context));
   output->loadClips();
+  log("sound: " + std::to_string(output->names_.size()) + " clips made in " +
+      std::to_string(static_cast<int>(output->loadSeconds_ * 1000.0 + 0.5)) + " ms, " +
+      std::to_string(output->voiceCount()) + " voices");
   return output;
 }
 

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "platform/media/sound/GameClips.h"
@@ -39,20 +41,48 @@ struct Envelope {
 // One note of an instrument made of harmonics, with an envelope and a gentle vibrato.
 Signal instrumentNote(float hz, float heldSeconds, std::initializer_list<Partial> partials, Envelope env, float vibrato) {
   Signal out = silence(heldSeconds + env.release);
-  const int held = samplesFor(heldSeconds);
+  const size_t held = static_cast<size_t>(samplesFor(heldSeconds));
+  const size_t wobbleFrom = static_cast<size_t>(samplesFor(0.15f));
   for (const Partial& p : partials) {
+    const double step = hz * p.ratio / kRate;
+    if (step >= 0.5) continue;
+    if (vibrato <= 0.0f) {
+      // A steady partial: a rotating phasor, two multiplications a sample instead of a lookup.
+      const double c = std::cos(2.0 * 3.14159265358979323846 * step), sn = std::sin(2.0 * 3.14159265358979323846 * step);
+      double re = 1.0, im = 0.0;
+      for (float& x : out) {
+        x += p.amplitude * static_cast<float>(im);
+        double next = re * c - im * sn;
+        im = im * c + re * sn;
+        re = next;
+      }
+      continue;
+    }
     double turns = 0.0;
     for (size_t i = 0; i < out.size(); ++i) {
-      double t = static_cast<double>(i) / kRate;
-      float wobble = vibrato > 0.0f && t > 0.15 ? 1.0f + vibrato * sine(5.0 * t) : 1.0f;
-      turns += hz * p.ratio * wobble / kRate;
       out[i] += p.amplitude * sine(turns);
+      turns += i >= wobbleFrom ? step * (1.0f + vibrato * sine(5.0 * i / kRate)) : step;
     }
   }
+  // The envelope by running products instead of an exponential a sample: music is most of
+  // the start-up's work.
+  const size_t attack = std::max<size_t>(1, static_cast<size_t>(samplesFor(env.attack)));
+  const float decay = std::exp(-1.0f / (env.decay * kRate));
+  const float release = std::exp(-4.0f / (env.release * kRate));
+  float above = 1.0f - env.sustain;  // the part of the level still decaying towards sustain
+  float letGo = 1.0f;
   for (size_t i = 0; i < out.size(); ++i) {
-    float t = static_cast<float>(i) / kRate;
-    float level = t < env.attack ? t / env.attack : env.sustain + (1.0f - env.sustain) * std::exp(-(t - env.attack) / env.decay);
-    if (static_cast<int>(i) >= held) level *= std::exp(-(static_cast<float>(i - held) / kRate) / (env.release / 4.0f));
+    float level;
+    if (i < attack) {
+      level = static_cast<float>(i) / attack;
+    } else {
+      level = env.sustain + above;
+      above *= decay;
+    }
+    if (i >= held) {
+      level *= letGo;
+      letGo *= release;
+    }
     out[i] *= level;
   }
   fade(out, 0.0f, 0.01f);
@@ -66,14 +96,21 @@ SoundClip render(const std::string& name, const Song& song) {
   auto at = [&](float beats) { return samplesFor(beats * beat); };
 
   Signal pads = silence(bars * 4 * beat);
+  std::map<float, Signal> padNotes;  // chords share notes: each one is made once
   for (int bar = 0; bar < bars; ++bar) {
     for (float pitch : song.chords[bar]) {
-      float hz = noteHz(pitch);
-      for (float detune : {0.998f, 1.002f}) {
-        Signal n = instrumentNote(hz * detune, 4 * beat, {{1.0f, 1.0f}, {2.0f, 0.35f}, {3.0f, 0.15f}, {4.0f, 0.07f}},
-                                  {0.25f, 1.0f, 0.8f, 0.6f}, 0.0f);
-        mix(pads, n, at(bar * 4.0f), 1.0f, true);
+      auto made = padNotes.find(pitch);
+      if (made == padNotes.end()) {
+        Signal both;
+        for (float detune : {0.998f, 1.002f}) {
+          Signal n = instrumentNote(noteHz(pitch) * detune, 4 * beat, {{1.0f, 1.0f}, {2.0f, 0.35f}, {3.0f, 0.15f}, {4.0f, 0.07f}},
+                                    {0.25f, 1.0f, 0.8f, 0.6f}, 0.0f);
+          if (both.empty()) both = std::move(n);
+          else mix(both, n, 0);
+        }
+        made = padNotes.emplace(pitch, std::move(both)).first;
       }
+      mix(pads, made->second, at(bar * 4.0f), 1.0f, true);
     }
   }
   lowPass(pads, 1400.0f, true);

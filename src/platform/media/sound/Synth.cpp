@@ -8,17 +8,6 @@ namespace railhead::synth {
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
-constexpr int kTableSize = 4096;
-
-const std::array<float, kTableSize + 1>& sineTable() {
-  static const auto table = [] {
-    std::array<float, kTableSize + 1> t{};
-    for (int i = 0; i <= kTableSize; ++i) t[i] = static_cast<float>(std::sin(2.0 * kPi * i / kTableSize));
-    return t;
-  }();
-  return table;
-}
-
 // The filter's pass over `s`; with `loop` a first lap only settles its state.
 template <class Step>
 void run(Signal& s, bool loop, Step step) {
@@ -32,13 +21,13 @@ int samplesFor(float seconds) { return std::max(0, static_cast<int>(std::lround(
 
 Signal silence(float seconds) { return Signal(static_cast<size_t>(samplesFor(seconds)), 0.0f); }
 
-float sine(double turns) {
-  double frac = turns - std::floor(turns);
-  double pos = frac * kTableSize;
-  int i = static_cast<int>(pos);
-  float t = static_cast<float>(pos - i);
-  const auto& table = sineTable();
-  return table[i] + (table[i + 1] - table[i]) * t;
+const float* sineTable() {
+  static const auto table = [] {
+    std::array<float, kSineTableSize + 1> t{};
+    for (int i = 0; i <= kSineTableSize; ++i) t[i] = static_cast<float>(std::sin(2.0 * kPi * i / kSineTableSize));
+    return t;
+  }();
+  return table.data();
 }
 
 float Noise::next() {

@@ -20,8 +20,18 @@ constexpr float kRate = static_cast<float>(SoundClip::kSampleRate);
 int samplesFor(float seconds);
 Signal silence(float seconds);
 
-// sin(2 pi turns), from a table: cheap enough for minutes of music at start-up.
-float sine(double turns);
+constexpr int kSineTableSize = 4096;
+// One lap of the sine in kSineTableSize steps, and the first value again at the end.
+const float* sineTable();
+
+// sin(2 pi turns) for turns >= 0, from the table: cheap enough for minutes of music at start-up.
+inline float sine(double turns) {
+  static const float* table = sineTable();
+  double pos = (turns - static_cast<double>(static_cast<int64_t>(turns))) * kSineTableSize;
+  int i = static_cast<int>(pos);
+  float t = static_cast<float>(pos - i);
+  return table[i] + (table[i + 1] - table[i]) * t;
+}
 
 // Seeded white noise in -1..1: the same sounds on every start and in every test.
 class Noise {

@@ -279,10 +279,9 @@ bool SqliteStoreBackend::setAsideAndRecover(std::string& error) {
   for (auto& [key, value] : recovered) changes.push_back({key, value});
   if (!apply(changes, error)) return false;
   loaded_ = std::move(recovered);
-  std::string name = std::filesystem::path(aside).filename().string();
   logError(path_ + ": damaged; " + std::to_string(loaded_.size()) + " values recovered, the file is kept as " + aside);
   notices_.push_back("Your saved data was damaged: " + std::to_string(loaded_.size()) +
-                     " saved values were recovered, and the old file is kept as " + name + ".");
+                     " saved values were recovered (the old file is kept beside it).");
   return true;
 }
 

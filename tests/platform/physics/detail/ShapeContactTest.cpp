@@ -1,4 +1,4 @@
-#include "platform/physics/ShapeContact.h"
+#include "platform/physics/detail/ShapeContact.h"
 
 #include <gtest/gtest.h>
 

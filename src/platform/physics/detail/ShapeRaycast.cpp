@@ -1,4 +1,4 @@
-#include "platform/physics/ShapeRaycast.h"
+#include "platform/physics/detail/ShapeRaycast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,7 +86,8 @@ bool raycastCapsule(const Shape& capsule, Vec3 origin, Vec3 direction, float max
       }
     }
   }
-  if (best > maxDistance) return false;
+  // Nothing entered leaves best at infinity, which an unbounded ray must not take for a hit.
+  if (!(best <= maxDistance) || best == std::numeric_limits<float>::infinity()) return false;
   distance = best;
   normal = glm::normalize(origin + direction * best - bestCore);
   return true;

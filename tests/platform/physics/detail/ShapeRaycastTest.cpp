@@ -1,6 +1,8 @@
-#include "platform/physics/ShapeRaycast.h"
+#include "platform/physics/detail/ShapeRaycast.h"
 
 #include <gtest/gtest.h>
+
+#include "platform/physics/Ray.h"
 
 namespace railhead {
 namespace {
@@ -26,6 +28,7 @@ TEST(ShapeRaycast, EntryDistanceAndNormalForEachKind) {
       {"capsule side", upright, Vec3(-5, 0.5f, 0), Vec3(1, 0, 0), 100, true, 4.5f, Vec3(-1, 0, 0)},
       {"capsule top cap", upright, Vec3(0, 5, 0), Vec3(0, -1, 0), 100, true, 3.5f, Vec3(0, 1, 0)},
       {"capsule cap's shoulder", upright, Vec3(-5, 1.3f, 0), Vec3(1, 0, 0), 100, true, 4.6f, Vec3(-0.8f, 0.6f, 0)},
+      {"capsule passed by, unbounded ray", upright, Vec3(-5, 0, 3), Vec3(1, 0, 0), kInfinity, false, 0, {}},
       {"from inside the capsule", upright, Vec3(0, 1.2f, 0), Vec3(1, 0, 0), 100, false, 0, {}},
       {"turned box's corner", diamond, Vec3(0, 0, -5), Vec3(0, 0, 1), 100, true, 5 - corner, {}},
       {"turned box out of reach", diamond, Vec3(0, 0, -5), Vec3(0, 0, 1), 4.2f, false, 0, {}},

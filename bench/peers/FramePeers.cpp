@@ -1,0 +1,175 @@
+// Per-frame dispatch, tweens and scene loading against their floors: a bare loop of virtual
+// calls, a bare loop of eased lerps, and a parser that only reads the text.
+#include <simdjson.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "peers/PeerTiming.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Transform.h"
+#include "platform/scenefile/SceneFile.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/tween/Ease.h"
+#include "workloads/SceneTexts.h"
+#include "support/TweenFixture.h"
+
+namespace railhead {
+namespace {
+
+using peers::compare;
+using peers::require;
+using peers::row;
+
+struct Ticker final : Component {
+  int ticks = 0;
+  void update() override { ++ticks; }
+};
+
+// The floor of dispatch: the same handlers called through a plain array of pointers. Two
+// kinds, taken in turn, so that the compiler cannot guess the one target and skip the call.
+struct Handler {
+  virtual ~Handler() = default;
+  virtual void update() = 0;
+  int ticks = 0;
+};
+struct BareTicker final : Handler {
+  void update() override { ++ticks; }
+};
+struct OtherTicker final : Handler {
+  void update() override { ticks += 1; }
+};
+
+void dispatch() {
+  constexpr int kCount = 10000;
+  Log::setConsoleEcho(false);
+  KeyValueStore store;
+  Engine engine(store);
+  engine.setSceneBuilder(0, [](Scene& s, std::string&) {
+    for (int i = 0; i < kCount; ++i) s.createObject("Ticker").add<Ticker>();
+    return true;
+  });
+  engine.loadScene(0);
+  engine.frame(1.0 / 60.0);
+  std::vector<std::unique_ptr<Handler>> bare;
+  for (int i = 0; i < kCount; ++i)
+    bare.push_back(i % 2 ? std::unique_ptr<Handler>(std::make_unique<OtherTicker>()) : std::make_unique<BareTicker>());
+  auto oursFrame = [&] { engine.frame(1.0 / 60.0); };
+  auto bareFrame = [&] {
+    for (auto& h : bare) h->update();
+  };
+  oursFrame();
+  bareFrame();
+  require(engine.scene()->findOne<Ticker>()->ticks == bare[0]->ticks + 1,
+          "every handler runs once a frame");
+  row("frame of 10,000 every-frame handlers", "bare virtual calls", compare(oursFrame, bareFrame, 200));
+}
+
+// 500 tweens of scales, x positions and rotations, and the same eased lerps written straight
+// into the same transforms.
+void tweens() {
+  constexpr int kCount = 500;
+  constexpr float kDuration = 1e7f;
+  testing::TweenFixture host;
+  host.load([](Scene& s) {
+    for (int i = 0; i < kCount; ++i) s.createObject("Element" + std::to_string(i));
+  });
+  // Each lerp keeps its own start and length, as a tween does.
+  struct Lerp {
+    Transform* t;
+    int kind;
+    double start;
+    float duration;
+    Ease ease;
+    Vec3 from, to;
+    Quat fromRotation, toRotation;
+    float angle, inverseSinAngle;
+  };
+  std::vector<Lerp> bare;
+  int i = 0;
+  for (auto& object : host.scene().objects()) {
+    Transform* t = &object->transform();
+    switch (i++ % 3) {
+      case 0:
+        host.tweens.tweenLocalScale(t, Vec3(2.0f), kDuration).setEase(Ease::OutBack);
+        bare.push_back({t, 0, 0.0, kDuration, Ease::OutBack, t->localScale, Vec3(2.0f), {}, {}, 0, 0});
+        break;
+      case 1:
+        host.tweens.tweenLocalX(t, 100.0f, kDuration);
+        bare.push_back({t, 1, 0.0, kDuration, kDefaultEase, Vec3(t->localPosition.x), Vec3(100.0f), {}, {}, 0, 0});
+        break;
+      default: {
+        host.tweens.tweenRotation(t, Vec3(0, 90, 10), kDuration).setEase(Ease::InOutSine);
+        Quat to = quatFromEuler(Vec3(0, 90, 10)), from = t->rotation();
+        if (glm::dot(from, to) < 0.0f) to = -to;
+        float angle = std::acos(std::min(glm::dot(from, to), 1.0f));
+        bare.push_back({t, 2, 0.0, kDuration, Ease::InOutSine, {}, {}, from, to, angle, 1.0f / std::sin(angle)});
+      }
+    }
+  }
+  double elapsed = 0.0;
+  auto bareFrame = [&] {
+    elapsed += 1.0 / 60.0;
+    for (Lerp& l : bare) {
+      float e = applyEase(l.ease, static_cast<float>((elapsed - l.start) / l.duration));
+      if (l.kind == 0) {
+        l.t->localScale = l.from + (l.to - l.from) * e;
+      } else if (l.kind == 1) {
+        l.t->localPosition.x = l.from.x + (l.to.x - l.from.x) * e;
+      } else {
+        Quat q = l.fromRotation * (std::sin((1.0f - e) * l.angle) * l.inverseSinAngle) +
+                 l.toRotation * (std::sin(e * l.angle) * l.inverseSinAngle);
+        l.t->localRotation = glm::normalize(q);
+      }
+    }
+  };
+  auto oursFrame = [&] { host.engine.frame(1.0 / 60.0); };
+  oursFrame();
+  {
+    testing::TweenFixture idle;  // the same frame with nothing to tween
+    idle.load([](Scene& s) {
+      for (int i = 0; i < kCount; ++i) s.createObject("Element" + std::to_string(i));
+    });
+    auto idleFrame = [&] { idle.engine.frame(1.0 / 60.0); };
+    row("frame of 500 objects, no tweens", "bare eased lerps", compare(idleFrame, bareFrame, 2000));
+  }
+  require(host.tweens.runningCount() == kCount, "every tween runs");
+  row("frame of 500 tweens (scale, x, rotation)", "bare eased lerps", compare(oursFrame, bareFrame, 2000));
+}
+
+void sceneLoading() {
+  const std::string text = bench::sceneOf(10000);
+  Log::setConsoleEcho(false);
+  KeyValueStore store;
+  Engine engine(store);
+  engine.setSceneBuilder(0, [&text](Scene& s, std::string& error) {
+    return SceneFile::buildFromText(s, text, "bench.json", error);
+  });
+  auto oursLoad = [&] {
+    engine.loadScene(0);
+    engine.switchInPending();
+  };
+  simdjson::dom::parser parser;
+  simdjson::padded_string padded(text);
+  size_t parsedObjects = 0;
+  auto parseOnly = [&] {
+    simdjson::dom::element root;
+    if (parser.parse(padded).get(root) == simdjson::SUCCESS) parsedObjects = root["objects"].get_array().size();
+  };
+  oursLoad();
+  parseOnly();
+  require(engine.scene() && engine.scene()->objects().size() == 10000 && parsedObjects == 1000,
+          "both read the whole file");
+  row("scene file of 10,000 objects (1.7 MB), loaded", "simdjson parse only", compare(oursLoad, parseOnly, 5, 9));
+}
+
+}  // namespace
+}  // namespace railhead
+
+int main() {
+  railhead::dispatch();
+  railhead::tweens();
+  railhead::sceneLoading();
+}
