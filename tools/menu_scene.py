@@ -13,8 +13,8 @@ the presses meant for that button while it is shown.
 Run from anywhere: python3 tools/menu_scene.py
 """
 import scene_sounds
-from scenekit import (GAME, AMBER, GREEN, INK, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, band, button, call, image, label, main,
-                      node, rect, stretch)
+from scenekit import (GAME, AMBER, GREEN, INK, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, band, button, call, image, label,
+                      loading_screen, main, node, rect, stretch)
 
 MANAGER = "Menu"
 
@@ -308,16 +308,13 @@ def showroom():
         "buyTrainButton": "./BuyTrainButton",
         "selectTrainButton": "./SelectTrainButton",
         "buyText": "./BuyTrainButton/Label",
-        "currentCash": "./Wallet/Amount",
+        # The cash bar over every panel: one amount on screen, never two.
+        "currentCash": "Canvas/CashBar/Amount",
     }
     showroom_call = dict(target="Canvas/Trains", component="TrainButtonScaler")
     return panel(
         "Trains",
         title("Showroom"),
-        node("Wallet", rect((0, 345), (300, 70)), image(NAVY_DARK, corner=35, raycast=False), children=[
-            node("Icon", rect((-100, 0), (50, 50)), image(AMBER, "cash", raycast=False)),
-            node("Amount", rect((30, 0), (200, 60)), label("1000", 40, WHITE, "MiddleLeft")),
-        ]),
         node("Stage", stretch(), children=pictures + sheets + buttons),
         button("BuyTrainButton", (0, -360), (420, 130), "Buy: 1500", menu_call("BuyTrain", **showroom_call), active=False),
         button("SelectTrainButton", (0, -360), (420, 130), "Select", menu_call("SelectTheTrain", **showroom_call),
@@ -362,19 +359,6 @@ def daily_rewards_canvas():
             button("CloseButton", (420, 350), (130, 130), "", menu_call("Close", **panel_call), NAVY_DARK, WHITE, "close"),
         ]),
     ])
-
-
-def loading_screen():
-    return node("LoadingScreen", {"type": "Canvas", "sortOrder": 10}, stretch(),
-                {"type": "LoadingPanel", "loadingBar": "./BarBack/Bar"}, active=False, children=[
-                    node("Backdrop", stretch(), image(NAVY)),
-                    node("Title", rect((0, 120), (1000, 140)), label("RAILHEAD", 110, AMBER)),
-                    node("Message", rect((0, 0), (1000, 60)), label("Loading the line...", 44, MUTED)),
-                    node("BarBack", rect((0, -120), (900, 48)), image(NAVY_DARK, corner=24, raycast=False), children=[
-                        node("Bar", stretch(), image(AMBER, corner=24, raycast=False, imageType="Filled",
-                                                     fillMethod="Horizontal", fillAmount=0.0)),
-                    ]),
-                ])
 
 
 def manager():
@@ -440,7 +424,7 @@ def scene():
             node("Screenshots", {"type": "TakeScreenshot"}),  # F9 saves a picture
             canvas,
             daily_rewards_canvas(),
-            loading_screen(),
+            loading_screen("Loading the line..."),
         ],
     }
 

@@ -13,6 +13,8 @@ import math
 import os
 import sys
 
+from scenekit_schema import remember, validate
+
 # The numbers the game shares with the generators: scenes' build indices and level counts.
 with open(os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "assets", "game.json"),
           encoding="utf-8") as _numbers:
@@ -119,14 +121,14 @@ def node(name, *components, children=(), active=True, id=None, tag=None, templat
         o["components"] = list(components)
     if children:
         o["children"] = list(children)
-    return o
+    return remember(o)
 
 
 def comp(kind, **fields):
     """A component of any type with its fields given as keywords."""
     c = {"type": kind}
     c.update(fields)
-    return c
+    return remember(c)
 
 
 def call(target, component, method, *args):
@@ -197,6 +199,21 @@ def round_button(name, anchor, pos, sprite, *components, size=130, color=OVERLAY
 CAPTION_WIDTH = 206  # "Door L: shut" at 32 units
 
 
+def loading_screen(message):
+    """The canvas a scene shows while the next one loads: the game's name, a line of its own and
+    the bar LoadingPanel fills."""
+    return node("LoadingScreen", {"type": "Canvas", "sortOrder": 10}, stretch(),
+                {"type": "LoadingPanel", "loadingBar": "./BarBack/Bar"}, active=False, children=[
+                    node("Backdrop", stretch(), image(NAVY)),
+                    node("Title", rect((0, 120), (1000, 140)), label("RAILHEAD", 110, AMBER)),
+                    node("Message", rect((0, 0), (1000, 60)), label(message, 44, MUTED)),
+                    node("BarBack", rect((0, -120), (900, 48)), image(NAVY_DARK, corner=24, raycast=False), children=[
+                        node("Bar", stretch(), image(AMBER, corner=24, raycast=False, imageType="Filled",
+                                                     fillMethod="Horizontal", fillAmount=0.0)),
+                    ]),
+                ])
+
+
 def tidy(value):
     """Whole numbers without a trailing .0."""
     if isinstance(value, float) and value.is_integer():
@@ -225,6 +242,7 @@ def main(relative_path, document):
     whether the committed file matches what this generator writes."""
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     path = os.path.join(root, relative_path)
+    validate(document)
     text = dump(tidy(document)) + "\n"
     if "--check" in sys.argv[1:]:
         try:

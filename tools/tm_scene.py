@@ -28,8 +28,8 @@ import sys
 
 import railway_prefabs as prefabs
 import scene_sounds
-from scenekit import (GAME, AMBER, GREEN, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, box, button, call, image, kinematic, label, main,
-                      node, rect, safe_area, stretch)
+from scenekit import (GAME, AMBER, GREEN, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, box, button, call, image, kinematic,
+                      label, loading_screen, main, node, rect, safe_area, stretch)
 
 TM_LEVELS = GAME["levels"]["tm"]
 LEVELS = "Levels"          # the level manager's object
@@ -773,19 +773,6 @@ def canvas():
                 children=[hud, *level_companions(), warning, pause, complete, game_over])
 
 
-def loading_screen():
-    return node("LoadingScreen", {"type": "Canvas", "sortOrder": 10}, stretch(),
-                {"type": "LoadingPanel", "loadingBar": "./BarBack/Bar"}, active=False, children=[
-                    node("Backdrop", stretch(), image(NAVY)),
-                    node("Title", rect((0, 120), (1000, 140)), label("RAILHEAD", 110, AMBER)),
-                    node("Message", rect((0, 0), (1000, 60)), label("Setting the points...", 44, MUTED)),
-                    node("BarBack", rect((0, -120), (900, 48)), image(NAVY_DARK, corner=24, raycast=False), children=[
-                        node("Bar", stretch(), image(AMBER, corner=24, raycast=False, imageType="Filled",
-                                                     fillMethod="Horizontal", fillAmount=0.0)),
-                    ]),
-                ])
-
-
 # --- the scene ------------------------------------------------------------------------------
 
 LEVEL_TRAINS = [2, 3, 4, 2]
@@ -847,7 +834,7 @@ def scene():
             flow(),
             node("Music", {"type": "AudioSource", "clip": "tm_theme", "loop": True, "playOnAwake": True}),
             canvas(),
-            loading_screen(),
+            loading_screen("Setting the points..."),
         ],
     }
 

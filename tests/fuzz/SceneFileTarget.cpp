@@ -14,11 +14,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace railhead;
-  static KeyValueStore store;
-  static Engine engine(store, EngineOptions{});
+  // Made once and never torn down: at exit the registries they use may already be gone.
+  static KeyValueStore* store = new KeyValueStore();
+  static Engine* engine = new Engine(*store, EngineOptions{});
   static bool quiet = (Log::setConsoleEcho(false), true);
   (void)quiet;
-  Scene scene(engine, -1, "fuzz");
+  Scene scene(*engine, -1, "fuzz");
   std::string error;
   SceneFile::buildFromText(scene, std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.json", error);
   return 0;

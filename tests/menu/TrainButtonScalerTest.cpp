@@ -42,7 +42,7 @@ TEST_F(Showroom, FirstVisitHighlightsLocomotiveZeroWithTheSelectButton) {
   EXPECT_TRUE(shown("Canvas/Trains/Stage/Picture0"));
   EXPECT_FALSE(shown("Canvas/Trains/Stage/Picture1"));
   EXPECT_TRUE(shown("Canvas/Trains/Stage/Train1/BuyMarker"));
-  EXPECT_EQ(at("Canvas/Trains/Wallet/Amount").get<Text>()->text, "1000");
+  EXPECT_EQ(at("Canvas/CashBar/Amount").get<Text>()->text, "1000");
   run(0.5);
   EXPECT_TRUE(nearlyEqual(scaleOf(0), enlarged(0)));
 }
@@ -69,7 +69,7 @@ TEST_F(Showroom, BuyingNeedsThePriceAndDoesNotMakeTheLocomotiveCurrent) {
     std::string markers = "Canvas/Trains/Stage/Train" + std::to_string(c.train);
     EXPECT_EQ(store.getInt(unlockKey), c.bought ? 1 : 0);
     EXPECT_EQ(store.getInt("CurrentCash"), c.cashAfter);
-    EXPECT_EQ(at("Canvas/Trains/Wallet/Amount").get<Text>()->text, std::to_string(c.cashAfter));
+    EXPECT_EQ(at("Canvas/CashBar/Amount").get<Text>()->text, std::to_string(c.cashAfter));
     EXPECT_EQ(buyShown(), !c.bought);
     EXPECT_EQ(selectShown(), c.bought);
     EXPECT_EQ(shown(markers + "/BuyMarker"), !c.bought);
@@ -84,20 +84,23 @@ TEST_F(Showroom, BuyingNeedsThePriceAndDoesNotMakeTheLocomotiveCurrent) {
 
 TEST_F(Showroom, EveryCashLabelShowsTheBalanceAfterEachCreditAndDebit) {
   openShowroom({{"CurrentCash", 2000}});
-  // The bar over every panel and the showroom's wallet, as one text.
+  // The showroom shows the bar over every panel, and no amount of its own.
   auto labels = [&] {
-    return at("Canvas/CashBar/Amount").get<Text>()->text + " " + at("Canvas/Trains/Wallet/Amount").get<Text>()->text;
+    int amounts = 0;
+    for (Text* t : scene().findAll<Text>())
+      if (t->gameObject().name() == "Amount") ++amounts;
+    return std::to_string(amounts) + ": " + at("Canvas/CashBar/Amount").get<Text>()->text;
   };
-  EXPECT_EQ(labels(), "2000 2000");
+  EXPECT_EQ(labels(), "1: 2000");
 
   highlight(1);
   click("Canvas/Trains/BuyTrainButton");
   frames(1);
-  EXPECT_EQ(labels(), "500 500") << "after a purchase";
+  EXPECT_EQ(labels(), "1: 500") << "after a purchase";
 
   store.setInt("CurrentCash", 1500);  // credited behind the menu's back (another scene, a sync)
   frames(1);
-  EXPECT_EQ(labels(), "1500 1500");
+  EXPECT_EQ(labels(), "1: 1500");
 
   the<MainMenuManager>().OpenMenu(&at("Canvas/MainMenu"));
   the<MainMenuManager>().OpenDailyRewards();

@@ -2,13 +2,37 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <new>
 
 #include "platform/media/AudioListener.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/AudioSystem.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingAudioOutput.h"
+
+// Counts the allocations made while `gCounting` is on (the whole test program shares these).
+namespace {
+bool gCounting = false;
+int gAllocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (gCounting) ++gAllocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+// GCC takes these for frees of memory from the standard new; they pair with the new above.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 namespace railhead {
 namespace {
@@ -160,6 +184,17 @@ TEST_F(Mixer, SoundsInTheWorldArePlacedAroundTheListenerAndFadeWithDistance) {
   for (Case c : {Case{0, 1}, Case{10, 1}, Case{20, 0.5f}, Case{162, 10.0f / 162.0f}, Case{181, 10.0f / 181.0f * 0.5f}, Case{200, 0}}) {
     EXPECT_NEAR(AudioMixer::attenuation(c.distance, 10, 200), c.gain, 1e-4) << c.distance;
   }
+}
+
+TEST_F(Mixer, TheFrameAllocatesNothing) {
+  level();
+  find("Bell").play();
+  find("Horn").play();
+  find("Music").spatial = true;
+  gCounting = true;
+  for (int i = 0; i < 60; ++i) audio.endFrame(scene());
+  gCounting = false;
+  EXPECT_EQ(gAllocations, 0);
 }
 
 TEST_F(Mixer, AClipTheDeviceDoesNotHaveIsSkippedAndSaidOnce) {
