@@ -6,10 +6,10 @@ and puts the train on its start pose; everything else (the train, the ground, th
 the interface) is shared by all levels.
 
 How the description is laid out, for a level designer:
-  - Three layouts, each a scene template ("Layout.Meadow", "Layout.River", "Layout.Harbour"),
-    describe the track of a level and what stands along it. A layout runs from its start pose at
-    the origin towards +z; the twelve levels are instances of them (level n uses layout n % 3),
-    all at the origin, since only one level is shown at a time. Level 0 adds the tutorial.
+  - Each of the twelve levels is a table in levels/driving_levels.py (its track as stretches,
+    its platforms with their door sides, crossings, ground and scenery); layout() builds every
+    level from its table, under the level's own object, all at the origin, since only one level
+    is shown at a time. Level 0 adds the tutorial.
   - Track is built from pieces joined by "next" (see the rail layer's TrackPiece): straight pieces
     by two points, curves by a Spline through a few control points. Rails run 0.5 m above the
     ground (RAIL_Y), so the vehicles' boxes clear it while they are on the rails.
@@ -17,11 +17,9 @@ How the description is laid out, for a level designer:
     the left branch is active when a level starts and the junction buttons pick the other.
   - Stops are trigger volumes with platformStopper beside a station; hint, crossing and
     collision-helper volumes are trigger boxes over the track.
-  - Levels 3 to 11 reuse the three layouts for now: to give one its own layout, add a layout
-    function and name it in LEVEL_LAYOUTS.
 
-Lamps that mean stop are crosses, lamps that mean go are rings. Touch targets are at least 96
-canvas units (the canvas is laid out for 1920 x 1080).
+Lamps that mean stop are crosses, lamps that mean go are rings. The interface (controls, read-outs,
+hints and panels) is laid out in driving_hud.py.
 
 Run from anywhere: python3 tools/driving_scene.py        (--check: compare with the committed file)
 """
@@ -30,14 +28,14 @@ import random
 
 import copy
 
+from levels.driving_levels import LEVELS as DRIVING_LEVELS
 from railway_prefabs import STOP_RED, group, part, templates as prefab_templates
 import scene_sounds
-from scenekit import (GAME, AMBER, GREEN, INK, MUTED, NAVY, OVERLAY, WHITE, box, call, comp, icon, image, kinematic,
-                      label, look_at, main, node, rect, round_button, stretch)
+from driving_hud import CRASH_REASONS, canvas, loading_canvas
+from scenekit import GAME, INK, WHITE, box, call, comp, kinematic, look_at, main, node
 
 RAIL_Y = 0.5          # the rails' top above the ground: where a vehicle's origin rides
 LEVELS = GAME["levels"]["driving"]
-LEVEL_LAYOUTS = [n % 3 for n in range(LEVELS)]
 TOP_SPEED = 60        # km/h at full throttle
 # Each locomotive's own top speed, as its data sheet in the showroom says: the two for sale are
 # quicker, within what every level's stops and crossings leave time for.
@@ -53,9 +51,6 @@ LOCOMOTIVES = [  # (name, template, body colour, wagon template, wagon look name
     ("Freight", "Locomotive.Steam", "#4f9d69", "Wagon.Tank", "TankWagon"),
 ]
 
-HALO = "#ffd54fa0"
-RED = "#c0392b"
-DIM = "#000000a8"
 
 
 # --- scene objects -------------------------------------------------------------------------------
@@ -172,7 +167,7 @@ def buffer_stop(name, x, z):
                           for i in range(4)])
     return node(name,
                box((3.6, 3.0, 1.2), (0, 1.6, 0)),
-               comp("TrainBarrier"),
+               comp("TrainBarrier", failureReason=CRASH_REASONS["buffer stop"]),
                comp("IgnoreCollision", trainsToIgnore=["Train/Wagons"]),
                position=(x, RAIL_Y, z),
                children=[part("PostL", "box", (0.35, 1.6, 0.35), (-1.5, 0.8, 0.3), "#2b2e33"),
@@ -203,7 +198,7 @@ def road_car(name, z, speed, limit):
     looks = [look["name"] for look in car_looks()]
     return node(name,
                comp("AICar", cars=[f"./{look}" for look in looks], speed=speed, limit=limit),
-               box((2.0, 1.7, 4.6), (0, 1.0, 0)), kinematic(), comp("TrainBarrier"),
+               box((2.0, 1.7, 4.6), (0, 1.0, 0)), kinematic(), comp("TrainBarrier", failureReason=CRASH_REASONS["road car"]),
                position=(0, 0.1, z), children=[node(look, template=f"Car.{look}") for look in looks])
 
 
@@ -218,7 +213,7 @@ def long_road(crossing):
             child["position"] = [-68 if child["name"] == "LineA" else 68, 0.11, 0]
 
 
-def road_crossing(name, z, trigger_z, world, wait=3.0):
+def road_crossing(name, z, trigger_z, world, wait=3.0, x=0):
     """A road across the track at z with cars released by the locomotive's passing of trigger_z.
     The crossing's warning lamps (crosses) come on and its clear lamps (rings) go off while the
     cars cross, and the signal before it shows stop; both turn back timeToWait seconds after the
@@ -229,11 +224,11 @@ def road_crossing(name, z, trigger_z, world, wait=3.0):
     green = [f"{at}/Crossing/SideA/Lights/Face/Clear", f"{at}/Crossing/SideB/Lights/Face/Clear", f"{at}/Signal/Go"]
     lanes = [node("Eastbound", position=(0, 0, -1.8), rotation=(0, 90, 0), children=[road_car("Car1", -48, 0.3, 70)]),
              node("Westbound", position=(0, 0, 1.8), rotation=(0, 270, 0), children=[road_car("Car2", -70, 0.3, 70)])]
-    trigger = node(name, position=(0, 0, z), children=[
+    trigger = node(name, position=(x, 0, z), children=[
         volume("Trigger", (0, 2.5, trigger_z - z), (8, 5, 8),
                comp("AICarsEnabler", AICars=[f"{at}/Eastbound/Car1", f"{at}/Westbound/Car2"],
                     warningSign="Canvas/RoadWarning", greenLights=green, redLights=red, timeToWait=wait))])
-    crossing = node(name, position=(0, 0, z), children=[
+    crossing = node(name, position=(x, 0, z), children=[
         node("Crossing", template="Flat.Crossing"), train_signal("Signal", -2.8, -40), *lanes])
     return trigger, crossing
 
@@ -249,7 +244,7 @@ def crossing_train_looks():
     return [goods, local]
 
 
-def rail_crossing(name, z, trigger_z, world):
+def rail_crossing(name, z, trigger_z, world, x=0):
     """Another railway crossing the line at z. Its train sets off when the locomotive reaches
     trigger_z and the red lamps before the crossing come on for good; the train crashes ours if it
     meets it, until our locomotive is past the crossing (then it ignores our whole train). Returns
@@ -271,16 +266,16 @@ def rail_crossing(name, z, trigger_z, world):
         node("Rails", comp("Spline", points=[[0, RAIL_Y, -420], [0, RAIL_Y, 420]])),
         node("CrossingTrain",
             comp("AITrain", trains=[f"./{l['name']}" for l in looks], speed=0.5, limit=260),
-            box((3.2, 4.0, 36), (0, 2.3, -10)), kinematic(), comp("TrainBarrier"), comp("IgnoreCollisionOnDemand"),
+            box((3.2, 4.0, 36), (0, 2.3, -10)), kinematic(), comp("TrainBarrier", failureReason=CRASH_REASONS["crossing train"]), comp("IgnoreCollisionOnDemand"),
             position=(0, RAIL_Y, -170), children=looks),
     ])
-    triggers = node(name, position=(0, 0, z), children=[
+    triggers = node(name, position=(x, 0, z), children=[
         volume("Trigger", (0, 2.5, trigger_z - z), (8, 5, 8),
                comp("AITrainEnabler", AITrain=f"{at}/Line/CrossingTrain", warningSign="Canvas/RailWarning",
                     redLights=[f"{at}/Lamps/Red"])),
         volume("Cleared", (0, 2.5, 28), (8, 5, 6), comp("IgnoreCollisionOnDemand", neighbour=f"{at}/Line/CrossingTrain")),
     ])
-    crossing = node(name, position=(0, 0, z), children=[
+    crossing = node(name, position=(x, 0, z), children=[
         line, flatten(lamps), flatten(group("Diamond", part("Boards", "box", (6.0, 0.06, 6.0), (0, 0.08, 0), "#6b5a48")))])
     return triggers, crossing
 
@@ -425,105 +420,117 @@ def piecewise(points):
     return x_at
 
 
-# --- the three layouts ---------------------------------------------------------------------------
+# --- the levels ----------------------------------------------------------------------------------
 
-# Each layout is two things: the level's own content (track, stops, triggers: a template, one
-# instance per level that plays it) and the world around it (stations, crossings, traffic,
-# scenery), built once and shared by those levels. Each layout's world stands in a region of its
-# own, far enough from the others never to be seen from them (the cameras see 900 m).
-REGION_X = {"Meadow": 0, "River": 4000, "Harbour": -4000}
-
-
-def world_path(region):
-    return f"World/{region}"
-
-
-def layout_meadow():
-    """The tutorial's line: a fork whose branches rejoin, a road crossing, and the final halt."""
-    world = world_path("Meadow")
-    fork = 240
-    track = node("Track", children=[
-        straight("Approach", (0, -80), (0, fork), nxt=["ForkLeft", "ForkRight"]),
-        branch("ForkLeft", loop_out(0, fork, -13, 160), "ForkRight", ["Meadow"], active=True),
-        branch("ForkRight", loop_out(0, fork, 13, 160), "ForkLeft", ["Meadow"], active=False),
-        straight("Meadow", (0, 400), (0, 620), nxt=["Bend"]),
-        curve("Bend", s_bend(0, 620, 20, 90), nxt=["Halt"]),
-        straight("Halt", (20, 710), (20, 1950)),
-    ])
-    x = piecewise([(0, -80), (0, 620), (20, 710), (20, 1950)])
-    trigger, crossing = road_crossing("RoadCrossing", 560, 440, world)
-    level = node("Layout.Meadow", children=[
-        node("Start", position=(0, RAIL_Y, 0)),
-        track,
-        node("Stops", children=[stop("MeadowHaltStop", 20, 785)]),
-        trigger,
-    ])
-    region = node("Meadow", position=(REGION_X["Meadow"], 0, 0), children=[
-        node("Stations", children=[station("MeadowHalt", 20, 785)]),
-        node("Signals", children=[train_signal("ForkSignal", -2.8, fork - 30)]),
-        crossing,
-        scenery(11, x, -120, 1000, keep_clear=[(560, 30), (785, 30)]),
-    ])
-    return level, region
-
-
-def layout_river():
-    """An intermediate stop, a railway crossing, a fork whose left branch is a dead-end siding
-    ending at a buffer stop, and the final station on the right branch."""
-    world = world_path("River")
-    fork = 780
-    track = node("Track", children=[
-        straight("Approach", (0, -70), (0, fork), nxt=["ForkLeft", "ForkRight"]),
-        branch("ForkLeft", s_bend(0, fork, -28, 100), "ForkRight", ["QuarrySiding"], active=True),
-        branch("ForkRight", s_bend(0, fork, 28, 100), "ForkLeft", ["RiverMain"], active=False),
-        straight("QuarrySiding", (-28, fork + 100), (-28, fork + 240)),
-        straight("RiverMain", (28, fork + 100), (28, 2400)),
-    ])
-    x = piecewise([(0, -70), (0, fork), (28, fork + 100), (28, 2400)])
-    triggers, crossing = rail_crossing("RailCrossing", 560, 400, world)
-    level = node("Layout.River", children=[
-        node("Start", position=(0, RAIL_Y, 0)),
-        track,
-        node("Stops", children=[stop("MillbrookStop", 0, 255, isPause=True), stop("RiversideStop", 28, 1150)]),
-        triggers,
-    ])
-    region = node("River", position=(REGION_X["River"], 0, 0), children=[
-        node("Stations", children=[station("Millbrook", 0, 255, "#2e7d32"), station("Riverside", 28, 1150)]),
-        crossing,
-        node("QuarryEnd", children=[buffer_stop("BufferStop", -28, fork + 190),
-                                   direction_board("QuarryBoard", -4.0, fork - 25, "#8d6e63", True),
-                                   direction_board("RiversideBoard", 4.0, fork - 25, "#1d4f91", False)]),
-        scenery(23, x, -110, 1400, keep_clear=[(255, 35), (560, 20), (1150, 35)]),
-    ])
-    return level, region
-
-
+# Every level is built by layout() from its table in levels/driving_levels.py: its track, its
+# platforms and stations, its crossings and its world (scenery, water), all under the level's own
+# object. Only the stored level is shown, so the levels all stand at the origin.
 GOODS_YARD_Z = 305
+BOARD_COLOURS = ["#1d4f91", "#2e7d32", "#00695c", "#6a1b9a", "#8d4e1f", "#37474f"]
 
 
-def layout_harbour():
-    """Starts with the wagons standing apart on a siding behind the locomotive: reversing over the
-    points sets them for the siding (and takes the loop away), and the locomotive couples. Then a
-    goods yard where the wagons are left, a road crossing, and the final station at the harbour."""
-    world = world_path("Harbour")
-    track = node("Track", children=[
+def object_name(name):
+    return "".join(word for word in name.replace("-", " ").split())
+
+
+def track_pieces(table):
+    """The level's track pieces from its stretches, the forks' (left, right) piece names, the
+    buffer stops and boards of its sidings, and x(z) of the main line."""
+    x, z = 0.0, float(table["begin"])
+    pieces, forks, ends = [], [], []
+    line = [(x, z)]
+    leading = []  # pieces whose `next` is the piece that comes after them
+
+    def add(piece, nxt_of_previous=True):
+        if nxt_of_previous:
+            for p in leading:
+                p["next"].append(piece["name"])
+        pieces.append(piece)
+
+    for i, stretch in enumerate(table["track"]):
+        kind, length = stretch[0], stretch[1]
+        if kind == "line":
+            piece = {"name": "Approach" if not pieces else f"Line{i}", "kind": "straight", "next": [],
+                     "points": ((x, z), (x, z + length))}
+            add(piece)
+            leading = [piece]
+        elif kind == "shift":
+            dx = stretch[2]
+            piece = {"name": f"Bend{i}", "kind": "curve", "next": [], "points": s_bend(x, z, dx, length)}
+            add(piece)
+            leading = [piece]
+            x += dx
+        elif kind in ("loop", "siding"):
+            dx = stretch[2]
+            prefix = "Fork" if not forks else f"Fork{len(forks) + 1}"
+            shape = loop_out if kind == "loop" else s_bend
+            left = {"name": prefix + "Left", "kind": "branch", "next": [], "points": shape(x, z, -dx, length),
+                    "neighbour": prefix + "Right", "active": True}
+            right = {"name": prefix + "Right", "kind": "branch", "next": [], "points": shape(x, z, dx, length),
+                     "neighbour": prefix + "Left", "active": False}
+            add(left)
+            add(right)
+            forks.append((left["name"], right["name"]))
+            ends.append(("signal", x - 2.8, z - 30))
+            if kind == "loop":
+                leading = [left, right]
+            else:
+                siding_length, main = stretch[3], stretch[4]
+                dead, carry_on = (left, right) if main == "right" else (right, left)
+                side = -dx if dead is left else dx
+                siding = {"name": f"Siding{len(forks)}", "kind": "straight", "next": [],
+                          "points": ((x + side, z + length), (x + side, z + length + siding_length))}
+                dead["next"].append(siding["name"])
+                pieces.append(siding)
+                ends.append(("buffer", x + side, z + length + siding_length - 50))
+                ends.append(("boards", x, z, side < 0))
+                leading = [carry_on]
+                x += -side
+        else:
+            raise ValueError(f"{table['name']}: unknown stretch {kind!r}")
+        z += length
+        line.append((x, z))
+    return pieces, forks, ends, piecewise(line)
+
+
+def piece_node(piece):
+    nxt = piece["next"]
+    if piece["kind"] == "straight":
+        (x0, z0), (x1, z1) = piece["points"]
+        return straight(piece["name"], (x0, z0), (x1, z1), nxt=nxt)
+    if piece["kind"] == "curve":
+        return curve(piece["name"], piece["points"], nxt=nxt)
+    return branch(piece["name"], piece["points"], piece["neighbour"], nxt, piece["active"])
+
+
+def coupling_yard():
+    """The wagons' siding behind the start and the loop past it: reversing over the points sets
+    them for the siding (and takes the loop away), and the locomotive couples."""
+    pieces = [
         # The loop is listed before the siding's points, so a train backing off the departure
         # road would take it, unless the points volume below has set them for the siding.
         curve("LoopSwitch", [(-34, -150), (-34, -130), (-30, -100), (-20, -65), (-9, -32), (-2, -10), (0, 0)],
-              nxt=["Departure"], components=[box((34, 5, 124), (-20, 2.5, -88), trigger=True),
-                                             comp("TrackChecker", neighbour="../SidingSwitch")]),
+              nxt=["Approach"], components=[box((34, 5, 124), (-20, 2.5, -88), trigger=True),
+                                            comp("TrackChecker", neighbour="../SidingSwitch")]),
         straight("SidingRoad", (0, -150), (0, -20), nxt=["SidingSwitch"]),
-        straight("SidingSwitch", (0, -20), (0, 0), nxt=["Departure"], active=False,
+        straight("SidingSwitch", (0, -20), (0, 0), nxt=["Approach"], active=False,
                  components=[box((5, 5, 20), (0, 2.5, -10), trigger=True), comp("TrackChecker", neighbour="../LoopSwitch")]),
-        straight("Departure", (0, 0), (0, 560), nxt=["HarbourBend"]),
-        curve("HarbourBend", s_bend(0, 560, -24, 100), nxt=["Quay"]),
-        straight("Quay", (-24, 660), (-24, 2000)),
-    ])
+    ]
     points = node("Points", children=[
         volume("SetForSiding", (0, 2.5, -4), (6, 5, 8), comp("PreviousTrackEnabler", prevTrack="../../Track/SidingSwitch", toEnable=True)),
         volume("CloseLoop", (0, 2.5, -4), (6, 5, 8), comp("PreviousTrackEnabler", prevTrack="../../Track/LoopSwitch", toEnable=False)),
     ])
-    goods_yard = node("GoodsYard", position=(4.4, 0, GOODS_YARD_Z), children=[
+    siding_end = flatten(group("SidingEnd",
+                               part("PostL", "box", (0.35, 1.6, 0.35), (-1.5, 0.8, 0), "#2b2e33"),
+                               part("PostR", "box", (0.35, 1.6, 0.35), (1.5, 0.8, 0), "#2b2e33"),
+                               part("Beam", "box", (3.4, 0.6, 0.5), (0, 1.4, 0), "#d8352a"),
+                               part("Lamp", "cross", (0.45, 0.45, 0.45), (0, 2.2, 0.3), STOP_RED, glow=True),
+                               pos=(0, RAIL_Y, -149)))
+    return pieces, points, siding_end
+
+
+def goods_yard(x, z):
+    return node("GoodsYard", position=(x + 4.4, 0, z), children=[
         flatten(group("Dock", part("Platform", "box", (5.0, 1.1, 70.0), (0, 0.55, 0), "#a89f91"),
                       part("Edge", "box", (0.3, 0.04, 70.0), (-2.35, 1.12, 0), "#f2c230"),
                       *[part(f"Crate{i}", "box", (1.4, 1.2, 1.4), (1.2, 1.7, -28 + 8 * i), ["#8d6e63", "#a1887f", "#6d4c41"][i % 3])
@@ -537,40 +544,80 @@ def layout_harbour():
                           part("Mark", "cross", (0.5, 0.5, 0.2), (-0.08, 2.4, 0), INK), pos=(-1.6, 1.1, zz)))
             for i, zz in enumerate((-20, 20))]),
     ])
-    siding_end = flatten(group("SidingEnd",
-                               part("PostL", "box", (0.35, 1.6, 0.35), (-1.5, 0.8, 0), "#2b2e33"),
-                               part("PostR", "box", (0.35, 1.6, 0.35), (1.5, 0.8, 0), "#2b2e33"),
-                               part("Beam", "box", (3.4, 0.6, 0.5), (0, 1.4, 0), "#d8352a"),
-                               part("Lamp", "cross", (0.45, 0.45, 0.45), (0, 2.2, 0.3), STOP_RED, glow=True),
-                               pos=(0, RAIL_Y, -149)))
-    x = piecewise([(0, -150), (0, 560), (-24, 660), (-24, 2000)])
-    trigger, crossing = road_crossing("RoadCrossing", 470, 380, world, wait=2.0)
-    level = node("Layout.Harbour", children=[
-        node("Start", position=(0, RAIL_Y, 12)),
-        track,
-        points,
-        camera("YardCamera", (18, 10, 42), (0, 1.5, -24), depth=5, active=False),
-        node("CouplingTask", comp("Detatcher", Wagons="Train/Wagons", reverseInstructions="Canvas/ReverseHint",
-                                 forwardInstruction="Canvas/CoupledHint", joystick="Canvas/Controls/Throttle",
-                                 platforms=["../Stops/GoodsYardStop", "../Stops/HarbourStop"],
-                                 wagons=[f"Train/Wagons/Wagon{i + 1}" for i in range(3)], startCam="../YardCamera")),
-        node("Stops", children=[
-            stop("GoodsYardStop", 0, GOODS_YARD_Z, isDetatch=True, playAnimation=False,
-                 deadTrainWagons=[f"{world}/Stations/GoodsYard/UncoupleMarkers"]),
-            stop("HarbourStop", -24, 800)]),
-        trigger,
-    ])
-    region = node("Harbour", position=(REGION_X["Harbour"], 0, 0), children=[
-        node("Stations", children=[goods_yard, station("Harbour", -24, 800, "#00695c", left=True)]),
-        siding_end,
-        crossing,
-        node("Water", comp("MeshRenderer", mesh="plane", size=[300, 1, 900], material="Water"), position=(-200, 0.05, 1300)),
-        scenery(37, x, -170, 1100, keep_clear=[(GOODS_YARD_Z, 40), (470, 30), (800, 30)]),
-    ])
-    return level, region
 
 
-LAYOUTS = [layout_meadow(), layout_river(), layout_harbour()]
+def layout(n, table):
+    """Level n, built from its table."""
+    here = level_path(n)
+    world = f"{here}/World"
+    pieces, forks, ends, x = track_pieces(table)
+    track = [piece_node(p) for p in pieces]
+    content, stations, things = [], [], []
+    if table.get("coupling"):
+        yard, points, siding_end = coupling_yard()
+        track = yard + track
+        content.append(points)
+        things.append(siding_end)
+    stops = []
+    for k, (name, z, kind, side, *length) in enumerate(table["stops"]):
+        sx = x(z)
+        half = (length[0] if length else 70) / 2
+        assert x(z - half) == sx == x(z + half), f"{table['name']}: the platform {name} is not on a straight"
+        flags = {"isPause": True} if kind == "stop" else {}
+        if kind == "goods":
+            assert z == GOODS_YARD_Z and side == "right", f"{table['name']}: the goods yard stands at z {GOODS_YARD_Z}, right"
+            flags = {"isDetatch": True, "playAnimation": False, "deadTrainWagons": [f"{world}/Stations/GoodsYard/UncoupleMarkers"]}
+            stations.append(goods_yard(sx, z))
+        else:
+            stations.append(station(object_name(name), sx, z, BOARD_COLOURS[k % len(BOARD_COLOURS)], left=side == "left"))
+        volume_node = stop(object_name(name) + "Stop", sx, z, length=2 * half, **flags)
+        # Where the platform's edge is: the side the doors open on.
+        volume_node["children"] = [node("Doors", position=(-1.9 if side == "left" else 1.9, 0, 0))]
+        stops.append(volume_node)
+    triggers, crossings, clear = [], [], [(z, 40) for _name, z, *_rest in table["stops"]]
+    for k, (z, trigger_z, wait) in enumerate(table.get("road", [])):
+        assert x(z) == x(trigger_z), f"{table['name']}: road crossing {z} and its trigger must share a straight"
+        name = "RoadCrossing" if k == 0 else f"RoadCrossing{k + 1}"
+        trigger, crossing = road_crossing(name, z, trigger_z, world, wait=wait, x=x(z))
+        triggers.append(trigger)
+        crossings.append(crossing)
+        clear.append((z, 30))
+    for k, (z, trigger_z) in enumerate(table.get("rail", [])):
+        assert x(z) == x(trigger_z), f"{table['name']}: railway crossing {z} and its trigger must share a straight"
+        name = "RailCrossing" if k == 0 else f"RailCrossing{k + 1}"
+        trigger, crossing = rail_crossing(name, z, trigger_z, world, x=x(z))
+        triggers.append(trigger)
+        crossings.append(crossing)
+        clear.append((z, 25))
+    for k, end in enumerate(ends):
+        if end[0] == "signal":
+            things.append(train_signal(f"ForkSignal{k}", end[1], end[2]))
+        elif end[0] == "buffer":
+            things.append(buffer_stop(f"BufferStop{k}", end[1], end[2]))
+        else:
+            _kind, bx, bz, siding_left = end
+            things.append(direction_board(f"SidingBoard{k}", bx - 4.0 if siding_left else bx + 4.0, bz - 25, "#8d6e63", siding_left))
+            things.append(direction_board(f"MainBoard{k}", bx + 4.0 if siding_left else bx - 4.0, bz - 25, "#1d4f91", not siding_left))
+    if table.get("water"):
+        wx, wz, width, length = table["water"]
+        things.append(node("Water", comp("MeshRenderer", mesh="plane", size=[width, 1, length], material="Water"),
+                           position=(wx, 0.05, wz)))
+    seed, trees, houses = table["scenery"]
+    last = max(z for _name, z, *_rest in table["stops"])
+    z_from = -170 if table.get("coupling") else table["begin"] - 40
+    level = [node("Start", position=(0, RAIL_Y, table["start"])), node("Track", children=track), *content]
+    if table.get("coupling"):
+        level += [camera("YardCamera", (18, 10, 42), (0, 1.5, -24), depth=5, active=False),
+                  node("CouplingTask", comp("Detatcher", Wagons="Train/Wagons", reverseInstructions="Canvas/ReverseHint",
+                                            forwardInstruction="Canvas/CoupledHint", joystick="Canvas/Controls/Throttle",
+                                            platforms=[f"../Stops/{s['name']}" for s in stops],
+                                            wagons=[f"Train/Wagons/Wagon{i + 1}" for i in range(3)], startCam="../YardCamera"))]
+    level += [node("Stops", children=stops), *triggers,
+              node("World", children=[node("Stations", children=stations), *crossings, *things,
+                                      scenery(seed, x, z_from, last + 250, keep_clear=clear, trees=trees, houses=houses)])]
+    if table.get("tutorial"):
+        level.append(tutorial())
+    return node(f"Level{n}", active=False, children=level), forks
 
 
 def tutorial():
@@ -589,12 +636,7 @@ def tutorial():
 
 
 def levels():
-    out = []
-    for n, layout in enumerate(LEVEL_LAYOUTS):
-        extra = [tutorial()] if n == 0 else []
-        template, world = LAYOUTS[layout]
-        out.append(node(f"Level{n}", template=template["name"], position=world.get("position"), active=False, children=extra))
-    return node("Levels", children=out)
+    return node("Levels", children=[level for level, _forks in BUILT])
 
 
 def level_path(n, *rest):
@@ -755,219 +797,20 @@ def station_scenes():
     ])
 
 
-# --- the interface -------------------------------------------------------------------------------
-
-def wide_button(name, pos, size, text, *components, sprite=None, color=AMBER, text_color=INK, anchor=(0.5, 0.5), active=True):
-    kids = []
-    if sprite:
-        kids.append(icon(sprite, size[1] * 0.55, (-size[0] / 2 + size[1] * 0.5, 0), text_color))
-        kids.append(node("Label", rect(pos=(size[1] * 0.25, 0), size=(size[0] - size[1], size[1])), label(text, 42, text_color)))
-    else:
-        kids.append(node("Label", stretch(), label(text, 44, text_color)))
-    return node(name, rect(pos, size, anchor), image(color, corner=size[1] / 2), *components, active=active, children=kids)
-
-
-def toggle(name, anchor, pos, sprite, caption, on_text, off_text, default=False, **flags):
-    """A toggleButton: its locomotive actions act on every tap, its caption shows on or off (a
-    lights button shows its on or off icon instead of a fixed one)."""
-    fields = {"toggleText": "./Caption", "inputText": caption, "enableText": on_text, "disableText": off_text}
-    if default:
-        fields["defaultCondition"] = True
-    fields.update(flags)
-    children = []
-    if flags.get("isLights"):
-        fields["lightOnImage"] = "./LightOn"
-        fields["lightOffImage"] = "./LightOff"
-        children = [node("LightOn", rect(size=(60, 60)), image(AMBER, "light_on", raycast=False)),
-                    node("LightOff", rect(size=(60, 60)), image(WHITE, "light_off", raycast=False))]
-    return round_button(name, anchor, pos, sprite, comp("toggleButton", **fields), caption=caption, children=children)
-
-
-def controls():
-    """The driving controls (mobileUISettings): hidden while a station scene plays."""
-    bl, br, bc, tl, tc, tr = (0, 0), (1, 0), (0.5, 0), (0, 1), (0.5, 1), (1, 1)
-    settings = "Canvas/Controls"
-    throttle = node("Throttle", rect((175, 330), (150, 480), bl), image("#0d2238b0", corner=75),
-                   comp("ThrottleSlider", radius=200, axis="Vertical", handle="./Handle"),
-                   children=[node("Forward", rect(pos=(0, 205), size=(120, 40)), label("FWD", 28, MUTED)),
-                             node("Reverse", rect(pos=(0, -205), size=(120, 40)), label("REV", 28, MUTED)),
-                             node("Notch", rect(size=(110, 6)), image("#ffffff60", raycast=False)),
-                             node("Handle", rect(size=(130, 130)), image("#f4f4f4", "circle", raycast=False),
-                                 children=[node("Grip", rect(size=(70, 14)), image("#0d2238", raycast=False))])])
-    gauge = node("Gauge", rect((300, 330), (48, 470), bl), image("#0d2238b0", corner=24, raycast=False), children=[
-        node("Forward", rect(pos=(0, 117), size=(30, 226)),
-            image(GREEN, raycast=False, imageType="Filled", fillMethod="Vertical", fillAmount=0), active=False),
-        node("Reverse", rect(pos=(0, -117), size=(30, 226)),
-            image(AMBER, raycast=False, imageType="Filled", fillMethod="Vertical", fillAmount=0), active=False),
-    ])
-    junction = []
-    for side, x, sprite, op in (("Left", -120, "fork_left", "LeftTracksSelected"), ("Right", 120, "fork_right", "RightTracksSelected")):
-        selected = node("Selected", rect(pos=(0, 112), size=(120, 22)), image(AMBER, corner=11, raycast=False),
-                       comp("Animation", clips=["RoutePulse"], clip="RoutePulse"), comp("ArrowSignal"),
-                       active=side == "Left")
-        junction.append(round_button(f"Junction{side}", bc, (x, 120), sprite,
-                                     comp("Button", onClick=[call("Managers", "trackSwitchController", op),
-                                                             call(f"{settings}/Junction{side}/Selected", "ArrowSignal", "PlayAnimation")]),
-                                     size=170, children=[selected]))
-    left_grid = [
-        toggle("LeftDoor", bl, (100, 660), "door", "Door L", ": open", ": shut", isLeftCabin=True),
-        toggle("RightDoor", bl, (250, 660), "door", "Door R", ": open", ": shut", isRightCabin=True),
-        toggle("Uncouple", bl, (400, 660), "uncouple", "Uncouple", "", "", isDetach=True),
-        toggle("SpeedUp", bl, (100, 830), "arrow_up", "Top speed", " +", " +", isIncreaseSpeed=True),
-        toggle("SpeedDown", bl, (250, 830), "arrow_down", "Top speed", " -", " -", isDecreaseSpeed=True),
-        round_button("InputMode", bl, (400, 830), "swipe", comp("Button", onClick=[call(settings, "mobileUISettings", "ToggleInput")]),
-                     caption="Input"),
-    ]
-    right_grid = [
-        toggle("Engine", br, (-110, 430), "engine", "Engine", ": on", ": off", default=True, isEngine=True),
-        toggle("Lights", br, (-260, 430), None, "Lights", ": on", ": off", isLights=True),
-        toggle("CabLights", br, (-110, 600), "light_on", "Cab", ": on", ": off", isInternalLights=True),
-        toggle("Horn", br, (-260, 600), "horn", "Horn", "", "", isHonk=True),
-        toggle("Bell", br, (-110, 770), "bell", "Bell", ": on", ": off", isBell=True),
-        round_button("Camera", br, (-260, 770), "camera", comp("Button", onClick=[call(settings, "mobileUISettings", "ToggleCameras")]),
-                     caption="Camera"),
-    ]
-    top = node("TopBar", stretch(), children=[
-        round_button("Pause", tl, (90, -90), "pause", comp("Button", onClick=[call("Managers", "UIManager", "PauseGame")]), size=120),
-        node("LevelLabel", rect((0, -70), (560, 100), tc), image(OVERLAY, corner=30, raycast=False), label("Level", 46)),
-        round_button("GameSpeed", tr, (-90, -90), "speed", comp("Button", onClick=[call("Managers", "GameManager", "ToggleSpeed")]),
-                     size=120, inside="2x"),
-    ])
-    return node("Controls", stretch(),
-               comp("mobileUISettings", joystick="./Throttle", forward="./Forward", backward="./Backward",
-                    cams=[f"Train/Locomotive/Cameras/{n}" for n in ("Chase", "FreightCab", "SideView", "TopView")],
-                    engineCams=[f"Train/Locomotive/Cameras/{n}" for n in ("ShunterCab", "ExpressCab")],
-                    completePanel="Canvas/CompletePanel", currentLevelText="./TopBar/LevelLabel"),
-               children=[
-                   tutorial_panel(),
-                   throttle,
-                   round_button("Forward", bl, (175, 450), "arrow_up", comp("button"), size=180, active=False),
-                   round_button("Backward", bl, (175, 210), "arrow_down", comp("button"), size=180, active=False),
-                   gauge,
-                   round_button("Brake", br, (-170, 190), "brake", comp("button", isBrakes=True, brakeSettings=settings),
-                                comp("Button"), size=230, color="#c0392be0", inside="BRAKE"),
-                   round_button("FastForward", br, (-420, 120), "fast_forward", comp("button", isFaster=True), size=150),
-                   *junction, *left_grid, *right_grid, top,
-               ])
-
-
-
-def halo(name, anchor, pos, size, corner):
-    return node(name, rect(pos, size, anchor), image(HALO, raycast=False, corner=corner), active=False)
-
-
-def tutorial_panel():
-    bl, br, bc = (0, 0), (1, 0), (0.5, 0)
-    return node("TutorialPanel", stretch(), active=False, children=[
-        halo("SliderHalo", bl, (175, 330), (230, 560), 115),
-        halo("BrakeHalo", br, (-170, 190), (300, 300), 150),
-        halo("LeftHalo", bc, (-120, 120), (240, 240), 120),
-        halo("RightHalo", bc, (120, 120), (240, 240), 120),
-        halo("LightsHalo", br, (-260, 430), (180, 180), 90),
-        halo("HornHalo", br, (-260, 600), (180, 180), 90),
-        node("TextHolder", rect((0, -200), (980, 120), (0.5, 1)), image(NAVY, corner=30, raycast=False), active=False,
-            children=[node("Sentence", rect(size=(950, 110)), label("", 42))]),
-    ])
-
-
-def banner(name, text, sprite, color, y=-340, width=1100):
-    return node(name, rect((0, y), (width, 130), (0.5, 1)), image(color, corner=30, raycast=False), active=False, children=[
-        icon(sprite, 80, (-width / 2 + 80, 0), INK),
-        node("Text", rect(pos=(50, 0), size=(width - 200, 120)), label(text, 44, INK)),
-    ])
-
-
-def card(title, height, *children):
-    return node("Card", rect(size=(900, height)), image(NAVY, corner=40), children=[
-        node("Title", rect((0, -80), (800, 100), (0.5, 1)), label(title, 64)), *children])
-
-
-def panels():
-    ui = "Managers"
-    stars = []
-    for i in range(3):
-        x = (i - 1) * 190
-        stars.append(node(f"Empty{i + 1}", rect(pos=(x, 0), size=(160, 160)), image("#ffffff40", "star", raycast=False)))
-    stars += [node(f"Star{i + 1}", rect(pos=((i - 1) * 190, 0), size=(160, 160)), image("#ffd54f", "star", raycast=False),
-                  active=False) for i in range(3)]
-    pause = node("PausePanel", stretch(), image(DIM), active=False, children=[card(
-        "Paused", 640,
-        wide_button("Resume", (0, 90), (560, 120), "Resume", comp("Button", onClick=[call(ui, "UIManager", "ResumeGame")]),
-                    sprite="play"),
-        wide_button("Restart", (0, -50), (560, 120), "Restart level", comp("Button", onClick=[call(ui, "UIManager", "ResetGame")]),
-                    sprite="restart", color=WHITE),
-        wide_button("Menu", (0, -190), (560, 120), "Main menu", comp("Button", onClick=[call(ui, "UIManager", "GoToMainMenu")]),
-                    sprite="home", color=WHITE),
-    )])
-    complete = node("CompletePanel", stretch(), image(DIM), active=False, children=[card(
-        "Level complete!", 860,
-        node("Stars", rect(pos=(0, 200), size=(600, 170)), children=stars),
-        node("Reward", rect(pos=(0, 60), size=(600, 90)), children=[
-            icon("cash", 70, (-120, 0), AMBER), node("Amount", rect(pos=(40, 0), size=(260, 90)), label("+500", 56, AMBER))]),
-        wide_button("DoubleCash", (0, -70), (640, 120), "Double it: watch a video",
-                    comp("Button", onClick=[call(ui, "UIManager", "RewardDouble")]), sprite="video", color=GREEN, text_color=WHITE),
-        node("CashDoubled", rect(pos=(0, -70), size=(640, 120)), label("Cash doubled: +500 more!", 44, GREEN), active=False),
-        wide_button("Continue", (0, -210), (640, 120), "Continue",
-                    comp("Button", onClick=[call(ui, "UIManager", "ContineGame")]), sprite="next"),
-        wide_button("Menu", (0, -350), (640, 110), "Main menu",
-                    comp("Button", onClick=[call(ui, "UIManager", "GoToMainMenu")]), sprite="home", color=WHITE),
-    )])
-    game_over = node("GameOverPanel", stretch(), image(DIM), active=False, children=[card(
-        "Level failed", 700,
-        wide_button("Restart", (0, 120), (640, 120), "Try again",
-                    comp("Button", onClick=[call(ui, "UIManager", "ResetGame")]), sprite="restart"),
-        wide_button("SkipLevel", (0, -20), (640, 120), "Skip level: watch a video",
-                    comp("Button", onClick=[call(ui, "UIManager", "RewardSkip")]), sprite="video", color=GREEN, text_color=WHITE),
-        wide_button("Menu", (0, -160), (640, 120), "Main menu",
-                    comp("Button", onClick=[call(ui, "UIManager", "GoToMainMenu")]), sprite="home", color=WHITE),
-    )])
-    return [pause, complete, game_over]
-
-
-def canvas():
-    return node("Canvas", comp("Canvas", referenceResolution=[1920, 1080], matchWidthOrHeight=0.5), stretch(), children=[
-        controls(),
-        banner("RoadWarning", "Road crossing: cars are crossing the line!", "warning", AMBER),
-        banner("RailWarning", "Railway crossing: a train is crossing, stop at the red lamps!", "warning", AMBER),
-        banner("ReverseHint", "Pull the throttle back to reverse onto the wagons and couple them", "arrow_down", WHITE),
-        banner("CoupledHint", "Wagons coupled! Push the throttle forward to set off", "couple", WHITE),
-        banner("DetachedHint", "Wagons uncoupled. Push the throttle forward to drive on", "arrow_up", WHITE),
-        node("OffTrackWarning", rect(pos=(0, 160), size=(1200, 170)), label("OFF THE RAILS!", 110, "#ff5a4a"), active=False),
-        node("LeftStationWarning", rect(pos=(0, 160), size=(1400, 170)),
-            label("You left the station too early!", 80, "#ff5a4a"), active=False),
-        wide_button("DetachButton", (-330, 80), (440, 140), "Uncouple wagons",
-                    comp("toggleButton", isDetach=True),
-                    comp("Button", onClick=[call("Managers", "UIManager", "DisableDetatchButton")]),
-                    sprite="uncouple", anchor=(1, 0.5), active=False),
-        wide_button("SkipButton", (-200, 110), (300, 120), "Skip",
-                    comp("Button", onClick=[call("Managers", "TrackLevelsManager", "SkipAnimation")]),
-                    sprite="skip", anchor=(1, 0), active=False),
-        *panels(),
-    ])
-
-
-def loading_canvas():
-    return node("LoadingCanvas", comp("Canvas", referenceResolution=[1920, 1080], sortOrder=30), stretch(), children=[
-        node("LoadingScreen", stretch(), image(NAVY), comp("LoadingPanel", loadingBar="./BarBack/Bar"), active=False,
-            children=[
-                icon("train", 200, (0, 140), AMBER),
-                node("Title", rect(pos=(0, -20), size=(800, 100)), label("Loading...", 60)),
-                node("BarBack", rect(pos=(0, -140), size=(900, 44)), image("#0d2238", corner=22, raycast=False), children=[
-                    node("Bar", stretch(), image(AMBER, corner=22, raycast=False, imageType="Filled", fillAmount=0))]),
-            ]),
-    ])
-
-
 # --- managers and the whole scene ----------------------------------------------------------------
+
+BUILT = [layout(n, table) for n, table in enumerate(DRIVING_LEVELS)]
+assert len(BUILT) == LEVELS
+
 
 def managers():
     switch = {"switches": [], "leftImage": "Canvas/Controls/JunctionLeft/Selected",
               "rightImage": "Canvas/Controls/JunctionRight/Selected"}
-    for n, layout in enumerate(LEVEL_LAYOUTS):
-        has_fork = layout in (0, 1)
-        switch[f"l{n + 1}Left"] = [level_path(n, "Track", "ForkLeft")] if has_fork else []
-        switch[f"l{n + 1}Right"] = [level_path(n, "Track", "ForkRight")] if has_fork else []
-    goods_yards = [level_path(n, "Stops", "GoodsYardStop") for n, layout in enumerate(LEVEL_LAYOUTS) if layout == 2]
+    for n, (_level, forks) in enumerate(BUILT):
+        switch[f"l{n + 1}Left"] = [level_path(n, "Track", left) for left, _right in forks]
+        switch[f"l{n + 1}Right"] = [level_path(n, "Track", right) for _left, right in forks]
+    goods_yards = [level_path(n, "Stops", object_name(name) + "Stop") for n, table in enumerate(DRIVING_LEVELS)
+                   for name, _z, kind, *_rest in table["stops"] if kind == "goods"]
     looks = [n for n, *_ in LOCOMOTIVES]
     wagon_sets = {f"train{i + 1}Wagons": [f"Train/Wagons/Wagon{w + 1}/{LOCOMOTIVES[i][4]}" for w in range(3)] for i in range(3)}
     return node("Managers",
@@ -983,7 +826,8 @@ def managers():
                     loadingScreen="LoadingCanvas/LoadingScreen", detatchButton="Canvas/DetachButton", detatchAreas=goods_yards,
                     wagons=[f"Train/Wagons/Wagon{i + 1}" for i in range(3)], detachCam="DetachCamera",
                     joystick="Canvas/Controls/Throttle", forwardInstuction="Canvas/DetachedHint",
-                    beforeReward="Canvas/CompletePanel/Card/DoubleCash", afterReward="Canvas/CompletePanel/Card/CashDoubled"),
+                    beforeReward="Canvas/CompletePanel/Card/DoubleCash", afterReward="Canvas/CompletePanel/Card/CashDoubled",
+                    failureReasonText="Canvas/GameOverPanel/Card/Reason"),
                comp("GameManager", player="Train", mobileUI="Canvas/Controls", gameOverPanel="Canvas/GameOverPanel",
                     trackLevels="Levels"),
                comp("trackSwitchController", **switch),
@@ -1021,9 +865,6 @@ def scene():
         for i, colours in enumerate(palette):
             look = passenger_look(*colours)
             templates[f"Passenger.{k + 1}.{i + 1}"] = {key: v for key, v in look.items() if key != "name"}
-    for template, _world in LAYOUTS:
-        templates[template["name"]] = {k: v for k, v in template.items() if k != "name"}
-    harbour = REGION_X["Harbour"]
     return {
         "// ": "The driving scene (build index 1). Written by tools/driving_scene.py: edit that and run it.",
         "materials": MATERIALS,
@@ -1035,10 +876,10 @@ def scene():
             node("Ground", comp("MeshRenderer", mesh="plane", size=[10000, 1, 4000], material="MeadowGrass"),
                 box((10000, 1, 4000), (0, -0.5, 0)),
                 comp("OfftrackCheck", deathText="Canvas/OffTrackWarning",
-                     groundMaterials=["MeadowGrass", "AutumnField", "DryPlain", "SnowField"]), position=(0, 0, 1000)),
-            node("World", children=[world for _template, world in LAYOUTS]),
+                     # One entry per level: each level's own ground.
+                     groundMaterials=[table["ground"] for table in DRIVING_LEVELS]), position=(0, 0, 1000)),
             levels(),
-            camera("DetachCamera", (harbour + 16, 6, GOODS_YARD_Z - 14), (harbour, 2.0, GOODS_YARD_Z - 2), depth=5,
+            camera("DetachCamera", (16, 6, GOODS_YARD_Z - 14), (0, 2.0, GOODS_YARD_Z - 2), depth=5,
                    active=False),
             station_scenes(),
             canvas(),
