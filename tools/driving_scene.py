@@ -20,8 +20,8 @@ How the description is laid out, for a level designer:
   - Levels 3 to 11 reuse the three layouts for now: to give one its own layout, add a layout
     function and name it in LEVEL_LAYOUTS.
 
-Lamps that mean stop are crosses, lamps that mean go are rings. Touch targets are at least 96
-canvas units (the canvas is laid out for 1920 x 1080).
+Lamps that mean stop are crosses, lamps that mean go are rings. The interface (controls, read-outs,
+hints and panels) is laid out in driving_hud.py.
 
 Run from anywhere: python3 tools/driving_scene.py        (--check: compare with the committed file)
 """
@@ -32,8 +32,8 @@ import copy
 
 from railway_prefabs import STOP_RED, group, part, templates as prefab_templates
 import scene_sounds
-from scenekit import (GAME, AMBER, GREEN, INK, MUTED, NAVY, OVERLAY, WHITE, box, call, comp, icon, image, kinematic,
-                      label, look_at, main, node, rect, round_button, stretch)
+from driving_hud import CRASH_REASONS, canvas, loading_canvas
+from scenekit import GAME, INK, WHITE, box, call, comp, kinematic, look_at, main, node
 
 RAIL_Y = 0.5          # the rails' top above the ground: where a vehicle's origin rides
 LEVELS = GAME["levels"]["driving"]
@@ -53,9 +53,6 @@ LOCOMOTIVES = [  # (name, template, body colour, wagon template, wagon look name
     ("Freight", "Locomotive.Steam", "#4f9d69", "Wagon.Tank", "TankWagon"),
 ]
 
-HALO = "#ffd54fa0"
-RED = "#c0392b"
-DIM = "#000000a8"
 
 
 # --- scene objects -------------------------------------------------------------------------------
@@ -172,7 +169,7 @@ def buffer_stop(name, x, z):
                           for i in range(4)])
     return node(name,
                box((3.6, 3.0, 1.2), (0, 1.6, 0)),
-               comp("TrainBarrier"),
+               comp("TrainBarrier", failureReason=CRASH_REASONS["buffer stop"]),
                comp("IgnoreCollision", trainsToIgnore=["Train/Wagons"]),
                position=(x, RAIL_Y, z),
                children=[part("PostL", "box", (0.35, 1.6, 0.35), (-1.5, 0.8, 0.3), "#2b2e33"),
@@ -203,7 +200,7 @@ def road_car(name, z, speed, limit):
     looks = [look["name"] for look in car_looks()]
     return node(name,
                comp("AICar", cars=[f"./{look}" for look in looks], speed=speed, limit=limit),
-               box((2.0, 1.7, 4.6), (0, 1.0, 0)), kinematic(), comp("TrainBarrier"),
+               box((2.0, 1.7, 4.6), (0, 1.0, 0)), kinematic(), comp("TrainBarrier", failureReason=CRASH_REASONS["road car"]),
                position=(0, 0.1, z), children=[node(look, template=f"Car.{look}") for look in looks])
 
 
@@ -271,7 +268,7 @@ def rail_crossing(name, z, trigger_z, world):
         node("Rails", comp("Spline", points=[[0, RAIL_Y, -420], [0, RAIL_Y, 420]])),
         node("CrossingTrain",
             comp("AITrain", trains=[f"./{l['name']}" for l in looks], speed=0.5, limit=260),
-            box((3.2, 4.0, 36), (0, 2.3, -10)), kinematic(), comp("TrainBarrier"), comp("IgnoreCollisionOnDemand"),
+            box((3.2, 4.0, 36), (0, 2.3, -10)), kinematic(), comp("TrainBarrier", failureReason=CRASH_REASONS["crossing train"]), comp("IgnoreCollisionOnDemand"),
             position=(0, RAIL_Y, -170), children=looks),
     ])
     triggers = node(name, position=(0, 0, z), children=[
@@ -755,209 +752,6 @@ def station_scenes():
     ])
 
 
-# --- the interface -------------------------------------------------------------------------------
-
-def wide_button(name, pos, size, text, *components, sprite=None, color=AMBER, text_color=INK, anchor=(0.5, 0.5), active=True):
-    kids = []
-    if sprite:
-        kids.append(icon(sprite, size[1] * 0.55, (-size[0] / 2 + size[1] * 0.5, 0), text_color))
-        kids.append(node("Label", rect(pos=(size[1] * 0.25, 0), size=(size[0] - size[1], size[1])), label(text, 42, text_color)))
-    else:
-        kids.append(node("Label", stretch(), label(text, 44, text_color)))
-    return node(name, rect(pos, size, anchor), image(color, corner=size[1] / 2), *components, active=active, children=kids)
-
-
-def toggle(name, anchor, pos, sprite, caption, on_text, off_text, default=False, **flags):
-    """A toggleButton: its locomotive actions act on every tap, its caption shows on or off (a
-    lights button shows its on or off icon instead of a fixed one)."""
-    fields = {"toggleText": "./Caption", "inputText": caption, "enableText": on_text, "disableText": off_text}
-    if default:
-        fields["defaultCondition"] = True
-    fields.update(flags)
-    children = []
-    if flags.get("isLights"):
-        fields["lightOnImage"] = "./LightOn"
-        fields["lightOffImage"] = "./LightOff"
-        children = [node("LightOn", rect(size=(60, 60)), image(AMBER, "light_on", raycast=False)),
-                    node("LightOff", rect(size=(60, 60)), image(WHITE, "light_off", raycast=False))]
-    return round_button(name, anchor, pos, sprite, comp("toggleButton", **fields), caption=caption, children=children)
-
-
-def controls():
-    """The driving controls (mobileUISettings): hidden while a station scene plays."""
-    bl, br, bc, tl, tc, tr = (0, 0), (1, 0), (0.5, 0), (0, 1), (0.5, 1), (1, 1)
-    settings = "Canvas/Controls"
-    throttle = node("Throttle", rect((175, 330), (150, 480), bl), image("#0d2238b0", corner=75),
-                   comp("ThrottleSlider", radius=200, axis="Vertical", handle="./Handle"),
-                   children=[node("Forward", rect(pos=(0, 205), size=(120, 40)), label("FWD", 28, MUTED)),
-                             node("Reverse", rect(pos=(0, -205), size=(120, 40)), label("REV", 28, MUTED)),
-                             node("Notch", rect(size=(110, 6)), image("#ffffff60", raycast=False)),
-                             node("Handle", rect(size=(130, 130)), image("#f4f4f4", "circle", raycast=False),
-                                 children=[node("Grip", rect(size=(70, 14)), image("#0d2238", raycast=False))])])
-    gauge = node("Gauge", rect((300, 330), (48, 470), bl), image("#0d2238b0", corner=24, raycast=False), children=[
-        node("Forward", rect(pos=(0, 117), size=(30, 226)),
-            image(GREEN, raycast=False, imageType="Filled", fillMethod="Vertical", fillAmount=0), active=False),
-        node("Reverse", rect(pos=(0, -117), size=(30, 226)),
-            image(AMBER, raycast=False, imageType="Filled", fillMethod="Vertical", fillAmount=0), active=False),
-    ])
-    junction = []
-    for side, x, sprite, op in (("Left", -120, "fork_left", "LeftTracksSelected"), ("Right", 120, "fork_right", "RightTracksSelected")):
-        selected = node("Selected", rect(pos=(0, 112), size=(120, 22)), image(AMBER, corner=11, raycast=False),
-                       comp("Animation", clips=["RoutePulse"], clip="RoutePulse"), comp("ArrowSignal"),
-                       active=side == "Left")
-        junction.append(round_button(f"Junction{side}", bc, (x, 120), sprite,
-                                     comp("Button", onClick=[call("Managers", "trackSwitchController", op),
-                                                             call(f"{settings}/Junction{side}/Selected", "ArrowSignal", "PlayAnimation")]),
-                                     size=170, children=[selected]))
-    left_grid = [
-        toggle("LeftDoor", bl, (100, 660), "door", "Door L", ": open", ": shut", isLeftCabin=True),
-        toggle("RightDoor", bl, (250, 660), "door", "Door R", ": open", ": shut", isRightCabin=True),
-        toggle("Uncouple", bl, (400, 660), "uncouple", "Uncouple", "", "", isDetach=True),
-        toggle("SpeedUp", bl, (100, 830), "arrow_up", "Top speed", " +", " +", isIncreaseSpeed=True),
-        toggle("SpeedDown", bl, (250, 830), "arrow_down", "Top speed", " -", " -", isDecreaseSpeed=True),
-        round_button("InputMode", bl, (400, 830), "swipe", comp("Button", onClick=[call(settings, "mobileUISettings", "ToggleInput")]),
-                     caption="Input"),
-    ]
-    right_grid = [
-        toggle("Engine", br, (-110, 430), "engine", "Engine", ": on", ": off", default=True, isEngine=True),
-        toggle("Lights", br, (-260, 430), None, "Lights", ": on", ": off", isLights=True),
-        toggle("CabLights", br, (-110, 600), "light_on", "Cab", ": on", ": off", isInternalLights=True),
-        toggle("Horn", br, (-260, 600), "horn", "Horn", "", "", isHonk=True),
-        toggle("Bell", br, (-110, 770), "bell", "Bell", ": on", ": off", isBell=True),
-        round_button("Camera", br, (-260, 770), "camera", comp("Button", onClick=[call(settings, "mobileUISettings", "ToggleCameras")]),
-                     caption="Camera"),
-    ]
-    top = node("TopBar", stretch(), children=[
-        round_button("Pause", tl, (90, -90), "pause", comp("Button", onClick=[call("Managers", "UIManager", "PauseGame")]), size=120),
-        node("LevelLabel", rect((0, -70), (560, 100), tc), image(OVERLAY, corner=30, raycast=False), label("Level", 46)),
-        round_button("GameSpeed", tr, (-90, -90), "speed", comp("Button", onClick=[call("Managers", "GameManager", "ToggleSpeed")]),
-                     size=120, inside="2x"),
-    ])
-    return node("Controls", stretch(),
-               comp("mobileUISettings", joystick="./Throttle", forward="./Forward", backward="./Backward",
-                    cams=[f"Train/Locomotive/Cameras/{n}" for n in ("Chase", "FreightCab", "SideView", "TopView")],
-                    engineCams=[f"Train/Locomotive/Cameras/{n}" for n in ("ShunterCab", "ExpressCab")],
-                    completePanel="Canvas/CompletePanel", currentLevelText="./TopBar/LevelLabel"),
-               children=[
-                   tutorial_panel(),
-                   throttle,
-                   round_button("Forward", bl, (175, 450), "arrow_up", comp("button"), size=180, active=False),
-                   round_button("Backward", bl, (175, 210), "arrow_down", comp("button"), size=180, active=False),
-                   gauge,
-                   round_button("Brake", br, (-170, 190), "brake", comp("button", isBrakes=True, brakeSettings=settings),
-                                comp("Button"), size=230, color="#c0392be0", inside="BRAKE"),
-                   round_button("FastForward", br, (-420, 120), "fast_forward", comp("button", isFaster=True), size=150),
-                   *junction, *left_grid, *right_grid, top,
-               ])
-
-
-
-def halo(name, anchor, pos, size, corner):
-    return node(name, rect(pos, size, anchor), image(HALO, raycast=False, corner=corner), active=False)
-
-
-def tutorial_panel():
-    bl, br, bc = (0, 0), (1, 0), (0.5, 0)
-    return node("TutorialPanel", stretch(), active=False, children=[
-        halo("SliderHalo", bl, (175, 330), (230, 560), 115),
-        halo("BrakeHalo", br, (-170, 190), (300, 300), 150),
-        halo("LeftHalo", bc, (-120, 120), (240, 240), 120),
-        halo("RightHalo", bc, (120, 120), (240, 240), 120),
-        halo("LightsHalo", br, (-260, 430), (180, 180), 90),
-        halo("HornHalo", br, (-260, 600), (180, 180), 90),
-        node("TextHolder", rect((0, -200), (980, 120), (0.5, 1)), image(NAVY, corner=30, raycast=False), active=False,
-            children=[node("Sentence", rect(size=(950, 110)), label("", 42))]),
-    ])
-
-
-def banner(name, text, sprite, color, y=-340, width=1100):
-    return node(name, rect((0, y), (width, 130), (0.5, 1)), image(color, corner=30, raycast=False), active=False, children=[
-        icon(sprite, 80, (-width / 2 + 80, 0), INK),
-        node("Text", rect(pos=(50, 0), size=(width - 200, 120)), label(text, 44, INK)),
-    ])
-
-
-def card(title, height, *children):
-    return node("Card", rect(size=(900, height)), image(NAVY, corner=40), children=[
-        node("Title", rect((0, -80), (800, 100), (0.5, 1)), label(title, 64)), *children])
-
-
-def panels():
-    ui = "Managers"
-    stars = []
-    for i in range(3):
-        x = (i - 1) * 190
-        stars.append(node(f"Empty{i + 1}", rect(pos=(x, 0), size=(160, 160)), image("#ffffff40", "star", raycast=False)))
-    stars += [node(f"Star{i + 1}", rect(pos=((i - 1) * 190, 0), size=(160, 160)), image("#ffd54f", "star", raycast=False),
-                  active=False) for i in range(3)]
-    pause = node("PausePanel", stretch(), image(DIM), active=False, children=[card(
-        "Paused", 640,
-        wide_button("Resume", (0, 90), (560, 120), "Resume", comp("Button", onClick=[call(ui, "UIManager", "ResumeGame")]),
-                    sprite="play"),
-        wide_button("Restart", (0, -50), (560, 120), "Restart level", comp("Button", onClick=[call(ui, "UIManager", "ResetGame")]),
-                    sprite="restart", color=WHITE),
-        wide_button("Menu", (0, -190), (560, 120), "Main menu", comp("Button", onClick=[call(ui, "UIManager", "GoToMainMenu")]),
-                    sprite="home", color=WHITE),
-    )])
-    complete = node("CompletePanel", stretch(), image(DIM), active=False, children=[card(
-        "Level complete!", 860,
-        node("Stars", rect(pos=(0, 200), size=(600, 170)), children=stars),
-        node("Reward", rect(pos=(0, 60), size=(600, 90)), children=[
-            icon("cash", 70, (-120, 0), AMBER), node("Amount", rect(pos=(40, 0), size=(260, 90)), label("+500", 56, AMBER))]),
-        wide_button("DoubleCash", (0, -70), (640, 120), "Double it: watch a video",
-                    comp("Button", onClick=[call(ui, "UIManager", "RewardDouble")]), sprite="video", color=GREEN, text_color=WHITE),
-        node("CashDoubled", rect(pos=(0, -70), size=(640, 120)), label("Cash doubled: +500 more!", 44, GREEN), active=False),
-        wide_button("Continue", (0, -210), (640, 120), "Continue",
-                    comp("Button", onClick=[call(ui, "UIManager", "ContineGame")]), sprite="next"),
-        wide_button("Menu", (0, -350), (640, 110), "Main menu",
-                    comp("Button", onClick=[call(ui, "UIManager", "GoToMainMenu")]), sprite="home", color=WHITE),
-    )])
-    game_over = node("GameOverPanel", stretch(), image(DIM), active=False, children=[card(
-        "Level failed", 700,
-        wide_button("Restart", (0, 120), (640, 120), "Try again",
-                    comp("Button", onClick=[call(ui, "UIManager", "ResetGame")]), sprite="restart"),
-        wide_button("SkipLevel", (0, -20), (640, 120), "Skip level: watch a video",
-                    comp("Button", onClick=[call(ui, "UIManager", "RewardSkip")]), sprite="video", color=GREEN, text_color=WHITE),
-        wide_button("Menu", (0, -160), (640, 120), "Main menu",
-                    comp("Button", onClick=[call(ui, "UIManager", "GoToMainMenu")]), sprite="home", color=WHITE),
-    )])
-    return [pause, complete, game_over]
-
-
-def canvas():
-    return node("Canvas", comp("Canvas", referenceResolution=[1920, 1080], matchWidthOrHeight=0.5), stretch(), children=[
-        controls(),
-        banner("RoadWarning", "Road crossing: cars are crossing the line!", "warning", AMBER),
-        banner("RailWarning", "Railway crossing: a train is crossing, stop at the red lamps!", "warning", AMBER),
-        banner("ReverseHint", "Pull the throttle back to reverse onto the wagons and couple them", "arrow_down", WHITE),
-        banner("CoupledHint", "Wagons coupled! Push the throttle forward to set off", "couple", WHITE),
-        banner("DetachedHint", "Wagons uncoupled. Push the throttle forward to drive on", "arrow_up", WHITE),
-        node("OffTrackWarning", rect(pos=(0, 160), size=(1200, 170)), label("OFF THE RAILS!", 110, "#ff5a4a"), active=False),
-        node("LeftStationWarning", rect(pos=(0, 160), size=(1400, 170)),
-            label("You left the station too early!", 80, "#ff5a4a"), active=False),
-        wide_button("DetachButton", (-330, 80), (440, 140), "Uncouple wagons",
-                    comp("toggleButton", isDetach=True),
-                    comp("Button", onClick=[call("Managers", "UIManager", "DisableDetatchButton")]),
-                    sprite="uncouple", anchor=(1, 0.5), active=False),
-        wide_button("SkipButton", (-200, 110), (300, 120), "Skip",
-                    comp("Button", onClick=[call("Managers", "TrackLevelsManager", "SkipAnimation")]),
-                    sprite="skip", anchor=(1, 0), active=False),
-        *panels(),
-    ])
-
-
-def loading_canvas():
-    return node("LoadingCanvas", comp("Canvas", referenceResolution=[1920, 1080], sortOrder=30), stretch(), children=[
-        node("LoadingScreen", stretch(), image(NAVY), comp("LoadingPanel", loadingBar="./BarBack/Bar"), active=False,
-            children=[
-                icon("train", 200, (0, 140), AMBER),
-                node("Title", rect(pos=(0, -20), size=(800, 100)), label("Loading...", 60)),
-                node("BarBack", rect(pos=(0, -140), size=(900, 44)), image("#0d2238", corner=22, raycast=False), children=[
-                    node("Bar", stretch(), image(AMBER, corner=22, raycast=False, imageType="Filled", fillAmount=0))]),
-            ]),
-    ])
-
-
 # --- managers and the whole scene ----------------------------------------------------------------
 
 def managers():
@@ -983,7 +777,8 @@ def managers():
                     loadingScreen="LoadingCanvas/LoadingScreen", detatchButton="Canvas/DetachButton", detatchAreas=goods_yards,
                     wagons=[f"Train/Wagons/Wagon{i + 1}" for i in range(3)], detachCam="DetachCamera",
                     joystick="Canvas/Controls/Throttle", forwardInstuction="Canvas/DetachedHint",
-                    beforeReward="Canvas/CompletePanel/Card/DoubleCash", afterReward="Canvas/CompletePanel/Card/CashDoubled"),
+                    beforeReward="Canvas/CompletePanel/Card/DoubleCash", afterReward="Canvas/CompletePanel/Card/CashDoubled",
+                    failureReasonText="Canvas/GameOverPanel/Card/Reason"),
                comp("GameManager", player="Train", mobileUI="Canvas/Controls", gameOverPanel="Canvas/GameOverPanel",
                     trackLevels="Levels"),
                comp("trackSwitchController", **switch),

@@ -13,14 +13,16 @@ the presses meant for that button while it is shown.
 Run from anywhere: python3 tools/menu_scene.py
 """
 import scene_sounds
-from scenekit import (GAME, AMBER, GREEN, INK, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, band, button, call, image, label, main,
-                      node, rect, stretch)
+from scenekit import (GAME, AMBER, GREEN, INK, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, band, button, call, image, label,
+                      loading_screen, main, node, rect, stretch)
 
 MANAGER = "Menu"
 
 # Colours of the menu's own (the shared ones are the kit's)
 TILE = "#2b6a9e"
 DIM = "#000000b0"
+LOCKED = "#0d2238e0"      # a padlock over a picture: the picture hints through
+LOCKED_SOLID = "#0d2238"  # a padlock over a number: the number must not show
 
 LEVEL_COLOURS = ["#3a7ca5", "#4f9d69", "#c1666b", "#7d5ba6", "#d68c45", "#2f8f9d",
                  "#8a9a5b", "#b5651d", "#5c6bc0", "#a1887f", "#26a69a", "#ef6c00"]
@@ -55,8 +57,15 @@ def title(text, y=440):
 
 
 def back_button(target):
-    return button("BackButton", (110, -90), (120, 120), "", menu_call("OpenMenu", target), color=PANEL,
-                  text_color=WHITE, icon="arrow_left", anchor=(0, 1))
+    return button("BackButton", (100, -90), (130, 130), "", menu_call("OpenMenu", target), color=PANEL,
+                  text_color=WHITE, icon="arrow_left", anchor=(0, 1), safe=True)
+
+
+def icon_button(name, x, sprite, caption, action):
+    """An icon with its name under it, on the main panel's bottom row."""
+    return button(name, (x, 20), (130, 130), "", action, PANEL, WHITE, sprite,
+                  children=[node("Caption", rect((0, -95), (200, 46)), image(NAVY_DARK, corner=23, raycast=False),
+                                 label(caption, 32, MUTED))])
 
 
 def panel(name, *children, components=()):
@@ -67,7 +76,8 @@ def panel(name, *children, components=()):
 # --- panels ----------------------------------------------------------------------------------
 
 def main_menu():
-    profile = node("Profile", rect((250, -110), (420, 140), anchor=(0, 1)), image(PANEL, corner=30),
+    profile = node("Profile", rect((250, -100), (420, 140), anchor=(0, 1), safe=True,
+                                   portrait={"pos": (250, -240)}), image(PANEL, corner=30),
                    {"type": "Button", "onClick": [menu_call("OpenMenu", "Canvas/AvatarSettings")]},
                    children=[
                        node("AvatarFrame", rect((-140, 0), (110, 110)), image(TILE, corner=55, raycast=False)),
@@ -78,25 +88,31 @@ def main_menu():
     return panel(
         "MainMenu",
         profile,
-        node("Title", rect((0, 330), (1000, 160)), label("RAILHEAD", 130, AMBER)),
-        node("Subtitle", rect((0, 220), (1000, 60)), label("Drive the line. Run the network.", 40, MUTED)),
-        button("PlayButton", (0, 50), (560, 150), "Play", menu_call("OpenMenu", "Canvas/ModeSelection"), icon="play", font=64),
-        button("TrainsButton", (0, -130), (560, 120), "Showroom", menu_call("OpenMenu", "Canvas/Trains"),
-               color=TILE, text_color=WHITE, icon="train"),
-        button("DailyButton", (0, -280), (560, 120), "Daily rewards", menu_call("OpenDailyRewards"),
-               color=GREEN, text_color=WHITE, icon="gift"),
-        node("IconRow", rect((0, -440), (620, 120)), children=[
-            button("SettingsButton", (-240, 0), (120, 120), "", menu_call("OpenMenu", "Canvas/Settings"), PANEL, WHITE, "settings"),
-            button("RateButton", (-80, 0), (120, 120), "", menu_call("OpenMenu", "Canvas/Rate"), PANEL, WHITE, "star"),
-            button("MoreGamesButton", (80, 0), (120, 120), "", menu_call("OpenMenu", "Canvas/MoreGames"), PANEL, WHITE, "menu"),
-            button("ExitButton", (240, 0), (120, 120), "", menu_call("OpenMenu", "Canvas/Exit"), PANEL, WHITE, "exit"),
+        node("Title", rect((0, 350), (1000, 150), portrait={"pos": (0, 520)}), label("RAILHEAD", 120, AMBER)),
+        node("Subtitle", rect((0, 250), (1000, 60), portrait={"pos": (0, 420)}),
+             label("Drive the line. Run the network.", 40, MUTED)),
+        button("PlayButton", (0, 110), (560, 150), "Play", menu_call("OpenMenu", "Canvas/ModeSelection"), icon="play", font=64,
+               portrait={"pos": (0, 200)}),
+        button("TrainsButton", (-290, -50), (520, 130), "Showroom", menu_call("OpenMenu", "Canvas/Trains"),
+               color=TILE, text_color=WHITE, icon="train", portrait={"pos": (0, 10)}),
+        button("DailyButton", (290, -50), (520, 130), "Daily rewards", menu_call("OpenDailyRewards"),
+               color=GREEN, text_color=WHITE, icon="gift", portrait={"pos": (0, -160)}),
+        node("IconRow", rect((0, -250), (620, 180), portrait={"pos": (0, -400)}), children=[
+            icon_button("SettingsButton", -120, "settings", "Settings", menu_call("OpenMenu", "Canvas/Settings")),
+            # Rating and more games lead nowhere yet: hidden until they do.
+            button("RateButton", (-80, 20), (130, 130), "", menu_call("OpenMenu", "Canvas/Rate"), PANEL, WHITE, "star",
+                   active=False),
+            button("MoreGamesButton", (80, 20), (130, 130), "", menu_call("OpenMenu", "Canvas/MoreGames"), PANEL, WHITE, "menu",
+                   active=False),
+            icon_button("ExitButton", 120, "exit", "Quit", menu_call("OpenMenu", "Canvas/Exit")),
         ]),
     )
 
 
 def mode_selection():
-    def card(name, x, icon, caption, sub, target):
-        return button(name, (x, 0), (440, 520), "", menu_call("OpenMenu", target), color=TILE, text_color=WHITE, children=[
+    def card(name, x, y, icon, caption, sub, target):
+        return button(name, (x, 0), (440, 520), "", menu_call("OpenMenu", target), color=TILE, text_color=WHITE,
+                      portrait={"pos": (0, y)}, children=[
             node("Picture", rect((0, 80), (220, 220)), image(WHITE, icon, raycast=False)),
             node("Caption", rect((0, -100), (420, 80)), label(caption, 56)),
             node("Levels", rect((0, -170), (420, 60)), label(sub, 36, MUTED)),
@@ -104,12 +120,12 @@ def mode_selection():
     return panel(
         "ModeSelection",
         title("Choose a mode"),
-        card("DriveCard", -260, "train", "Drive", "12 levels", "Canvas/Levels"),
-        card("TMCard", 260, "signal", "Traffic control", "14 levels", "Canvas/TMLevels"),
+        card("DriveCard", -260, 330, "train", "Drive", "12 levels", "Canvas/Levels"),
+        card("TMCard", 260, -250, "signal", "Traffic control", "14 levels", "Canvas/TMLevels"),
         # Over the TM card while the mode is locked; it takes the card's presses.
-        node("TMLock", rect((260, 0), (440, 520)), image(DIM, corner=110), children=[
-            node("LockIcon", rect((0, 40), (180, 180)), image(WHITE, "lock", raycast=False))]),
-        node("TMLockText", rect((260, -330), (520, 80)), label("Complete driving level 5 to unlock", 34, AMBER)),
+        node("TMLock", rect((260, 0), (440, 520), portrait={"pos": (0, -250)}), image(LOCKED, corner=110), children=[
+            node("LockIcon", rect((0, 60), (160, 160)), image(WHITE, "lock", raycast=False)),
+            node("Why", rect((0, -130), (400, 130)), label("Complete driving level 5 to unlock", 36, AMBER))]),
         back_button("Canvas/MainMenu"),
     )
 
@@ -119,19 +135,26 @@ def levels():
     for n in range(DRIVING_LEVELS):
         kids = [
             node("Picture", rect((0, 40), (260, 260)), image(WHITE, "train", raycast=False)),
-            node("Name", rect((0, -170), (800, 90)), label(f"Level {n + 1}", 60)),
+            node("Name", rect((0, -170), (800, 90)), label(f"Level {n + 1} of {DRIVING_LEVELS}", 56)),
         ]
         if n > 0:
-            kids.append(padlock((0, 0), (900, 500), icon_size=200, corner=40))
+            lock = padlock((0, 0), (900, 500), icon_size=160, corner=40)
+            lock["children"][0]["components"][0] = rect((0, 60), (160, 160))
+            lock["children"].append(node("Why", rect((0, -150), (800, 110)),
+                                         label(f"Level {n + 1} of {DRIVING_LEVELS}: complete level {n} to unlock", 40, AMBER)))
+            kids.append(lock)
         previews.append(node(f"Level{n + 1}", stretch(), image(LEVEL_COLOURS[n], corner=40, raycast=False),
                              children=kids, active=n == 0))
     return panel(
         "Levels",
         title("Select a level"),
-        node("Previews", rect((0, 60), (900, 500)), children=previews),
-        button("PrevButton", (-380, -360), (140, 140), "", menu_call("PrevLevel"), PANEL, WHITE, "chevron_left"),
-        button("StartButton", (0, -360), (460, 140), "Start", menu_call("StartGame"), icon="play", font=56),
-        button("NextButton", (380, -360), (140, 140), "", menu_call("NextLevel"), PANEL, WHITE, "chevron_right"),
+        node("Previews", rect((0, 50), (900, 500), portrait={"size": (900, 700)}), children=previews),
+        button("PrevButton", (-380, -340), (140, 140), "", menu_call("PrevLevel"), PANEL, WHITE, "chevron_left",
+               portrait={"pos": (-380, -440)}),
+        button("StartButton", (0, -340), (460, 140), "Start", menu_call("StartGame"), icon="play", font=56,
+               portrait={"pos": (0, -440)}),
+        button("NextButton", (380, -340), (140, 140), "", menu_call("NextLevel"), PANEL, WHITE, "chevron_right",
+               portrait={"pos": (380, -440)}),
         back_button("Canvas/ModeSelection"),
     )
 
@@ -146,7 +169,9 @@ def tm_levels():
         kids = [button("Button", (0, 0), (size, size), str(n + 1), menu_call("StartTMGame", n), color=TILE,
                        text_color=WHITE, font=64)]
         if n > 0:
-            kids.append(padlock((0, 0), (size, size), icon_size=90, corner=size / 4))
+            lock = padlock((0, 0), (size, size), icon_size=90, corner=size / 4)
+            lock["components"][1]["color"] = LOCKED_SOLID
+            kids.append(lock)
         slots.append(node(f"Slot{n + 1}", rect((x, y), (size, size)), children=kids))
     return panel(
         "TMLevels",
@@ -164,34 +189,32 @@ def picker(name, heading, pictures, select, close):
                               menu_call(select, i + 1), TILE, WHITE, picture))
     return node(name, stretch(), image(DIM), active=False, children=[
         node("Card", rect((0, 0), (800, 700)), image(PANEL, corner=40), children=[
-            node("Heading", rect((0, 280), (700, 90)), label(heading, 52)),
+            node("Heading", rect((-40, 280), (600, 90)), label(heading, 52)),
             node("Choices", rect((0, -20), (700, 500)), children=choices),
-            button("CloseButton", (350, 300), (100, 100), "", menu_call(close), NAVY_DARK, WHITE, "close"),
+            button("CloseButton", (320, 275), (130, 130), "", menu_call(close), NAVY_DARK, WHITE, "close"),
         ])])
 
 
 def name_field(name, y, caption, on_end):
-    return node(name, rect((0, y), (700, 110)), image(WHITE, corner=20),
-                {"type": "InputField", "textComponent": "./Text", "onEndEdit": [menu_call(on_end)]},
-                children=[
-                    node("Caption", rect((0, 80), (700, 50)), label(caption, 34, MUTED, "MiddleLeft")),
-                    node("Text", rect((0, 0), (660, 100)), label("", 44, INK, "MiddleLeft")),
-                ])
+    """A text field and its caption above it (beside it, not inside: the field is the white box)."""
+    return [node(name + "Caption", rect((0, y + 90), (700, 50)), label(caption, 34, MUTED, "MiddleLeft")),
+            node(name, rect((0, y), (700, 130)), image(WHITE, corner=20),
+                 {"type": "InputField", "textComponent": "./Text", "onEndEdit": [menu_call(on_end)]},
+                 children=[node("Text", rect((0, 0), (660, 110)), label("", 44, INK, "MiddleLeft"))])]
 
 
 def avatar_settings():
     def portrait(name, x, heading, opener, picture):
-        return node(name, rect((x, 230), (220, 220)), image(TILE, corner=110),
-                    {"type": "Button", "onClick": [menu_call(opener)]}, children=[
-                        node("Picture", rect((0, 0), (150, 150)), image(WHITE, picture, raycast=False)),
-                        node("Heading", rect((0, -140), (320, 50)), label(heading, 34, MUTED)),
-                    ])
+        return [node(name, rect((x, 250), (220, 220)), image(TILE, corner=110),
+                     {"type": "Button", "onClick": [menu_call(opener)]}, children=[
+                         node("Picture", rect((0, 0), (150, 150)), image(WHITE, picture, raycast=False))]),
+                node(name + "Heading", rect((x, 110), (320, 50)), label(heading, 34, MUTED))]
     creator = node("AvatarCreator", stretch(), children=[
-        portrait("DriverPortrait", -200, "Tap to choose", "OpenDriverLogo", "person"),
-        portrait("CompanyBadge", 200, "Your company", "OpenCompanyLogo", "train"),
-        name_field("DriverNameField", -60, "Driver name", "SetDriverName"),
-        name_field("CompanyNameField", -230, "Company name", "SetCompanyName"),
-        button("DoneButton", (0, -400), (420, 120), "Done", menu_call("OpenMenu", "Canvas/MainMenu"), icon="check"),
+        *portrait("DriverPortrait", -200, "Tap to choose", "OpenDriverLogo", "person"),
+        *portrait("CompanyBadge", 200, "Your company", "OpenCompanyLogo", "train"),
+        *name_field("DriverNameField", -40, "Driver name", "SetDriverName"),
+        *name_field("CompanyNameField", -225, "Company name", "SetCompanyName"),
+        button("DoneButton", (0, -370), (420, 130), "Done", menu_call("OpenMenu", "Canvas/MainMenu"), icon="check"),
     ])
     return panel(
         "AvatarSettings",
@@ -204,12 +227,13 @@ def avatar_settings():
 
 def settings():
     def row(name, y, icon, caption, toggle, op):
-        return node(name, rect((0, y), (700, 140)), image(PANEL, corner=30, raycast=False), children=[
-            node("Icon", rect((-270, 0), (90, 90)), image(WHITE, icon, raycast=False)),
-            node("Caption", rect((-40, 0), (300, 100)), label(caption, 48, WHITE, "MiddleLeft")),
-            node(toggle, rect((250, 0), (120, 120)), image(GREEN, "check", corner=30),
-                 {"type": "Button", "onClick": [menu_call(op)]}),
-        ])
+        # The whole row is the switch: a press anywhere on it toggles.
+        return node(name, rect((0, y), (700, 140)), image(PANEL, corner=30), {"type": "Button", "onClick": [menu_call(op)]},
+                    children=[
+                        node("Icon", rect((-270, 0), (90, 90)), image(WHITE, icon, raycast=False)),
+                        node("Caption", rect((-40, 0), (300, 100)), label(caption, 48, WHITE, "MiddleLeft")),
+                        node(toggle, rect((250, 0), (110, 110)), image(GREEN, "check", corner=30, raycast=False)),
+                    ])
     return panel(
         "Settings",
         title("Settings"),
@@ -220,7 +244,8 @@ def settings():
 
 
 def card_panel(name, heading, message, buttons, extra=()):
-    return panel(name, node("Card", rect((0, 0), (900, 600)), image(PANEL, corner=40), children=[
+    # A question over the menu: everything behind it is dimmed and out of reach.
+    return panel(name, node("Dim", stretch(), image(DIM)), node("Card", rect((0, 0), (900, 600)), image(PANEL, corner=40), children=[
         node("Heading", rect((0, 200), (800, 100)), label(heading, 60)),
         node("Message", rect((0, 60), (800, 120)), label(message, 40, MUTED)),
         *extra, *buttons]))
@@ -228,8 +253,8 @@ def card_panel(name, heading, message, buttons, extra=()):
 
 def exit_menu():
     return card_panel("Exit", "Leave the yard?", "Your progress is saved.", [
-        button("YesButton", (-180, -180), (300, 120), "Quit", menu_call("QuitGame"), color="#c1666b", text_color=WHITE),
-        button("NoButton", (180, -180), (300, 120), "Stay", menu_call("OpenMenu", "Canvas/MainMenu")),
+        button("YesButton", (-180, -180), (300, 130), "Quit", menu_call("QuitGame"), color="#c1666b", text_color=WHITE),
+        button("NoButton", (180, -180), (300, 130), "Stay", menu_call("OpenMenu", "Canvas/MainMenu")),
     ])
 
 
@@ -237,24 +262,24 @@ def rate_menu():
     stars = [node(f"Star{i + 1}", rect(((i - 2) * 110, -40), (96, 96)), image(AMBER, "star", raycast=False))
              for i in range(5)]
     return card_panel("Rate", "Enjoying Railhead?", "Tell other drivers what you think.", [
-        button("RateButton", (-180, -200), (300, 120), "Rate", menu_call("OpenMenu", "Canvas/MainMenu"), icon="star"),
-        button("LaterButton", (180, -200), (300, 120), "Later", menu_call("OpenMenu", "Canvas/MainMenu"),
+        button("RateButton", (-180, -200), (300, 130), "Rate", menu_call("OpenMenu", "Canvas/MainMenu"), icon="star"),
+        button("LaterButton", (180, -200), (300, 130), "Later", menu_call("OpenMenu", "Canvas/MainMenu"),
                color=TILE, text_color=WHITE),
     ], extra=stars)
 
 
 def more_games():
     return card_panel("MoreGames", "More games", "New lines are being laid. Check back soon!", [
-        button("OkButton", (0, -180), (300, 120), "OK", menu_call("OpenMenu", "Canvas/MainMenu")),
+        button("OkButton", (0, -180), (300, 130), "OK", menu_call("OpenMenu", "Canvas/MainMenu")),
     ])
 
 
 def showroom():
     pictures, sheets, buttons = [], [], []
     for i, (name, colour, sheet) in enumerate(LOCOMOTIVES):
-        pictures.append(node(f"Picture{i}", rect((0, 170), (460, 260)), image(colour, "train", raycast=False),
+        pictures.append(node(f"Picture{i}", rect((0, 190), (460, 230)), image(colour, "train", raycast=False),
                              active=i == 0))
-        sheets.append(node(f"Sheet{i}", rect((0, -40), (800, 150)), label(sheet, 36, MUTED), active=i == 0))
+        sheets.append(node(f"Sheet{i}", rect((0, -20), (800, 140)), label(sheet, 36, MUTED), active=i == 0))
         kids = [
             node("Outline", rect((0, 0), (264, 174)), image(AMBER, corner=44, raycast=False), active=i == 0),
             node("Face", rect((0, 0), (240, 150)), image(colour, corner=36)),
@@ -266,7 +291,7 @@ def showroom():
             kids.append(node("BuyMarker", rect((0, -35), (220, 50)), label(str(PRICES[i]), 34, AMBER)))
             kids.append(node("OwnedMarker", rect((0, -35), (50, 50)), image(WHITE, "check", raycast=False),
                              active=False))
-        buttons.append(node(f"Train{i}", rect(((i - 1) * 300, -220), (240, 150)),
+        buttons.append(node(f"Train{i}", rect(((i - 1) * 300, -200), (240, 150)),
                             {"type": "Button", "onClick": [menu_call("SelectATrain", i, target="Canvas/Trains",
                                                                  component="TrainButtonScaler")]},
                             {"type": "ScaleObject", "finalScale": [1.15, 1.15, 1], "animationDuration": 0.2,
@@ -291,8 +316,8 @@ def showroom():
         "Trains",
         title("Showroom"),
         node("Stage", stretch(), children=pictures + sheets + buttons),
-        button("BuyTrainButton", (0, -410), (420, 120), "Buy: 1500", menu_call("BuyTrain", **showroom_call), active=False),
-        button("SelectTrainButton", (0, -410), (420, 120), "Select", menu_call("SelectTheTrain", **showroom_call),
+        button("BuyTrainButton", (0, -360), (420, 130), "Buy: 1500", menu_call("BuyTrain", **showroom_call), active=False),
+        button("SelectTrainButton", (0, -360), (420, 130), "Select", menu_call("SelectTheTrain", **showroom_call),
                color=GREEN, text_color=WHITE),
         back_button("Canvas/MainMenu"),
         components=[scaler],
@@ -330,23 +355,10 @@ def daily_rewards_canvas():
             node("Heading", rect((0, 360), (800, 100)), label("Daily rewards", 64)),
             node("Days", stretch(), children=days),
             node("Status", rect((0, -225), (900, 60)), label("", 40, MUTED)),
-            button("ClaimButton", (0, -335), (420, 110), "Claim", menu_call("Claim", **panel_call), icon="gift"),
-            button("CloseButton", (440, 370), (100, 100), "", menu_call("Close", **panel_call), NAVY_DARK, WHITE, "close"),
+            button("ClaimButton", (0, -335), (420, 130), "Claim", menu_call("Claim", **panel_call), icon="gift"),
+            button("CloseButton", (420, 350), (130, 130), "", menu_call("Close", **panel_call), NAVY_DARK, WHITE, "close"),
         ]),
     ])
-
-
-def loading_screen():
-    return node("LoadingScreen", {"type": "Canvas", "sortOrder": 10}, stretch(),
-                {"type": "LoadingPanel", "loadingBar": "./BarBack/Bar"}, active=False, children=[
-                    node("Backdrop", stretch(), image(NAVY)),
-                    node("Title", rect((0, 120), (1000, 140)), label("RAILHEAD", 110, AMBER)),
-                    node("Message", rect((0, 0), (1000, 60)), label("Loading the line...", 44, MUTED)),
-                    node("BarBack", rect((0, -120), (900, 48)), image(NAVY_DARK, corner=24, raycast=False), children=[
-                        node("Bar", stretch(), image(AMBER, corner=24, raycast=False, imageType="Filled",
-                                                     fillMethod="Horizontal", fillAmount=0.0)),
-                    ]),
-                ])
 
 
 def manager():
@@ -380,7 +392,7 @@ def manager():
         "locks": [f"Canvas/Levels/Previews/Level{n + 1}/Lock" for n in range(1, DRIVING_LEVELS)],
         "TMLocks": [f"Canvas/TMLevels/Grid/Slot{n + 1}/Lock" for n in range(1, TM_LEVELS)],
         "TMLock": "Canvas/ModeSelection/TMLock",
-        "TMLockText": "Canvas/ModeSelection/TMLockText",
+        "TMLockText": "Canvas/ModeSelection/TMLock/Why",
         "cashText": "Canvas/CashBar/Amount",
     })
     return node(MANAGER, fields, {"type": "IntegrationDailyRewards"}, {"type": "IntegrationTimedRewards"})
@@ -392,13 +404,14 @@ def scene():
             node("Ground", band(0, 170), image("#1d3d5e", raycast=False)),
             node("Rail", band(150, 12), image("#6b7f95", raycast=False)),
         ]),
-        main_menu(), mode_selection(), levels(), tm_levels(), avatar_settings(), settings(),
-        exit_menu(), showroom(), rate_menu(), more_games(),
-        node("CashBar", rect((-200, -80), (320, 100), anchor=(1, 1)), image(NAVY_DARK, corner=50, raycast=False),
+        # Under the panels, so that a question over the menu dims the cash too.
+        node("CashBar", rect((-200, -80), (320, 100), anchor=(1, 1), safe=True), image(NAVY_DARK, corner=50, raycast=False),
              children=[
                  node("Icon", rect((-110, 0), (60, 60)), image(AMBER, "cash", raycast=False)),
                  node("Amount", rect((30, 0), (200, 80)), label("1000", 48, WHITE, "MiddleLeft")),
              ]),
+        main_menu(), mode_selection(), levels(), tm_levels(), avatar_settings(), settings(),
+        exit_menu(), showroom(), rate_menu(), more_games(),
     ])
     return {
         "// ": "The main menu (build index 0). Written by tools/menu_scene.py: edit that and run it.",
@@ -411,7 +424,7 @@ def scene():
             node("Screenshots", {"type": "TakeScreenshot"}),  # F9 saves a picture
             canvas,
             daily_rewards_canvas(),
-            loading_screen(),
+            loading_screen("Loading the line..."),
         ],
     }
 

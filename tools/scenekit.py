@@ -13,6 +13,8 @@ import math
 import os
 import sys
 
+from scenekit_schema import remember, validate
+
 # The numbers the game shares with the generators: scenes' build indices and level counts.
 with open(os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "assets", "game.json"),
           encoding="utf-8") as _numbers:
@@ -30,9 +32,13 @@ PANEL = "#1f4e79"      # a card's face
 OVERLAY = "#0d2238c8"  # controls and read-outs drawn over the moving world: the world shows through
 
 
-def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
-    """A rectangle pinned to one anchor point; values that are the defaults are left out."""
+def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5), portrait=None, safe=False):
+    """A rectangle pinned to one anchor point; values that are the defaults are left out.
+    `portrait` gives the place on a screen held upright: a dict of pos, size, anchor and pivot,
+    each left as in landscape when absent. `safe` keeps it clear of the screen's notches."""
     c = {"type": "RectTransform"}
+    if safe:
+        c["safeArea"] = True
     if tuple(anchor) != (0.5, 0.5):
         c["anchorMin"] = list(anchor)
         c["anchorMax"] = list(anchor)
@@ -41,7 +47,27 @@ def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
     c["sizeDelta"] = list(size)
     if tuple(pivot) != (0.5, 0.5):
         c["pivot"] = list(pivot)
+    if portrait:
+        unknown = set(portrait) - {"pos", "size", "anchor", "pivot"}
+        if unknown:
+            raise TypeError("rect(portrait=) got unknown keys: " + ", ".join(sorted(unknown)))
+        if "anchor" in portrait:
+            c["portraitAnchorMin"] = list(portrait["anchor"])
+            c["portraitAnchorMax"] = list(portrait["anchor"])
+        if "pos" in portrait:
+            c["portraitAnchoredPosition"] = list(portrait["pos"])
+        if "size" in portrait:
+            c["portraitSizeDelta"] = list(portrait["size"])
+        if "pivot" in portrait:
+            c["portraitPivot"] = list(portrait["pivot"])
     return c
+
+
+def safe_area():
+    """The whole screen less its notches and rounded corners: the parent of controls that a
+    finger or an eye must reach."""
+    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+            "anchoredPosition": [0, 0], "sizeDelta": [0, 0], "safeArea": True}
 
 
 def band(bottom, height):
@@ -95,14 +121,14 @@ def node(name, *components, children=(), active=True, id=None, tag=None, templat
         o["components"] = list(components)
     if children:
         o["children"] = list(children)
-    return o
+    return remember(o)
 
 
 def comp(kind, **fields):
     """A component of any type with its fields given as keywords."""
     c = {"type": kind}
     c.update(fields)
-    return c
+    return remember(c)
 
 
 def call(target, component, method, *args):
@@ -136,7 +162,7 @@ def look_at(eye, target):
 
 
 def button(name, pos, size, caption, action, color=AMBER, text_color=INK, icon=None, font=44,
-           anchor=(0.5, 0.5), children=(), active=True):
+           anchor=(0.5, 0.5), children=(), active=True, portrait=None, safe=False):
     kids = []
     if icon and caption:
         kids.append(node("Icon", rect((-size[0] / 2 + size[1] / 2 + 10, 0), (size[1] * 0.6, size[1] * 0.6)),
@@ -147,7 +173,7 @@ def button(name, pos, size, caption, action, color=AMBER, text_color=INK, icon=N
     else:
         kids.append(node("Label", stretch(), label(caption, font, text_color)))
     kids.extend(children)
-    return node(name, rect(pos, size, anchor), image(color, corner=min(size) / 4),
+    return node(name, rect(pos, size, anchor, portrait=portrait, safe=safe), image(color, corner=min(size) / 4),
                 {"type": "Button", "onClick": [action]}, children=kids, active=active)
 
 
@@ -155,18 +181,37 @@ def icon(sprite, size, pos=(0, 0), color=WHITE):
     return node("Icon", rect(pos=pos, size=(size, size)), image(color, sprite, raycast=False))
 
 
-def round_button(name, anchor, pos, sprite, *components, size=120, color=OVERLAY, caption=None, inside=None, active=True,
-                 children=()):
+def round_button(name, anchor, pos, sprite, *components, size=130, color=OVERLAY, caption=None, inside=None, active=True,
+                 children=(), portrait=None):
     """A round button: its icon (none when sprite is None), a caption under it (outside the
-    circle, on a backing of its own) or a word inside it."""
-    kids = [icon(sprite, size * 0.5, (0, size * 0.1 if inside else 0))] if sprite else []
+    circle, on a backing of its own) or a word inside it. Captions and words are 32 units high,
+    12 dp on the smallest phone."""
+    kids = [icon(sprite, size * 0.5, (0, size * 0.12 if inside else 0))] if sprite else []
     if inside is not None:
-        kids.append(node("Word", rect(pos=(0, -size * 0.3), size=(size, size * 0.26)), label(inside, size * 0.17)))
+        kids.append(node("Word", rect(pos=(0, -size * 0.27), size=(size * 0.9, 40)), label(inside, 32)))
     if caption is not None:
-        kids.append(node("Caption", rect(pos=(0, -size / 2 - 22), size=(146, 34)), image(OVERLAY, corner=17, raycast=False),
-                        label(caption, 22)))
-    return node(name, rect(pos, (size, size), anchor), image(color, "circle"), *components, active=active,
-               children=kids + list(children))
+        kids.append(node("Caption", rect(pos=(0, -size / 2 - 28), size=(CAPTION_WIDTH, 46)),
+                         image(OVERLAY, corner=23, raycast=False), label(caption, 32)))
+    return node(name, rect(pos, (size, size), anchor, portrait=portrait), image(color, "circle"), *components,
+                active=active, children=kids + list(children))
+
+
+CAPTION_WIDTH = 206  # "Door L: shut" at 32 units
+
+
+def loading_screen(message):
+    """The canvas a scene shows while the next one loads: the game's name, a line of its own and
+    the bar LoadingPanel fills."""
+    return node("LoadingScreen", {"type": "Canvas", "sortOrder": 10}, stretch(),
+                {"type": "LoadingPanel", "loadingBar": "./BarBack/Bar"}, active=False, children=[
+                    node("Backdrop", stretch(), image(NAVY)),
+                    node("Title", rect((0, 120), (1000, 140)), label("RAILHEAD", 110, AMBER)),
+                    node("Message", rect((0, 0), (1000, 60)), label(message, 44, MUTED)),
+                    node("BarBack", rect((0, -120), (900, 48)), image(NAVY_DARK, corner=24, raycast=False), children=[
+                        node("Bar", stretch(), image(AMBER, corner=24, raycast=False, imageType="Filled",
+                                                     fillMethod="Horizontal", fillAmount=0.0)),
+                    ]),
+                ])
 
 
 def tidy(value):
@@ -197,6 +242,7 @@ def main(relative_path, document):
     whether the committed file matches what this generator writes."""
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     path = os.path.join(root, relative_path)
+    validate(document)
     text = dump(tidy(document)) + "\n"
     if "--check" in sys.argv[1:]:
         try:

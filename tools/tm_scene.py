@@ -28,8 +28,8 @@ import sys
 
 import railway_prefabs as prefabs
 import scene_sounds
-from scenekit import (GAME, AMBER, GREEN, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, box, button, call, image, kinematic, label, main,
-                      node, rect, stretch)
+from scenekit import (GAME, AMBER, GREEN, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, box, button, call, image, kinematic,
+                      label, loading_screen, main, node, rect, safe_area, stretch)
 
 TM_LEVELS = GAME["levels"]["tm"]
 LEVELS = "Levels"          # the level manager's object
@@ -678,13 +678,13 @@ def flow_call(method, *args):
 
 def caption(text):
     # Bottom left, clear of the stations in the middle of the map.
-    return node("Caption", rect((490, 90), (900, 120), anchor=(0, 0)), image(NAVY_DARK + "c0", raycast=False, corner=30),
+    return node("Caption", rect((490, 90), (900, 120), anchor=(0, 0), safe=True), image(NAVY_DARK + "c0", raycast=False, corner=30),
                 children=[node("Text", rect((0, 0), (860, 110)), label(text, 34))])
 
 
 def level_companions():
     hint = lambda name, icon, text, active=True: node(  # noqa: E731
-        name, rect((490, 250), (900, 150), anchor=(0, 0)), image(NAVY_DARK + "e0", raycast=False, corner=40),
+        name, rect((490, 250), (900, 150), anchor=(0, 0), safe=True), image(NAVY_DARK + "e0", raycast=False, corner=40),
         active=active, children=[
             node("Icon", rect((-370, 0), (100, 100)), image(AMBER, icon, raycast=False)),
             node("Text", rect((60, 0), (720, 130)), label(text, 40)),
@@ -706,7 +706,7 @@ def level_companions():
              children=[caption("Tap a signal to turn it red and hold the next train; tap it again to let it go")]),
         node("Level2UI", stretch(), active=False, children=[
             caption("Switch the lever before the first train comes; it is locked while the works train is on it"),
-            button("LeverButton", (-260, 230), (400, 130), "Lever", {
+            button("LeverButton", (-260, 230), (400, 130), "Lever", safe=True, action={
                 "object": f"{LEVELS}/Level2/Junctions/Lever", "component": "SplineChanger", "method": "ToggleSpline"},
                 icon="junction", anchor=(1, 0)),
         ]),
@@ -734,33 +734,33 @@ def canvas():
     complete = card("CompletePanel", "Level complete!", [
         stars,
         node("Cash", rect((0, 10), (600, 70)), label("+500 cash", 48, AMBER)),
-        button("BeforeReward", (0, -100), (560, 110), "Double your cash", flow_call("RewardDouble"), icon="video",
+        button("BeforeReward", (0, -100), (560, 130), "Double your cash", flow_call("RewardDouble"), icon="video",
                color=GREEN, text_color=WHITE),
-        node("AfterReward", rect((0, -100), (560, 110)), label("Cash doubled: +500 more", 44, AMBER), active=False),
-        button("ContinueButton", (140, -260), (360, 110), "Continue", flow_call("ContineGame"), icon="next"),
-        button("MenuButton", (-200, -260), (260, 110), "Menu", flow_call("GoToMainMenu"), icon="home",
+        node("AfterReward", rect((0, -100), (560, 130)), label("Cash doubled: +500 more", 44, AMBER), active=False),
+        button("ContinueButton", (140, -265), (360, 130), "Continue", flow_call("ContineGame"), icon="next"),
+        button("MenuButton", (-200, -265), (260, 130), "Menu", flow_call("GoToMainMenu"), icon="home",
                color=NAVY_DARK, text_color=WHITE),
     ])
     game_over = card("GameOverPanel", "Trains collided!", [
         node("Message", rect((0, 150), (800, 80)), label("Two trains met on the line.", 44, MUTED)),
-        button("RestartButton", (0, 20), (520, 110), "Try again", flow_call("ResetGame"), icon="restart"),
-        button("SkipButton", (0, -120), (520, 110), "Skip this level", flow_call("RewardSkip"), icon="video",
+        button("RestartButton", (0, 30), (520, 130), "Try again", flow_call("ResetGame"), icon="restart"),
+        button("SkipButton", (0, -125), (520, 130), "Skip this level", flow_call("RewardSkip"), icon="video",
                color=GREEN, text_color=WHITE),
-        button("MenuButton", (0, -260), (520, 110), "Main menu", flow_call("GoToMainMenu"), icon="home",
+        button("MenuButton", (0, -280), (520, 130), "Main menu", flow_call("GoToMainMenu"), icon="home",
                color=NAVY_DARK, text_color=WHITE),
     ])
     pause = card("PausePanel", "Paused", [
-        button("ResumeButton", (0, 120), (520, 110), "Resume", flow_call("ResumeGame"), icon="play"),
-        button("RestartButton", (0, -20), (520, 110), "Restart level", flow_call("ResetGame"), icon="restart",
+        button("ResumeButton", (0, 120), (520, 130), "Resume", flow_call("ResumeGame"), icon="play"),
+        button("RestartButton", (0, -30), (520, 130), "Restart level", flow_call("ResetGame"), icon="restart",
                color=NAVY_DARK, text_color=WHITE),
-        button("MenuButton", (0, -160), (520, 110), "Main menu", flow_call("GoToMainMenu"), icon="home",
+        button("MenuButton", (0, -180), (520, 130), "Main menu", flow_call("GoToMainMenu"), icon="home",
                color=NAVY_DARK, text_color=WHITE),
-    ], size=(900, 620))
+    ], size=(900, 640))
     warning = node("WarningSign", stretch(), active=False, children=[
         node("Icon", rect((0, 60), (260, 260)), image(RED, "warning", raycast=False)),
         node("Text", rect((0, -120), (900, 100)), label("Collision!", 80, RED)),
     ])
-    hud = node("HUD", stretch(), children=[
+    hud = node("HUD", safe_area(), children=[
         node("TrainsBox", rect((280, -70), (500, 100), anchor=(0, 1)), image(NAVY_DARK + "d0", raycast=False, corner=50),
              children=[
                  node("Icon", rect((-195, 0), (70, 70)), image(AMBER, "train", raycast=False)),
@@ -771,19 +771,6 @@ def canvas():
     ])
     return node("Canvas", {"type": "Canvas"}, stretch(),
                 children=[hud, *level_companions(), warning, pause, complete, game_over])
-
-
-def loading_screen():
-    return node("LoadingScreen", {"type": "Canvas", "sortOrder": 10}, stretch(),
-                {"type": "LoadingPanel", "loadingBar": "./BarBack/Bar"}, active=False, children=[
-                    node("Backdrop", stretch(), image(NAVY)),
-                    node("Title", rect((0, 120), (1000, 140)), label("RAILHEAD", 110, AMBER)),
-                    node("Message", rect((0, 0), (1000, 60)), label("Setting the points...", 44, MUTED)),
-                    node("BarBack", rect((0, -120), (900, 48)), image(NAVY_DARK, corner=24, raycast=False), children=[
-                        node("Bar", stretch(), image(AMBER, corner=24, raycast=False, imageType="Filled",
-                                                     fillMethod="Horizontal", fillAmount=0.0)),
-                    ]),
-                ])
 
 
 # --- the scene ------------------------------------------------------------------------------
@@ -847,7 +834,7 @@ def scene():
             flow(),
             node("Music", {"type": "AudioSource", "clip": "tm_theme", "loop": True, "playOnAwake": True}),
             canvas(),
-            loading_screen(),
+            loading_screen("Setting the points..."),
         ],
     }
 

@@ -35,6 +35,8 @@ void OfftrackCheck::apply() {
 void OfftrackCheck::onCollisionEnter(const Collision& collision) {
   if (!collision.gameObject || !collision.gameObject->compareTag("Player")) return;  // wagons are ignored
   log("Collided!");
+  if (auto* ui = scene().findOne<UIManager>())
+    ui->explainFailure("Your train came off the rails: too fast into a curve, or past the end of the line.");
   start(FlashDeathAndDie());
 }
 

@@ -1,6 +1,7 @@
 #include "driving/TrainBarrier.h"
 
 #include "driving/TrainDeath.h"
+#include "driving/UIManager.h"
 #include "platform/physics/Collision.h"
 #include "platform/scenefile/Registry.h"
 
@@ -10,9 +11,11 @@ void TrainBarrier::onCollisionEnter(const Collision& collision) {
   const GameObject* body = collision.gameObject;
   if (!body) return;
   if (!body->get<TrainDeath>() && !body->compareTag("Player") && !body->compareTag("Wagon")) return;
+  if (auto* ui = scene().findOne<UIManager>())
+    ui->explainFailure(failureReason.empty() ? std::string("Your train hit a barrier.") : failureReason);
   if (auto* death = scene().findOne<TrainDeath>()) death->Death();
 }
 
-RAILHEAD_COMPONENT(TrainBarrier) {}
+RAILHEAD_COMPONENT(TrainBarrier) { c.field("failureReason", &TrainBarrier::failureReason); }
 
 }  // namespace railhead

@@ -6,6 +6,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/ThrottleSlider.h"
 #include "state/CustomAnalytics.h"
 #include "state/Progress.h"
@@ -130,8 +131,14 @@ void UIManager::GameOver() {
   CustomAnalytics::eventMessage(eventName("L_F_"));
 }
 
+void UIManager::explainFailure(std::string reason) {
+  if (failureReason_.empty()) failureReason_ = std::move(reason);
+}
+
 Routine UIManager::ShowGameOverPanel() {
   co_await seconds(1.5);
+  if (failureReasonText)
+    failureReasonText->text = failureReason_.empty() ? std::string("The train could not go on.") : failureReason_;
   setShown(gameOverPanel, true);
 }
 
@@ -180,6 +187,8 @@ RAILHEAD_COMPONENT(UIManager) {
       .op("DoubleCash", &UIManager::DoubleCash)
       .op("SkipLevel", &UIManager::SkipLevel)
       .op("MissionComplete", &UIManager::MissionComplete)
+      .field("failureReasonText", &UIManager::failureReasonText)
+      .readOnly<std::string>("failureReason", [](const UIManager& u) { return u.failureReason(); })
       .op("GameOver", &UIManager::GameOver)
       .op("EnableDetatchButton", &UIManager::EnableDetatchButton)
       .op("DisableDetatchButton", &UIManager::DisableDetatchButton);

@@ -6,6 +6,7 @@
 
 namespace railhead {
 
+class Text;
 class ThrottleSlider;
 
 // The driving level's panels and outcome: pause, completion with stars and cash, game over,
@@ -29,6 +30,8 @@ class UIManager final : public Component {
   GameObject* beforeReward = nullptr;
   GameObject* afterReward = nullptr;
   bool rewarded = false;
+  // Where the game-over panel says what went wrong (optional).
+  Text* failureReasonText = nullptr;
 
   void PauseGame();
   void ResumeGame();
@@ -44,6 +47,12 @@ class UIManager final : public Component {
   void EnableDetatchButton();
   void DisableDetatchButton();
 
+  // What ended (or will end) the level, in the player's words, from the part that fails it; the
+  // first one told is the one the game-over panel shows. Told before GameOver(), or earlier by
+  // a part that sees the failure coming (a train that ran through its last platform).
+  void explainFailure(std::string reason);
+  const std::string& failureReason() const { return failureReason_; }
+
   void onStart() override;
   void update() override;
 
@@ -52,6 +61,8 @@ class UIManager final : public Component {
   Routine DisableWagons();
   Routine ShowStars();
   Routine ShowGameOverPanel();
+
+  std::string failureReason_;
 };
 
 }  // namespace railhead

@@ -23,9 +23,27 @@ void platformStopper::onTriggerStay(Collider& other) {
 }
 
 void platformStopper::onTriggerExit(Collider& other) {
-  if (!isPause && !isDetatch) return;  // driving through a final platform just goes on
-  if (!other.gameObject().get<LocomotiveController>()) return;
+  auto* loco = other.gameObject().get<LocomotiveController>();
+  if (!loco) return;
+  auto* ui = scene().findOne<UIManager>();
+  if (!isPause && !isDetatch) {
+    // Driving through a final platform just goes on, but whatever stops the train next
+    // started here.
+    if (ui && !alreadyCalled && loco->currentSpeed() > 0.0f)
+      ui->explainFailure("You ran past the platform at " + station() + ": brake sooner and stop inside it.");
+    return;
+  }
+  if (ui)
+    ui->explainFailure(isDetatch ? "You left " + station() + " before uncoupling the wagons: stop there and uncouple."
+                                 : "You left " + station() + " too early: stop inside the platform and wait for the passengers.");
   if (auto* levels = scene().findOne<TrackLevelsManager>()) levels->LeftTheStation();
+}
+
+std::string platformStopper::station() const {
+  if (!stationName.empty()) return stationName;
+  std::string name = gameObject().name();
+  if (name.size() > 4 && name.compare(name.size() - 4, 4, "Stop") == 0) name.resize(name.size() - 4);
+  return name;
 }
 
 void platformStopper::CompleteLevel() {
@@ -65,6 +83,7 @@ RAILHEAD_COMPONENT(platformStopper) {
       .field("isPause", &platformStopper::isPause)
       .field("isDetatch", &platformStopper::isDetatch)
       .field("deadTrainWagons", &platformStopper::deadTrainWagons)
+      .field("stationName", &platformStopper::stationName)
       .op("CompleteLevel", &platformStopper::CompleteLevel);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -18,6 +19,10 @@ class platformStopper final : public Component {
   bool isPause = false;
   bool isDetatch = false;
   std::vector<GameObject*> deadTrainWagons;
+  // The station's name as the driver reads it; empty: the object's name without "Stop".
+  std::string stationName;
+
+  std::string station() const;
 
   void CompleteLevel();
 

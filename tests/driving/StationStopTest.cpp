@@ -150,6 +150,25 @@ TEST_F(StationStop, PassingThroughAnIntermediatePlatformFails) {
   EXPECT_EQ(count("L_F_0"), 1);
 }
 
+TEST_F(StationStop, TheFailureSaysWhichStopWentWrongAndHow) {
+  struct Case {
+    const char* kind;
+    Platform platform;
+    const char* reason;  // "" when nothing went wrong
+  };
+  const Case cases[] = {
+      {"through an intermediate platform", {.isPause = true}, "You left Platform0 too early"},
+      {"through a detach platform", {.isDetatch = true}, "You left Platform0 before uncoupling"},
+      {"through a final platform", {}, "You ran past the platform at Platform0"},
+  };
+  for (const Case& c : cases) {
+    build(-60, {c.platform});
+    driveUntilZ(100);
+    run(0.5);
+    EXPECT_EQ(ui().failureReason().rfind(c.reason, 0), 0u) << c.kind << ": " << ui().failureReason();
+  }
+}
+
 TEST_F(StationStop, WagonsAndOtherBodiesNeverCount) {
   // The volume covers the wagon (12 m behind the locomotive) and a stray body, not the locomotive.
   build(0, {{.z = -12, .length = 4, .isPause = true}});

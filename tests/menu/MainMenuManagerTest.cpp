@@ -206,14 +206,14 @@ TEST_F(MainMenu, NamesSwitchesAndPictures) {
   EXPECT_EQ(store.getString("CompanyName"), "Northern Lines");
 
   menu().OpenMenu(menu().settingsMenu);
-  click("Canvas/Settings/MusicRow/MusicButton");
-  click("Canvas/Settings/SoundRow/SoundButton");
+  click("Canvas/Settings/MusicRow");
+  click("Canvas/Settings/SoundRow");
   EXPECT_EQ(store.getInt("Music"), 0);
   EXPECT_EQ(store.getInt("Sound"), 0);
   EXPECT_EQ(menu().musicButton->sprite, menu().off);
   EXPECT_EQ(menu().soundButton->sprite, menu().off);
   EXPECT_FALSE(shown("MenuMusic"));
-  click("Canvas/Settings/MusicRow/MusicButton");
+  click("Canvas/Settings/MusicRow");
   EXPECT_EQ(store.getInt("Music"), 1);
   EXPECT_TRUE(shown("MenuMusic"));
 

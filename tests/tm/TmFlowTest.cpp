@@ -113,6 +113,7 @@ TEST(TmFlow, GameOverReportsEveryCallButShowsItsSequenceOnce) {
   rig.flow().GameOver();
   rig.flow().GameOver();
   EXPECT_EQ(rig.count("L_F_12"), 2);
+  EXPECT_EQ(rig.scene().routines().count(), 1u);  // the second call started no second sequence
   EXPECT_TRUE(rig.flow().warningSign->activeSelf());
   rig.fx.run(1.9);
   EXPECT_FALSE(rig.flow().gameOverPanel->activeSelf());

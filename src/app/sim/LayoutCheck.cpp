@@ -67,9 +67,9 @@ Rect drawnText(const TextLayout& laid, const Rect& box, const TextStyle& style) 
   return Rect{min, min + extent};
 }
 
-// What a text is drawn on: the nearest shown picture or backing above it.
+// What a text is drawn on: its own backing, or the nearest shown picture or backing above it.
 const UiSystem::Element* panelOf(const std::vector<UiSystem::Element>& elements, size_t index) {
-  for (const GameObject* o = elements[index].object->parent(); o; o = o->parent()) {
+  for (const GameObject* o = elements[index].object; o; o = o->parent()) {
     if (o->get<Canvas>()) return nullptr;
     const auto* image = o->get<Image>();
     if (!image || !image->enabled() || image->color.a <= 0.05f) continue;
@@ -92,17 +92,25 @@ std::vector<std::string> checkLayout(const Scene& scene, const FontAtlas* atlas,
   for (const auto& e : elements) {
     if (!e.layout || !isTarget(*e.object)) continue;
     Vec2 centre = e.screenRect.center();
-    GameObject* hit = UiSystem::pressTarget(scene, centre);
-    if (hit && (within(hit, e.object) || within(e.object, hit))) {
-      inPlay.push_back(&e);
-      continue;
-    }
     GameObject* top = UiSystem::raycast(elements, centre);
+    // Under a full-screen panel drawn over it (a dimmed backdrop and its card), the target is
+    // out of play rather than broken.
     bool modal = false;
     for (const GameObject* o = top; o && !modal; o = o->parent())
-      for (const auto& other : elements)
-        if (other.object == o && other.layout && coversScreen(other.screenRect, screen.size)) modal = true;
-    if (hit || !modal) fault(*e.object, "a press on its centre lands on " + (top ? top->path() : std::string("nothing")));
+      if (!within(e.object, o))
+        for (const auto& other : elements)
+          if (other.object == o && other.layout && coversScreen(other.screenRect, screen.size)) modal = true;
+    // A padlock laid wholly over a locked button takes its presses on purpose.
+    const UiSystem::Element* cover = nullptr;
+    for (const auto& other : elements)
+      if (other.object == top && other.layout) cover = &other;
+    bool locked = cover && !isTarget(*top) && !within(top, e.object) && inside(e.screenRect, cover->screenRect);
+    if (modal || locked) continue;
+    GameObject* hit = UiSystem::pressTarget(scene, centre);
+    if (hit && (within(hit, e.object) || within(e.object, hit)))
+      inPlay.push_back(&e);
+    else
+      fault(*e.object, "a press on its centre lands on " + (top ? top->path() : std::string("nothing")));
   }
 
   for (const auto* e : inPlay) {

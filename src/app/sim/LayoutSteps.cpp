@@ -1,7 +1,7 @@
 // {"layout": {}} checks the user interface on screen now (LayoutCheck.h);
 // {"layout": {"show": ["Canvas/PausePanel", ...]}} then shows each listed object in turn, on its
-// own, checks again and hides it back. The step fails with every fault it found, each naming
-// the widget, so one run lists all that a screen size breaks.
+// own, checks again and hides it back. Every fault found names the widget; the script plays on
+// and the run fails at its end, so one run lists all that a screen size breaks.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -29,6 +29,8 @@ const FontAtlas* measuringFont() {
   return atlas.get();
 }
 
+size_t layoutSteps = 0;  // which layout step of the run found a fault
+
 bool checkLayoutStep(const Json& step, std::string& error) {
   if (!onlyKeys(step, {"layout"}, error)) return false;
   const Json& body = step["layout"];
@@ -46,6 +48,7 @@ bool checkLayoutStep(const Json& step, std::string& error) {
 }
 
 bool runLayoutStep(Simulator& sim, const Json& step, std::string& error) {
+  size_t stepNumber = ++layoutSteps;
   Scene* scene = sim.scene();
   if (!scene) return refuse(error, "no scene is live");
   const std::vector<std::string> base = checkLayout(*scene, measuringFont());
@@ -64,10 +67,11 @@ bool runLayoutStep(Simulator& sim, const Json& step, std::string& error) {
   }
   if (faults.empty()) return true;
   Vec2 size = sim.host().input.screenSize();
-  std::string message = std::to_string(faults.size()) + " layout fault(s) at " + std::to_string(int(size.x)) + "x" +
+  std::string message = "layout check " + std::to_string(stepNumber) + ": " + std::to_string(faults.size()) + " layout fault(s) at " + std::to_string(int(size.x)) + "x" +
                         std::to_string(int(size.y)) + "@" + std::to_string(sim.host().input.screenScale()).substr(0, 4) + ":";
   for (const std::string& f : faults) message += "\n  " + f;
-  return refuse(error, message);
+  sim.failAtEnd(message);
+  return true;
 }
 
 }  // namespace

@@ -249,6 +249,11 @@ int runSimulation(const SimOptions& options, std::ostream& err, const SimPicture
     if (!SimRegistry::step(step.kind)->run(sim, step.body, error))
       return finish(kSimStepFailed, "step " + std::to_string(i + 1) + " (" + step.kind + "): " + error);
   }
+  if (!sim.deferredFaults().empty()) {
+    std::string message;
+    for (const std::string& f : sim.deferredFaults()) message += (message.empty() ? "" : "\n") + f;
+    return finish(kSimStepFailed, message);
+  }
   return finish(kSimRan, "ran " + std::to_string(script.steps.size()) + " steps in " +
                              std::to_string(host.engine.time().frameCount) + " frames");
 }

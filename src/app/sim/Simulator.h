@@ -41,6 +41,10 @@ class Simulator {
   void noteTimeScale();
   // Build indices of the scenes that switched in, in order.
   const std::vector<int>& switchedIn() const { return switchedIn_; }
+  // A fault that should fail the run once the script has played on (a check that lists what it
+  // found and lets the later checks run too).
+  void failAtEnd(std::string message) { deferredFaults_.push_back(std::move(message)); }
+  const std::vector<std::string>& deferredFaults() const { return deferredFaults_; }
   // The name of a build index as scripts write it ("menu", or the named scene's name).
   std::string sceneName(int buildIndex) const;
 
@@ -55,6 +59,7 @@ class Simulator {
   float lastTimeScale_;
   std::unique_ptr<SceneWatch> watch_;
   std::vector<std::function<void()>> frameWatchers_;
+  std::vector<std::string> deferredFaults_;
 };
 
 }  // namespace railhead

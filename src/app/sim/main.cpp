@@ -3,12 +3,15 @@
 #include <iostream>
 
 #include "app/sim/SimRun.h"
+#include "platform/scenefile/Schema.h"
 
 int main(int argc, char** argv) {
   railhead::SimOptions options;
   railhead::SimPictures pictures;
   CLI::App app{"Plays Railhead headless from a script and writes a JSON-lines trace."};
-  app.add_option("--script", options.script, "the script to play (JSON)")->required();
+  bool schema = false;
+  app.add_flag("--schema", schema, "print the components, their fields and operations as JSON, and exit");
+  app.add_option("--script", options.script, "the script to play (JSON)");
   app.add_option("--trace", options.trace, "where the trace goes (default: standard output)");
   app.add_option("--data-dir", options.dataDir,
                  "keep the saved data in DIR/railhead.db (default: a fresh temporary store, removed at exit)");
@@ -25,6 +28,14 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     int code = app.exit(e);
     return code == 0 ? 0 : railhead::kSimBadScript;
+  }
+  if (schema) {
+    std::cout << railhead::registrySchema().dump(1) << "\n";
+    return 0;
+  }
+  if (options.script.empty()) {
+    std::cerr << "railhead-sim: --script is required\n";
+    return railhead::kSimBadScript;
   }
   return railhead::runSimulation(options, std::cerr, pictures);
 }

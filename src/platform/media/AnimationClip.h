@@ -43,6 +43,7 @@ struct AnimationClip {
 // Keys of a track must come in rising time order.
 template <>
 struct FieldCodec<AnimationClip> {
+  static constexpr const char* kTypeName = "animation";
   static bool read(const Json& j, AnimationClip& out, LoadContext& ctx);
   static Json write(const AnimationClip& clip);
 };

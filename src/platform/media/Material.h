@@ -22,6 +22,7 @@ struct Material {
 // with "color" and the optional "name", "emissive" and "transparent".
 template <>
 struct FieldCodec<Material> {
+  static constexpr const char* kTypeName = "material";
   static bool read(const Json& j, Material& out, LoadContext& ctx);
   static Json write(const Material& m);
 };

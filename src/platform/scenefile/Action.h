@@ -32,6 +32,7 @@ Action bindAction(GameObject& object, std::string_view component, std::string_vi
 
 template <>
 struct FieldCodec<Action> {
+  static constexpr const char* kTypeName = "call";
   static bool read(const Json& j, Action& out, LoadContext& ctx);
   static Json write(const Action& a) { return a.description(); }
 };

@@ -236,4 +236,47 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   }
 };
 
+// The name a schema gives a field's type: bool, int, number, text, vec2 to vec4 (a vec4 also
+// takes "#rrggbbaa"), object, transform, component (a reference to the object carrying it),
+// list<...>, enum:A|B|..., a codec's own kTypeName, else value.
+template <class T>
+struct IsList : std::false_type {};
+template <class T>
+struct IsList<std::vector<T>> : std::true_type {};
+
+template <class T>
+std::string fieldTypeName() {
+  if constexpr (requires { FieldCodec<T>::kTypeName; }) {
+    return FieldCodec<T>::kTypeName;
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return "bool";
+  } else if constexpr (std::is_integral_v<T>) {
+    return "int";
+  } else if constexpr (std::is_floating_point_v<T>) {
+    return "number";
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return "text";
+  } else if constexpr (std::is_same_v<T, Vec2>) {
+    return "vec2";
+  } else if constexpr (std::is_same_v<T, Vec3>) {
+    return "vec3";
+  } else if constexpr (std::is_same_v<T, Vec4>) {
+    return "vec4";
+  } else if constexpr (std::is_same_v<T, GameObject*>) {
+    return "object";
+  } else if constexpr (std::is_same_v<T, Transform*>) {
+    return "transform";
+  } else if constexpr (std::is_pointer_v<T>) {
+    return "component";
+  } else if constexpr (IsList<T>::value) {
+    return "list<" + fieldTypeName<typename T::value_type>() + ">";
+  } else if constexpr (std::is_enum_v<T>) {
+    std::string names = "enum:";
+    for (auto& [value, name] : EnumNames<T>::values) names += std::string(names.size() > 5 ? "|" : "") + name;
+    return names;
+  } else {
+    return "value";
+  }
+}
+
 }  // namespace railhead

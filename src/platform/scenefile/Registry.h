@@ -18,7 +18,9 @@ namespace railhead {
 
 struct FieldInfo {
   std::string name;
+  std::string type;  // as fieldTypeName<T>() names it
   bool required = false;
+  bool readOnly = false;
   std::function<bool(Component&, const Json&, LoadContext&)> read;
   std::function<Json(const Component&)> write;
 };
@@ -26,6 +28,7 @@ struct FieldInfo {
 struct OpInfo {
   std::string name;
   size_t arity = 0;
+  std::vector<std::string> args;  // each argument's type
   // Checks and decodes the arguments once; the returned call runs the operation.
   std::function<std::function<void()>(Component&, const Json& args, LoadContext&)> bind;
 };
@@ -72,6 +75,7 @@ class ClassBuilder {
     static_assert(std::is_base_of_v<B, T>);
     FieldInfo f;
     f.name = std::move(name);
+    f.type = fieldTypeName<M>();
     f.read = [member](Component& c, const Json& j, LoadContext& ctx) {
       return FieldCodec<M>::read(j, static_cast<T&>(c).*member, ctx);
     };
@@ -91,6 +95,7 @@ class ClassBuilder {
   ClassBuilder& property(std::string name, std::function<V(const T&)> get, std::function<void(T&, V)> set) {
     FieldInfo f;
     f.name = std::move(name);
+    f.type = fieldTypeName<V>();
     f.read = [set](Component& c, const Json& j, LoadContext& ctx) {
       V v{};
       if (!FieldCodec<V>::read(j, v, ctx)) return false;
@@ -106,6 +111,8 @@ class ClassBuilder {
   ClassBuilder& readOnly(std::string name, std::function<V(const T&)> get) {
     FieldInfo f;
     f.name = name;
+    f.type = fieldTypeName<V>();
+    f.readOnly = true;
     f.read = [name](Component&, const Json&, LoadContext& ctx) { return ctx.fail(name + " cannot be set"); };
     f.write = [get](const Component& c) { return FieldCodec<V>::write(get(static_cast<const T&>(c))); };
     info_.fields.push_back(std::move(f));
@@ -118,6 +125,7 @@ class ClassBuilder {
     OpInfo o;
     o.name = name;
     o.arity = sizeof...(A);
+    o.args = {fieldTypeName<std::decay_t<A>>()...};
     o.bind = [fn, name](Component& c, const Json& args, LoadContext& ctx) -> std::function<void()> {
       return bindCall<B, A...>(static_cast<T&>(c), fn, name, args, ctx, std::index_sequence_for<A...>{});
     };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,18 @@ TEST_F(Lifecycle, WhatBecameLiveStartsBeforeTheFramesPhysicsSteps) {
   scene().createObject("Late").add<PhysicsProbe>();
   engine.frame(0.02);
   EXPECT_EQ(gCalls, (std::vector<std::string>{"start", "fixed", "fixed"}));
+}
+
+// A frame that comes very late (a stall, a debugger) runs at most ten physics steps and drops
+// the rest of its backlog, instead of spiralling into ever longer frames.
+TEST_F(Lifecycle, ALateFrameCatchesUpAtMostTenPhysicsStepsAndForgetsTheRest) {
+  load([](Scene& s) { s.createObject("Body").add<PhysicsProbe>(); });
+  gCalls.clear();
+  engine.frame(1.0);
+  EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "fixed"), 10);
+  gCalls.clear();
+  engine.frame(0.02);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"fixed"}));
 }
 
 TEST_F(Lifecycle, SubtreeActivationFollowsAncestors) {

@@ -25,6 +25,22 @@ struct Stepper final : Component {
   void begin() { start(steps()); }
 };
 
+// Starts its routine from its first update, with waits that are over as soon as they begin.
+struct EagerStepper final : Component {
+  int steps = 0;
+  bool started = false;
+  Routine run() {
+    for (;;) {
+      ++steps;
+      co_await seconds(0.0);
+    }
+  }
+  void update() override {
+    if (!started) start(run());
+    started = true;
+  }
+};
+
 class Routines : public ::testing::Test, public testing::EngineFixture {
  protected:
   Stepper& stepper() { return *scene().findOne<Stepper>(true); }
@@ -36,6 +52,16 @@ class Routines : public ::testing::Test, public testing::EngineFixture {
 TEST_F(Routines, RunsAtOnceToItsFirstWait) {
   stepper().begin();
   EXPECT_EQ(stepper().marks.size(), 1u);
+}
+
+// A wait ends at the earliest in the next frame, however short: a routine that resumed in the
+// frame it began waiting would run its next step twice in one frame.
+TEST_F(Routines, AWaitNeverEndsInTheFrameItBegan) {
+  load([](Scene& s) { s.createObject("E").add<EagerStepper>(); });
+  auto& eager = *scene().findOne<EagerStepper>(true);
+  EXPECT_EQ(eager.steps, 1);
+  frames(3);
+  EXPECT_EQ(eager.steps, 4);
 }
 
 TEST_F(Routines, ScaledWaitsFollowTheTimeScale) {

@@ -145,6 +145,8 @@ TEST_F(SceneFiles, RefusesWrongFilesWithOneMessageNamingWhere) {
        "t.json: object 'A', component 'Lamp', field 'onClick': entry 0: Lamp has no operation 'Fly'"},
       {R"({"objects": [ {"name": "A", "position": [1, 2]} ]})", "t.json: object 'A': 'position' must be [x, y, z]"},
       {R"({"objects": [ {"name": 5} ]})", "t.json: object '?': every object needs a \"name\""},
+      {R"({"objects": [ {"name": "A", "id": "x"}, {"name": "B", "children": [ {"name": "C", "id": "x"} ]} ]})",
+       "t.json: object 'B/C': id \"x\" is used twice"},
       {R"({"templates": {"T": {"name": "T", "components": [ {"type": 3} ]}},
            "objects": [ {"template": "T", "components": [ {"type": "Lamp"} ]} ]})",
        "t.json: object 'T': every component needs a \"type\""},

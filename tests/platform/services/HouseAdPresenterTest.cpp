@@ -28,6 +28,7 @@ TEST(HouseAdPresenter, InterstitialOffersItsCloseButtonOnlyAfterTheCountdown) {
   EXPECT_EQ(p.view(kLandscape)->countdown, "Close in 1");
   p.advance(0.5);
   ASSERT_EQ(buttonsOn(p), std::vector{Button::Close});
+  EXPECT_EQ(p.view(kLandscape)->buttons[0].label, "Close");
 
   // A press off the button is taken by the card and does nothing; one on it closes the card.
   auto close = p.view(kLandscape)->buttons[0].area;
@@ -44,6 +45,7 @@ TEST(HouseAdPresenter, RewardedCardIsEarnedAtItsEndOrLostBySkipping) {
   HouseAdPresenter watched{houseAdTexts()};
   watched.showRewarded();
   EXPECT_EQ(buttonsOn(watched), std::vector{Button::Skip});
+  EXPECT_EQ(watched.view(kLandscape)->buttons[0].label, "Skip");
   watched.advance(4.9);
   EXPECT_FALSE(watched.takeRewardOutcome());
   watched.advance(0.1);

@@ -70,6 +70,8 @@ TEST_F(RewardCalendars, DailyPrizesAndBadRecords) {
   EXPECT_EQ(amounts, (std::vector<int>{100, 150, 200, 250, 300, 400, 1000}));
   EXPECT_EQ(daily.rewardOf(0).reward, 0);
   EXPECT_EQ(daily.rewardOf(8).reward, 0);
+  EXPECT_EQ(dailyPrizes().at(7).reward, 0);
+  EXPECT_EQ(dailyPrizes().at(-1).reward, 0);
 
   // A damaged record starts the cycle again instead of pointing past its end.
   store.setInt(DailyRewards::kLastClaimDayKey, clock.now().localDay - 1);

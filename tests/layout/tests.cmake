@@ -1,0 +1,20 @@
+# The layout check: every scene's screens and panels, played by the scripts of this folder, at the
+# screens players have: a desktop window, a phone both ways up with its notch and home bar, the
+# same phone at three pixels to the dp, and a 4:3 tablet. A run lists every fault it finds.
+set(layout_screens
+  "desktop=1280x720"
+  "phone_landscape=844x390@1:47,21,47,0"
+  "phone_portrait=390x844@1:0,34,0,47"
+  "phone_3x=2532x1170@3:47,21,47,0"
+  "tablet=1024x768")
+file(GLOB layout_scripts CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/*.json")
+foreach(script IN LISTS layout_scripts)
+  get_filename_component(name ${script} NAME_WE)
+  foreach(entry IN LISTS layout_screens)
+    string(REPLACE "=" ";" pair ${entry})
+    list(GET pair 0 screen_name)
+    list(GET pair 1 screen)
+    add_test(NAME layout.${name}.${screen_name}
+      COMMAND railhead-sim --script ${script} --screen ${screen} --trace /dev/null --assets ${PROJECT_SOURCE_DIR}/assets)
+  endforeach()
+endforeach()

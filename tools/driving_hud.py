@@ -1,0 +1,313 @@
+"""The driving scene's interface: the driver's controls and read-outs, the hints and warnings
+drawn over the world, the level panels and the loading screen. driving_scene.py puts canvas()
+and loading_canvas() into the scene; level tables never need to touch this file.
+
+Sizes are canvas units of a 1920 x 1080 reference fitted half to width, half to height. The
+smallest screen we lay out for, a phone of 844 x 390 dp, gets 0.4 pixels per unit and shows
+about 1880 x 930 units inside its safe area; a 4:3 tablet shows 1660 x 1250. So:
+  - every touch target is at least 130 units (48 dp on that phone) and every text 32 units
+    (12 dp);
+  - the controls keep to two blocks by the thumbs, two columns by three rows each, clear of a
+    middle strip 560 units wide; hints, warnings and the objective are drawn in that strip, on
+    panels of their own, so nothing said over the world covers a control;
+  - a screen held upright gets its own arrangement (`portrait=` places): the throttle and the
+    junctions under the left thumb, brake and fast-forward under the right, the toggles in four
+    columns above them and the read-outs along the top.
+Everything a finger or an eye must reach lies in the screen's safe area.
+"""
+from scenekit import (AMBER, GREEN, INK, MUTED, NAVY, OVERLAY, WHITE, call, comp, icon, image, label, node, rect,
+                      round_button, safe_area, stretch)
+
+# What the game-over panel says when the train hits one of these (TrainBarrier.failureReason).
+CRASH_REASONS = {
+    "buffer stop": "You ran into the buffer stop: that branch is a dead end, take the other one at the junction.",
+    "road car": "You hit a car at the road crossing: stop at the red lamps until the road is clear.",
+    "crossing train": "You ran into the crossing train: stop at the red lamps until it has passed.",
+}
+
+HALO = "#ffd54fa0"
+RED = "#c0392b"
+DIM = "#000000a8"
+BL, BR, BC, TL, TC, TR = (0, 0), (1, 0), (0.5, 0), (0, 1), (0.5, 1), (1, 1)
+UI = "Managers"
+CONTROLS = "Canvas/Controls"
+
+# Where each control sits: (anchor, position, size) in landscape, then in portrait.
+PLACES = {
+    "Throttle": ((BL, (110, 300), (150, 440)), (BL, (110, 300), (150, 440))),
+    "Gauge": ((BL, (215, 300), (40, 430)), (BL, (215, 300), (40, 430))),
+    "Forward": ((BL, (110, 400), (150, 150)), (BL, (110, 400), (150, 150))),
+    "Backward": ((BL, (110, 170), (150, 150)), (BL, (110, 170), (150, 150))),
+    "Brake": ((BR, (-150, 160), (230, 230)), (BR, (-150, 160), (230, 230))),
+    "FastForward": ((BR, (-380, 110), (150, 150)), (BR, (-150, 400), (150, 150))),
+    "JunctionLeft": ((BC, (-120, 120), (170, 170)), (BC, (-90, 110), (150, 150))),
+    "JunctionRight": ((BC, (120, 120), (170, 170)), (BC, (90, 110), (150, 150))),
+    "Pause": ((TL, (90, -80), (130, 130)), (TL, (90, -80), (130, 130))),
+    "GameSpeed": ((TR, (-90, -80), (130, 130)), (TR, (-90, -80), (130, 130))),
+    "DetachButton": ((BC, (0, 330), (380, 130)), (BC, (0, 1200), (380, 130))),
+}
+# The toggles: two blocks of two columns by three rows beside the thumbs; upright, four columns.
+LEFT_TOGGLES = ["LeftDoor", "RightDoor", "Uncouple", "SpeedUp", "SpeedDown", "InputMode"]
+RIGHT_TOGGLES = ["Engine", "Lights", "CabLights", "Horn", "Bell", "Camera"]
+for i, name in enumerate(LEFT_TOGGLES):
+    row, col = divmod(i, 2)
+    PLACES[name] = ((BL, (330 + 215 * col, 330 + 190 * row), (130, 130)),
+                    (BC, (-322 + 215 * col, 640 + 190 * row), (130, 130)))
+for i, name in enumerate(RIGHT_TOGGLES):
+    row, col = divmod(i, 2)
+    PLACES[name] = ((BR, (-350 - 215 * col, 330 + 190 * row), (130, 130)),
+                    (BC, (322 - 215 * col, 640 + 190 * row), (130, 130)))
+
+# The strip over the world: hints and warnings (A), the level's objective under them (B).
+STRIP_A = dict(pos=(0, -250), size=(580, 130), anchor=TC, safe=True, portrait={"pos": (0, -390), "size": (900, 130)})
+STRIP_B = dict(pos=(0, -400), size=(580, 150), anchor=TC, safe=True, portrait={"pos": (0, -540), "size": (900, 150)})
+
+
+def place(name, grow=0):
+    """The rect of a control by PLACES, `grow` units larger each way (a halo round it)."""
+    (anchor, pos, size), (p_anchor, p_pos, p_size) = PLACES[name]
+    grown = lambda s: (s[0] + 2 * grow, s[1] + 2 * grow)  # noqa: E731
+    return rect(pos, grown(size), anchor, portrait={"anchor": p_anchor, "pos": p_pos, "size": grown(p_size)})
+
+
+def placed_round(name, sprite, *components, **more):
+    """A round button at its place: round_button takes the landscape place, the rect the rest."""
+    button = round_button(name, BL, (0, 0), sprite, *components, size=PLACES[name][0][2][0], **more)
+    button["components"][0] = place(name)
+    return button
+
+
+def wide_button(name, pos, size, text, *components, sprite=None, color=AMBER, text_color=INK, anchor=(0.5, 0.5),
+                active=True, where=None):
+    kids = []
+    if sprite:
+        kids.append(icon(sprite, size[1] * 0.5, (-size[0] / 2 + size[1] * 0.5, 0), text_color))
+        kids.append(node("Label", rect(pos=(size[1] * 0.3, 0), size=(size[0] - size[1] * 1.2, size[1])),
+                         label(text, 40, text_color)))
+    else:
+        kids.append(node("Label", stretch(), label(text, 44, text_color)))
+    return node(name, where or rect(pos, size, anchor), image(color, corner=size[1] / 2), *components, active=active,
+                children=kids)
+
+
+def toggle(name, sprite, caption, on_text, off_text, default=False, **flags):
+    """A toggleButton: its locomotive actions act on every tap, its caption shows on or off (a
+    lights button shows its on or off icon instead of a fixed one)."""
+    fields = {"toggleText": "./Caption", "inputText": caption, "enableText": on_text, "disableText": off_text}
+    if default:
+        fields["defaultCondition"] = True
+    fields.update(flags)
+    children = []
+    if flags.get("isLights"):
+        fields["lightOnImage"] = "./LightOn"
+        fields["lightOffImage"] = "./LightOff"
+        children = [node("LightOn", rect(size=(64, 64)), image(AMBER, "light_on", raycast=False)),
+                    node("LightOff", rect(size=(64, 64)), image(WHITE, "light_off", raycast=False))]
+    return placed_round(name, sprite, comp("toggleButton", **fields), caption=caption, children=children)
+
+
+def settings_button(name, sprite, caption, op):
+    return placed_round(name, sprite, comp("Button", onClick=[call(CONTROLS, "mobileUISettings", op)]), caption=caption)
+
+
+def controls():
+    """The driving controls (mobileUISettings): hidden while a station scene plays."""
+    throttle = node("Throttle", place("Throttle"), image("#0d2238b0", corner=75),
+                    comp("ThrottleSlider", radius=190, axis="Vertical", handle="./Handle"),
+                    children=[node("Forward", rect(pos=(0, 195), size=(140, 40)), label("FWD", 32, MUTED)),
+                              node("Reverse", rect(pos=(0, -195), size=(140, 40)), label("REV", 32, MUTED)),
+                              node("Notch", rect(size=(110, 6)), image("#ffffff60", raycast=False)),
+                              node("Handle", rect(size=(130, 130)), image("#f4f4f4", "circle", raycast=False),
+                                   children=[node("Grip", rect(size=(70, 14)), image("#0d2238", raycast=False))])])
+    gauge = node("Gauge", place("Gauge"), image("#0d2238b0", corner=20, raycast=False), children=[
+        node("Forward", rect(pos=(0, 107), size=(26, 206)),
+             image(GREEN, raycast=False, imageType="Filled", fillMethod="Vertical", fillAmount=0), active=False),
+        node("Reverse", rect(pos=(0, -107), size=(26, 206)),
+             image(AMBER, raycast=False, imageType="Filled", fillMethod="Vertical", fillAmount=0), active=False),
+    ])
+    junction = []
+    for side, sprite, op in (("Left", "fork_left", "LeftTracksSelected"), ("Right", "fork_right", "RightTracksSelected")):
+        selected = node("Selected", rect(pos=(0, 108), size=(120, 22)), image(AMBER, corner=11, raycast=False),
+                        comp("Animation", clips=["RoutePulse"], clip="RoutePulse"), comp("ArrowSignal"),
+                        active=side == "Left")
+        junction.append(placed_round(f"Junction{side}", sprite,
+                                     comp("Button", onClick=[call(UI, "trackSwitchController", op),
+                                                             call(f"{CONTROLS}/Junction{side}/Selected", "ArrowSignal",
+                                                                  "PlayAnimation")]),
+                                     children=[selected]))
+    left_grid = [
+        toggle("LeftDoor", "door", "Door L", ": open", ": shut", isLeftCabin=True),
+        toggle("RightDoor", "door", "Door R", ": open", ": shut", isRightCabin=True),
+        toggle("Uncouple", "uncouple", "Uncouple", "", "", isDetach=True),
+        toggle("SpeedUp", "arrow_up", "Top speed", " +", " +", isIncreaseSpeed=True),
+        toggle("SpeedDown", "arrow_down", "Top speed", " -", " -", isDecreaseSpeed=True),
+        settings_button("InputMode", "swipe", "Input", "ToggleInput"),
+    ]
+    right_grid = [
+        toggle("Engine", "engine", "Engine", ": on", ": off", default=True, isEngine=True),
+        toggle("Lights", None, "Lights", ": on", ": off", isLights=True),
+        toggle("CabLights", "light_on", "Cab", ": on", ": off", isInternalLights=True),
+        toggle("Horn", "horn", "Horn", "", "", isHonk=True),
+        toggle("Bell", "bell", "Bell", ": on", ": off", isBell=True),
+        settings_button("Camera", "camera", "Camera", "ToggleCameras"),
+    ]
+    top = node("TopBar", stretch(), children=[
+        placed_round("Pause", "pause", comp("Button", onClick=[call(UI, "UIManager", "PauseGame")])),
+        placed_round("GameSpeed", "speed", comp("Button", onClick=[call(UI, "GameManager", "ToggleSpeed")]), inside="2x"),
+    ])
+    objective = node("Objective", rect(**STRIP_B), image(OVERLAY, corner=30, raycast=False),
+                     comp("LevelObjective", panel="../Objective", text="./Text"), children=[
+        node("LevelLabel", rect((0, 40), (540, 50)), label("Level", 36, AMBER)),
+        node("Text", rect((0, -25), (540, 80)), label("", 32)),
+    ])
+    return node("Controls", safe_area(),
+                comp("mobileUISettings", joystick="./Throttle", forward="./Forward", backward="./Backward",
+                     cams=[f"Train/Locomotive/Cameras/{n}" for n in ("Chase", "FreightCab", "SideView", "TopView")],
+                     engineCams=[f"Train/Locomotive/Cameras/{n}" for n in ("ShunterCab", "ExpressCab")],
+                     completePanel="Canvas/CompletePanel", currentLevelText="./Objective/LevelLabel"),
+                children=[
+                    tutorial_panel(),
+                    dashboard(),
+                    objective,
+                    throttle,
+                    placed_round("Forward", "arrow_up", comp("button"), active=False),
+                    placed_round("Backward", "arrow_down", comp("button"), active=False),
+                    gauge,
+                    placed_round("Brake", "brake", comp("button", isBrakes=True, brakeSettings=CONTROLS), comp("Button"),
+                                 color="#c0392be0", inside="BRAKE"),
+                    placed_round("FastForward", "fast_forward", comp("button", isFaster=True)),
+                    *junction, *left_grid, *right_grid, top,
+                ])
+
+
+def dashboard():
+    """The read-outs along the top (DriverDashboard): speed, the next stop, the next junction."""
+    box = lambda name, pos, size, p_anchor, p_pos, children: node(  # noqa: E731
+        name, rect(pos[1], size, pos[0], portrait={"anchor": p_anchor, "pos": p_pos}),
+        image(OVERLAY, corner=30, raycast=False), children=children)
+    speed = box("Speed", (TL, (380, -80)), (360, 130), TL, (215, -230), [
+        node("Value", rect((0, 22), (330, 56)), label("0 km/h", 44)),
+        node("Bar", rect((0, -35), (320, 22)), image("#ffffff30", corner=11, raycast=False), children=[
+            node("Fill", stretch(), image(GREEN, corner=11, raycast=False, imageType="Filled", fillAmount=0)),
+            node("TopSpeed", {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+                              "sizeDelta": [8, 40]}, image(AMBER, raycast=False)),
+        ]),
+    ])
+    stop = box("Stop", (TC, (0, -80)), (520, 130), TC, (0, -80), [
+        node("Station", rect((0, 25), (490, 56)), label("", 40)),
+        node("Marker", rect((0, -35), (300, 44)), image(NAVY, corner=22, raycast=False),
+             children=[node("Advice", stretch(), label("", 32))]),
+    ])
+    junction = box("Junction", (TR, (-380, -80)), (360, 130), TR, (-215, -230), [
+        node("Text", rect(size=(330, 110)), label("", 34)),
+    ])
+    here = f"{CONTROLS}/Dashboard"
+    return node("Dashboard", stretch(),
+                comp("DriverDashboard", speedText=f"{here}/Speed/Value", speedBar=f"{here}/Speed/Bar/Fill",
+                     topSpeedMark=f"{here}/Speed/Bar/TopSpeed", stopPanel=f"{here}/Stop", stopText=f"{here}/Stop/Station",
+                     stopMarkerText=f"{here}/Stop/Marker/Advice", stopMarker=f"{here}/Stop/Marker",
+                     junctionPanel=f"{here}/Junction", junctionText=f"{here}/Junction/Text"),
+                children=[speed, stop, junction])
+
+
+def halo(name, around, grow, corner):
+    return node(name, place(around, grow), image(HALO, raycast=False, corner=corner), active=False)
+
+
+def tutorial_panel():
+    return node("TutorialPanel", stretch(), active=False, children=[
+        halo("SliderHalo", "Throttle", 40, 115),
+        halo("BrakeHalo", "Brake", 35, 150),
+        halo("LeftHalo", "JunctionLeft", 35, 120),
+        halo("RightHalo", "JunctionRight", 35, 120),
+        halo("LightsHalo", "Lights", 25, 90),
+        halo("HornHalo", "Horn", 25, 90),
+        node("TextHolder", rect(**STRIP_A), image(NAVY, corner=30, raycast=False), active=False,
+             children=[node("Sentence", rect(size=(540, 120)), label("", 32))]),
+    ])
+
+
+def banner(name, text, sprite, color, text_color=INK):
+    """A hint or warning over the world, in the strip that no control uses."""
+    return node(name, rect(**STRIP_A), image(color, corner=30, raycast=False), active=False, children=[
+        icon(sprite, 64, (-240, 0), text_color),
+        node("Text", rect(pos=(40, 0), size=(470, 124)), label(text, 32, text_color)),
+    ])
+
+
+def card(title, height, *children):
+    return node("Card", rect(size=(900, height)), image(NAVY, corner=40), children=[
+        node("Title", rect((0, -70), (800, 100), (0.5, 1)), label(title, 60)), *children])
+
+
+def panel_button(name, y, text, method, sprite, color=WHITE, text_color=INK, width=640):
+    return wide_button(name, (0, y), (width, 130), text, comp("Button", onClick=[call(UI, "UIManager", method)]),
+                       sprite=sprite, color=color, text_color=text_color)
+
+
+def panels():
+    stars = []
+    for i in range(3):
+        x = (i - 1) * 190
+        stars.append(node(f"Empty{i + 1}", rect(pos=(x, 0), size=(160, 160)), image("#ffffff40", "star", raycast=False)))
+    stars += [node(f"Star{i + 1}", rect(pos=((i - 1) * 190, 0), size=(160, 160)), image("#ffd54f", "star", raycast=False),
+                   active=False) for i in range(3)]
+    # A modal panel's backdrop dims and catches everything behind it, the controls included.
+    pause = node("PausePanel", stretch(), image(DIM), active=False, children=[card(
+        "Paused", 640,
+        panel_button("Resume", 90, "Resume", "ResumeGame", "play", color=AMBER),
+        panel_button("Restart", -60, "Restart level", "ResetGame", "restart"),
+        panel_button("Menu", -210, "Main menu", "GoToMainMenu", "home"),
+    )])
+    complete = node("CompletePanel", stretch(), image(DIM), active=False, children=[card(
+        "Level complete!", 880,
+        node("Stars", rect(pos=(0, 220), size=(600, 170)), children=stars),
+        node("Reward", rect(pos=(0, 90), size=(600, 90)), children=[
+            icon("cash", 70, (-120, 0), AMBER), node("Amount", rect(pos=(40, 0), size=(260, 90)), label("+500", 56, AMBER))]),
+        panel_button("DoubleCash", -40, "Double it: watch a video", "RewardDouble", "video", GREEN, WHITE),
+        node("CashDoubled", rect(pos=(0, -40), size=(640, 130)), label("Cash doubled: +500 more!", 44, GREEN), active=False),
+        panel_button("Continue", -190, "Continue", "ContineGame", "next", color=AMBER),
+        panel_button("Menu", -340, "Main menu", "GoToMainMenu", "home"),
+    )])
+    game_over = node("GameOverPanel", stretch(), image(DIM), active=False, children=[card(
+        "Level failed", 780,
+        node("Reason", rect((0, 190), (800, 100)), label("", 36, MUTED)),
+        panel_button("Restart", 50, "Try again", "ResetGame", "restart", color=AMBER),
+        panel_button("SkipLevel", -100, "Skip level: watch a video", "RewardSkip", "video", GREEN, WHITE),
+        panel_button("Menu", -250, "Main menu", "GoToMainMenu", "home"),
+    )])
+    return [pause, complete, game_over]
+
+
+def canvas():
+    red = "#ff5a4a"
+    return node("Canvas", comp("Canvas", referenceResolution=[1920, 1080], matchWidthOrHeight=0.5), stretch(), children=[
+        controls(),
+        banner("RoadWarning", "Road crossing: cars are crossing the line!", "warning", AMBER),
+        banner("RailWarning", "Railway crossing: a train is crossing, stop at the red lamps!", "warning", AMBER),
+        banner("ReverseHint", "Pull the throttle back to reverse onto the wagons and couple them", "arrow_down", WHITE),
+        banner("CoupledHint", "Wagons coupled! Push the throttle forward to set off", "couple", WHITE),
+        banner("DetachedHint", "Wagons uncoupled. Push the throttle forward to drive on", "arrow_up", WHITE),
+        banner("OffTrackWarning", "OFF THE RAILS!", "warning", red, WHITE),
+        banner("LeftStationWarning", "You left the station too early!", "warning", red, WHITE),
+        wide_button("DetachButton", None, (380, 130), "Uncouple wagons",
+                    comp("toggleButton", isDetach=True),
+                    comp("Button", onClick=[call(UI, "UIManager", "DisableDetatchButton")]),
+                    sprite="uncouple", active=False, where=dict(place("DetachButton"), safeArea=True)),
+        wide_button("SkipButton", (-200, 110), (300, 130), "Skip",
+                    comp("Button", onClick=[call(UI, "TrackLevelsManager", "SkipAnimation")]),
+                    sprite="skip", active=False, where=rect((-200, 110), (300, 130), BR, safe=True)),
+        *panels(),
+    ])
+
+
+def loading_canvas():
+    return node("LoadingCanvas", comp("Canvas", referenceResolution=[1920, 1080], sortOrder=30), stretch(), children=[
+        node("LoadingScreen", stretch(), image(NAVY), comp("LoadingPanel", loadingBar="./BarBack/Bar"), active=False,
+             children=[
+                 icon("train", 200, (0, 140), AMBER),
+                 node("Title", rect(pos=(0, -20), size=(800, 100)), label("Loading...", 60)),
+                 node("BarBack", rect(pos=(0, -140), size=(800, 44)), image("#0d2238", corner=22, raycast=False), children=[
+                     node("Bar", stretch(), image(AMBER, corner=22, raycast=False, imageType="Filled", fillAmount=0))]),
+             ]),
+    ])
