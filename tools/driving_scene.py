@@ -6,10 +6,10 @@ and puts the train on its start pose; everything else (the train, the ground, th
 the interface) is shared by all levels.
 
 How the description is laid out, for a level designer:
-  - Three layouts, each a scene template ("Layout.Meadow", "Layout.River", "Layout.Harbour"),
-    describe the track of a level and what stands along it. A layout runs from its start pose at
-    the origin towards +z; the twelve levels are instances of them (level n uses layout n % 3),
-    all at the origin, since only one level is shown at a time. Level 0 adds the tutorial.
+  - Each of the twelve levels is a table in levels/driving_levels.py (its track as stretches,
+    its platforms with their door sides, crossings, ground and scenery); layout() builds every
+    level from its table, under the level's own object, all at the origin, since only one level
+    is shown at a time. Level 0 adds the tutorial.
   - Track is built from pieces joined by "next" (see the rail layer's TrackPiece): straight pieces
     by two points, curves by a Spline through a few control points. Rails run 0.5 m above the
     ground (RAIL_Y), so the vehicles' boxes clear it while they are on the rails.
@@ -17,8 +17,6 @@ How the description is laid out, for a level designer:
     the left branch is active when a level starts and the junction buttons pick the other.
   - Stops are trigger volumes with platformStopper beside a station; hint, crossing and
     collision-helper volumes are trigger boxes over the track.
-  - Levels 3 to 11 reuse the three layouts for now: to give one its own layout, add a layout
-    function and name it in LEVEL_LAYOUTS.
 
 Lamps that mean stop are crosses, lamps that mean go are rings. The interface (controls, read-outs,
 hints and panels) is laid out in driving_hud.py.
@@ -30,6 +28,7 @@ import random
 
 import copy
 
+from levels.driving_levels import LEVELS as DRIVING_LEVELS
 from railway_prefabs import STOP_RED, group, part, templates as prefab_templates
 import scene_sounds
 from driving_hud import CRASH_REASONS, canvas, loading_canvas
@@ -37,7 +36,6 @@ from scenekit import GAME, INK, WHITE, box, call, comp, kinematic, look_at, main
 
 RAIL_Y = 0.5          # the rails' top above the ground: where a vehicle's origin rides
 LEVELS = GAME["levels"]["driving"]
-LEVEL_LAYOUTS = [n % 3 for n in range(LEVELS)]
 TOP_SPEED = 60        # km/h at full throttle
 # Each locomotive's own top speed, as its data sheet in the showroom says: the two for sale are
 # quicker, within what every level's stops and crossings leave time for.
@@ -215,7 +213,7 @@ def long_road(crossing):
             child["position"] = [-68 if child["name"] == "LineA" else 68, 0.11, 0]
 
 
-def road_crossing(name, z, trigger_z, world, wait=3.0):
+def road_crossing(name, z, trigger_z, world, wait=3.0, x=0):
     """A road across the track at z with cars released by the locomotive's passing of trigger_z.
     The crossing's warning lamps (crosses) come on and its clear lamps (rings) go off while the
     cars cross, and the signal before it shows stop; both turn back timeToWait seconds after the
@@ -226,11 +224,11 @@ def road_crossing(name, z, trigger_z, world, wait=3.0):
     green = [f"{at}/Crossing/SideA/Lights/Face/Clear", f"{at}/Crossing/SideB/Lights/Face/Clear", f"{at}/Signal/Go"]
     lanes = [node("Eastbound", position=(0, 0, -1.8), rotation=(0, 90, 0), children=[road_car("Car1", -48, 0.3, 70)]),
              node("Westbound", position=(0, 0, 1.8), rotation=(0, 270, 0), children=[road_car("Car2", -70, 0.3, 70)])]
-    trigger = node(name, position=(0, 0, z), children=[
+    trigger = node(name, position=(x, 0, z), children=[
         volume("Trigger", (0, 2.5, trigger_z - z), (8, 5, 8),
                comp("AICarsEnabler", AICars=[f"{at}/Eastbound/Car1", f"{at}/Westbound/Car2"],
                     warningSign="Canvas/RoadWarning", greenLights=green, redLights=red, timeToWait=wait))])
-    crossing = node(name, position=(0, 0, z), children=[
+    crossing = node(name, position=(x, 0, z), children=[
         node("Crossing", template="Flat.Crossing"), train_signal("Signal", -2.8, -40), *lanes])
     return trigger, crossing
 
@@ -246,7 +244,7 @@ def crossing_train_looks():
     return [goods, local]
 
 
-def rail_crossing(name, z, trigger_z, world):
+def rail_crossing(name, z, trigger_z, world, x=0):
     """Another railway crossing the line at z. Its train sets off when the locomotive reaches
     trigger_z and the red lamps before the crossing come on for good; the train crashes ours if it
     meets it, until our locomotive is past the crossing (then it ignores our whole train). Returns
@@ -271,13 +269,13 @@ def rail_crossing(name, z, trigger_z, world):
             box((3.2, 4.0, 36), (0, 2.3, -10)), kinematic(), comp("TrainBarrier", failureReason=CRASH_REASONS["crossing train"]), comp("IgnoreCollisionOnDemand"),
             position=(0, RAIL_Y, -170), children=looks),
     ])
-    triggers = node(name, position=(0, 0, z), children=[
+    triggers = node(name, position=(x, 0, z), children=[
         volume("Trigger", (0, 2.5, trigger_z - z), (8, 5, 8),
                comp("AITrainEnabler", AITrain=f"{at}/Line/CrossingTrain", warningSign="Canvas/RailWarning",
                     redLights=[f"{at}/Lamps/Red"])),
         volume("Cleared", (0, 2.5, 28), (8, 5, 6), comp("IgnoreCollisionOnDemand", neighbour=f"{at}/Line/CrossingTrain")),
     ])
-    crossing = node(name, position=(0, 0, z), children=[
+    crossing = node(name, position=(x, 0, z), children=[
         line, flatten(lamps), flatten(group("Diamond", part("Boards", "box", (6.0, 0.06, 6.0), (0, 0.08, 0), "#6b5a48")))])
     return triggers, crossing
 
@@ -422,105 +420,117 @@ def piecewise(points):
     return x_at
 
 
-# --- the three layouts ---------------------------------------------------------------------------
+# --- the levels ----------------------------------------------------------------------------------
 
-# Each layout is two things: the level's own content (track, stops, triggers: a template, one
-# instance per level that plays it) and the world around it (stations, crossings, traffic,
-# scenery), built once and shared by those levels. Each layout's world stands in a region of its
-# own, far enough from the others never to be seen from them (the cameras see 900 m).
-REGION_X = {"Meadow": 0, "River": 4000, "Harbour": -4000}
-
-
-def world_path(region):
-    return f"World/{region}"
-
-
-def layout_meadow():
-    """The tutorial's line: a fork whose branches rejoin, a road crossing, and the final halt."""
-    world = world_path("Meadow")
-    fork = 240
-    track = node("Track", children=[
-        straight("Approach", (0, -80), (0, fork), nxt=["ForkLeft", "ForkRight"]),
-        branch("ForkLeft", loop_out(0, fork, -13, 160), "ForkRight", ["Meadow"], active=True),
-        branch("ForkRight", loop_out(0, fork, 13, 160), "ForkLeft", ["Meadow"], active=False),
-        straight("Meadow", (0, 400), (0, 620), nxt=["Bend"]),
-        curve("Bend", s_bend(0, 620, 20, 90), nxt=["Halt"]),
-        straight("Halt", (20, 710), (20, 1950)),
-    ])
-    x = piecewise([(0, -80), (0, 620), (20, 710), (20, 1950)])
-    trigger, crossing = road_crossing("RoadCrossing", 560, 440, world)
-    level = node("Layout.Meadow", children=[
-        node("Start", position=(0, RAIL_Y, 0)),
-        track,
-        node("Stops", children=[stop("MeadowHaltStop", 20, 785)]),
-        trigger,
-    ])
-    region = node("Meadow", position=(REGION_X["Meadow"], 0, 0), children=[
-        node("Stations", children=[station("MeadowHalt", 20, 785)]),
-        node("Signals", children=[train_signal("ForkSignal", -2.8, fork - 30)]),
-        crossing,
-        scenery(11, x, -120, 1000, keep_clear=[(560, 30), (785, 30)]),
-    ])
-    return level, region
-
-
-def layout_river():
-    """An intermediate stop, a railway crossing, a fork whose left branch is a dead-end siding
-    ending at a buffer stop, and the final station on the right branch."""
-    world = world_path("River")
-    fork = 780
-    track = node("Track", children=[
-        straight("Approach", (0, -70), (0, fork), nxt=["ForkLeft", "ForkRight"]),
-        branch("ForkLeft", s_bend(0, fork, -28, 100), "ForkRight", ["QuarrySiding"], active=True),
-        branch("ForkRight", s_bend(0, fork, 28, 100), "ForkLeft", ["RiverMain"], active=False),
-        straight("QuarrySiding", (-28, fork + 100), (-28, fork + 240)),
-        straight("RiverMain", (28, fork + 100), (28, 2400)),
-    ])
-    x = piecewise([(0, -70), (0, fork), (28, fork + 100), (28, 2400)])
-    triggers, crossing = rail_crossing("RailCrossing", 560, 400, world)
-    level = node("Layout.River", children=[
-        node("Start", position=(0, RAIL_Y, 0)),
-        track,
-        node("Stops", children=[stop("MillbrookStop", 0, 255, isPause=True), stop("RiversideStop", 28, 1150)]),
-        triggers,
-    ])
-    region = node("River", position=(REGION_X["River"], 0, 0), children=[
-        node("Stations", children=[station("Millbrook", 0, 255, "#2e7d32"), station("Riverside", 28, 1150)]),
-        crossing,
-        node("QuarryEnd", children=[buffer_stop("BufferStop", -28, fork + 190),
-                                   direction_board("QuarryBoard", -4.0, fork - 25, "#8d6e63", True),
-                                   direction_board("RiversideBoard", 4.0, fork - 25, "#1d4f91", False)]),
-        scenery(23, x, -110, 1400, keep_clear=[(255, 35), (560, 20), (1150, 35)]),
-    ])
-    return level, region
-
-
+# Every level is built by layout() from its table in levels/driving_levels.py: its track, its
+# platforms and stations, its crossings and its world (scenery, water), all under the level's own
+# object. Only the stored level is shown, so the levels all stand at the origin.
 GOODS_YARD_Z = 305
+BOARD_COLOURS = ["#1d4f91", "#2e7d32", "#00695c", "#6a1b9a", "#8d4e1f", "#37474f"]
 
 
-def layout_harbour():
-    """Starts with the wagons standing apart on a siding behind the locomotive: reversing over the
-    points sets them for the siding (and takes the loop away), and the locomotive couples. Then a
-    goods yard where the wagons are left, a road crossing, and the final station at the harbour."""
-    world = world_path("Harbour")
-    track = node("Track", children=[
+def object_name(name):
+    return "".join(word for word in name.replace("-", " ").split())
+
+
+def track_pieces(table):
+    """The level's track pieces from its stretches, the forks' (left, right) piece names, the
+    buffer stops and boards of its sidings, and x(z) of the main line."""
+    x, z = 0.0, float(table["begin"])
+    pieces, forks, ends = [], [], []
+    line = [(x, z)]
+    leading = []  # pieces whose `next` is the piece that comes after them
+
+    def add(piece, nxt_of_previous=True):
+        if nxt_of_previous:
+            for p in leading:
+                p["next"].append(piece["name"])
+        pieces.append(piece)
+
+    for i, stretch in enumerate(table["track"]):
+        kind, length = stretch[0], stretch[1]
+        if kind == "line":
+            piece = {"name": "Approach" if not pieces else f"Line{i}", "kind": "straight", "next": [],
+                     "points": ((x, z), (x, z + length))}
+            add(piece)
+            leading = [piece]
+        elif kind == "shift":
+            dx = stretch[2]
+            piece = {"name": f"Bend{i}", "kind": "curve", "next": [], "points": s_bend(x, z, dx, length)}
+            add(piece)
+            leading = [piece]
+            x += dx
+        elif kind in ("loop", "siding"):
+            dx = stretch[2]
+            prefix = "Fork" if not forks else f"Fork{len(forks) + 1}"
+            shape = loop_out if kind == "loop" else s_bend
+            left = {"name": prefix + "Left", "kind": "branch", "next": [], "points": shape(x, z, -dx, length),
+                    "neighbour": prefix + "Right", "active": True}
+            right = {"name": prefix + "Right", "kind": "branch", "next": [], "points": shape(x, z, dx, length),
+                     "neighbour": prefix + "Left", "active": False}
+            add(left)
+            add(right)
+            forks.append((left["name"], right["name"]))
+            ends.append(("signal", x - 2.8, z - 30))
+            if kind == "loop":
+                leading = [left, right]
+            else:
+                siding_length, main = stretch[3], stretch[4]
+                dead, carry_on = (left, right) if main == "right" else (right, left)
+                side = -dx if dead is left else dx
+                siding = {"name": f"Siding{len(forks)}", "kind": "straight", "next": [],
+                          "points": ((x + side, z + length), (x + side, z + length + siding_length))}
+                dead["next"].append(siding["name"])
+                pieces.append(siding)
+                ends.append(("buffer", x + side, z + length + siding_length - 50))
+                ends.append(("boards", x, z, side < 0))
+                leading = [carry_on]
+                x += -side
+        else:
+            raise ValueError(f"{table['name']}: unknown stretch {kind!r}")
+        z += length
+        line.append((x, z))
+    return pieces, forks, ends, piecewise(line)
+
+
+def piece_node(piece):
+    nxt = piece["next"]
+    if piece["kind"] == "straight":
+        (x0, z0), (x1, z1) = piece["points"]
+        return straight(piece["name"], (x0, z0), (x1, z1), nxt=nxt)
+    if piece["kind"] == "curve":
+        return curve(piece["name"], piece["points"], nxt=nxt)
+    return branch(piece["name"], piece["points"], piece["neighbour"], nxt, piece["active"])
+
+
+def coupling_yard():
+    """The wagons' siding behind the start and the loop past it: reversing over the points sets
+    them for the siding (and takes the loop away), and the locomotive couples."""
+    pieces = [
         # The loop is listed before the siding's points, so a train backing off the departure
         # road would take it, unless the points volume below has set them for the siding.
         curve("LoopSwitch", [(-34, -150), (-34, -130), (-30, -100), (-20, -65), (-9, -32), (-2, -10), (0, 0)],
-              nxt=["Departure"], components=[box((34, 5, 124), (-20, 2.5, -88), trigger=True),
-                                             comp("TrackChecker", neighbour="../SidingSwitch")]),
+              nxt=["Approach"], components=[box((34, 5, 124), (-20, 2.5, -88), trigger=True),
+                                            comp("TrackChecker", neighbour="../SidingSwitch")]),
         straight("SidingRoad", (0, -150), (0, -20), nxt=["SidingSwitch"]),
-        straight("SidingSwitch", (0, -20), (0, 0), nxt=["Departure"], active=False,
+        straight("SidingSwitch", (0, -20), (0, 0), nxt=["Approach"], active=False,
                  components=[box((5, 5, 20), (0, 2.5, -10), trigger=True), comp("TrackChecker", neighbour="../LoopSwitch")]),
-        straight("Departure", (0, 0), (0, 560), nxt=["HarbourBend"]),
-        curve("HarbourBend", s_bend(0, 560, -24, 100), nxt=["Quay"]),
-        straight("Quay", (-24, 660), (-24, 2000)),
-    ])
+    ]
     points = node("Points", children=[
         volume("SetForSiding", (0, 2.5, -4), (6, 5, 8), comp("PreviousTrackEnabler", prevTrack="../../Track/SidingSwitch", toEnable=True)),
         volume("CloseLoop", (0, 2.5, -4), (6, 5, 8), comp("PreviousTrackEnabler", prevTrack="../../Track/LoopSwitch", toEnable=False)),
     ])
-    goods_yard = node("GoodsYard", position=(4.4, 0, GOODS_YARD_Z), children=[
+    siding_end = flatten(group("SidingEnd",
+                               part("PostL", "box", (0.35, 1.6, 0.35), (-1.5, 0.8, 0), "#2b2e33"),
+                               part("PostR", "box", (0.35, 1.6, 0.35), (1.5, 0.8, 0), "#2b2e33"),
+                               part("Beam", "box", (3.4, 0.6, 0.5), (0, 1.4, 0), "#d8352a"),
+                               part("Lamp", "cross", (0.45, 0.45, 0.45), (0, 2.2, 0.3), STOP_RED, glow=True),
+                               pos=(0, RAIL_Y, -149)))
+    return pieces, points, siding_end
+
+
+def goods_yard(x, z):
+    return node("GoodsYard", position=(x + 4.4, 0, z), children=[
         flatten(group("Dock", part("Platform", "box", (5.0, 1.1, 70.0), (0, 0.55, 0), "#a89f91"),
                       part("Edge", "box", (0.3, 0.04, 70.0), (-2.35, 1.12, 0), "#f2c230"),
                       *[part(f"Crate{i}", "box", (1.4, 1.2, 1.4), (1.2, 1.7, -28 + 8 * i), ["#8d6e63", "#a1887f", "#6d4c41"][i % 3])
@@ -534,40 +544,80 @@ def layout_harbour():
                           part("Mark", "cross", (0.5, 0.5, 0.2), (-0.08, 2.4, 0), INK), pos=(-1.6, 1.1, zz)))
             for i, zz in enumerate((-20, 20))]),
     ])
-    siding_end = flatten(group("SidingEnd",
-                               part("PostL", "box", (0.35, 1.6, 0.35), (-1.5, 0.8, 0), "#2b2e33"),
-                               part("PostR", "box", (0.35, 1.6, 0.35), (1.5, 0.8, 0), "#2b2e33"),
-                               part("Beam", "box", (3.4, 0.6, 0.5), (0, 1.4, 0), "#d8352a"),
-                               part("Lamp", "cross", (0.45, 0.45, 0.45), (0, 2.2, 0.3), STOP_RED, glow=True),
-                               pos=(0, RAIL_Y, -149)))
-    x = piecewise([(0, -150), (0, 560), (-24, 660), (-24, 2000)])
-    trigger, crossing = road_crossing("RoadCrossing", 470, 380, world, wait=2.0)
-    level = node("Layout.Harbour", children=[
-        node("Start", position=(0, RAIL_Y, 12)),
-        track,
-        points,
-        camera("YardCamera", (18, 10, 42), (0, 1.5, -24), depth=5, active=False),
-        node("CouplingTask", comp("Detatcher", Wagons="Train/Wagons", reverseInstructions="Canvas/ReverseHint",
-                                 forwardInstruction="Canvas/CoupledHint", joystick="Canvas/Controls/Throttle",
-                                 platforms=["../Stops/GoodsYardStop", "../Stops/HarbourStop"],
-                                 wagons=[f"Train/Wagons/Wagon{i + 1}" for i in range(3)], startCam="../YardCamera")),
-        node("Stops", children=[
-            stop("GoodsYardStop", 0, GOODS_YARD_Z, isDetatch=True, playAnimation=False,
-                 deadTrainWagons=[f"{world}/Stations/GoodsYard/UncoupleMarkers"]),
-            stop("HarbourStop", -24, 800)]),
-        trigger,
-    ])
-    region = node("Harbour", position=(REGION_X["Harbour"], 0, 0), children=[
-        node("Stations", children=[goods_yard, station("Harbour", -24, 800, "#00695c", left=True)]),
-        siding_end,
-        crossing,
-        node("Water", comp("MeshRenderer", mesh="plane", size=[300, 1, 900], material="Water"), position=(-200, 0.05, 1300)),
-        scenery(37, x, -170, 1100, keep_clear=[(GOODS_YARD_Z, 40), (470, 30), (800, 30)]),
-    ])
-    return level, region
 
 
-LAYOUTS = [layout_meadow(), layout_river(), layout_harbour()]
+def layout(n, table):
+    """Level n, built from its table."""
+    here = level_path(n)
+    world = f"{here}/World"
+    pieces, forks, ends, x = track_pieces(table)
+    track = [piece_node(p) for p in pieces]
+    content, stations, things = [], [], []
+    if table.get("coupling"):
+        yard, points, siding_end = coupling_yard()
+        track = yard + track
+        content.append(points)
+        things.append(siding_end)
+    stops = []
+    for k, (name, z, kind, side, *length) in enumerate(table["stops"]):
+        sx = x(z)
+        half = (length[0] if length else 70) / 2
+        assert x(z - half) == sx == x(z + half), f"{table['name']}: the platform {name} is not on a straight"
+        flags = {"isPause": True} if kind == "stop" else {}
+        if kind == "goods":
+            assert z == GOODS_YARD_Z and side == "right", f"{table['name']}: the goods yard stands at z {GOODS_YARD_Z}, right"
+            flags = {"isDetatch": True, "playAnimation": False, "deadTrainWagons": [f"{world}/Stations/GoodsYard/UncoupleMarkers"]}
+            stations.append(goods_yard(sx, z))
+        else:
+            stations.append(station(object_name(name), sx, z, BOARD_COLOURS[k % len(BOARD_COLOURS)], left=side == "left"))
+        volume_node = stop(object_name(name) + "Stop", sx, z, length=2 * half, **flags)
+        # Where the platform's edge is: the side the doors open on.
+        volume_node["children"] = [node("Doors", position=(-1.9 if side == "left" else 1.9, 0, 0))]
+        stops.append(volume_node)
+    triggers, crossings, clear = [], [], [(z, 40) for _name, z, *_rest in table["stops"]]
+    for k, (z, trigger_z, wait) in enumerate(table.get("road", [])):
+        assert x(z) == x(trigger_z), f"{table['name']}: road crossing {z} and its trigger must share a straight"
+        name = "RoadCrossing" if k == 0 else f"RoadCrossing{k + 1}"
+        trigger, crossing = road_crossing(name, z, trigger_z, world, wait=wait, x=x(z))
+        triggers.append(trigger)
+        crossings.append(crossing)
+        clear.append((z, 30))
+    for k, (z, trigger_z) in enumerate(table.get("rail", [])):
+        assert x(z) == x(trigger_z), f"{table['name']}: railway crossing {z} and its trigger must share a straight"
+        name = "RailCrossing" if k == 0 else f"RailCrossing{k + 1}"
+        trigger, crossing = rail_crossing(name, z, trigger_z, world, x=x(z))
+        triggers.append(trigger)
+        crossings.append(crossing)
+        clear.append((z, 25))
+    for k, end in enumerate(ends):
+        if end[0] == "signal":
+            things.append(train_signal(f"ForkSignal{k}", end[1], end[2]))
+        elif end[0] == "buffer":
+            things.append(buffer_stop(f"BufferStop{k}", end[1], end[2]))
+        else:
+            _kind, bx, bz, siding_left = end
+            things.append(direction_board(f"SidingBoard{k}", bx - 4.0 if siding_left else bx + 4.0, bz - 25, "#8d6e63", siding_left))
+            things.append(direction_board(f"MainBoard{k}", bx + 4.0 if siding_left else bx - 4.0, bz - 25, "#1d4f91", not siding_left))
+    if table.get("water"):
+        wx, wz, width, length = table["water"]
+        things.append(node("Water", comp("MeshRenderer", mesh="plane", size=[width, 1, length], material="Water"),
+                           position=(wx, 0.05, wz)))
+    seed, trees, houses = table["scenery"]
+    last = max(z for _name, z, *_rest in table["stops"])
+    z_from = -170 if table.get("coupling") else table["begin"] - 40
+    level = [node("Start", position=(0, RAIL_Y, table["start"])), node("Track", children=track), *content]
+    if table.get("coupling"):
+        level += [camera("YardCamera", (18, 10, 42), (0, 1.5, -24), depth=5, active=False),
+                  node("CouplingTask", comp("Detatcher", Wagons="Train/Wagons", reverseInstructions="Canvas/ReverseHint",
+                                            forwardInstruction="Canvas/CoupledHint", joystick="Canvas/Controls/Throttle",
+                                            platforms=[f"../Stops/{s['name']}" for s in stops],
+                                            wagons=[f"Train/Wagons/Wagon{i + 1}" for i in range(3)], startCam="../YardCamera"))]
+    level += [node("Stops", children=stops), *triggers,
+              node("World", children=[node("Stations", children=stations), *crossings, *things,
+                                      scenery(seed, x, z_from, last + 250, keep_clear=clear, trees=trees, houses=houses)])]
+    if table.get("tutorial"):
+        level.append(tutorial())
+    return node(f"Level{n}", active=False, children=level), forks
 
 
 def tutorial():
@@ -586,12 +636,7 @@ def tutorial():
 
 
 def levels():
-    out = []
-    for n, layout in enumerate(LEVEL_LAYOUTS):
-        extra = [tutorial()] if n == 0 else []
-        template, world = LAYOUTS[layout]
-        out.append(node(f"Level{n}", template=template["name"], position=world.get("position"), active=False, children=extra))
-    return node("Levels", children=out)
+    return node("Levels", children=[level for level, _forks in BUILT])
 
 
 def level_path(n, *rest):
@@ -754,14 +799,18 @@ def station_scenes():
 
 # --- managers and the whole scene ----------------------------------------------------------------
 
+BUILT = [layout(n, table) for n, table in enumerate(DRIVING_LEVELS)]
+assert len(BUILT) == LEVELS
+
+
 def managers():
     switch = {"switches": [], "leftImage": "Canvas/Controls/JunctionLeft/Selected",
               "rightImage": "Canvas/Controls/JunctionRight/Selected"}
-    for n, layout in enumerate(LEVEL_LAYOUTS):
-        has_fork = layout in (0, 1)
-        switch[f"l{n + 1}Left"] = [level_path(n, "Track", "ForkLeft")] if has_fork else []
-        switch[f"l{n + 1}Right"] = [level_path(n, "Track", "ForkRight")] if has_fork else []
-    goods_yards = [level_path(n, "Stops", "GoodsYardStop") for n, layout in enumerate(LEVEL_LAYOUTS) if layout == 2]
+    for n, (_level, forks) in enumerate(BUILT):
+        switch[f"l{n + 1}Left"] = [level_path(n, "Track", left) for left, _right in forks]
+        switch[f"l{n + 1}Right"] = [level_path(n, "Track", right) for _left, right in forks]
+    goods_yards = [level_path(n, "Stops", object_name(name) + "Stop") for n, table in enumerate(DRIVING_LEVELS)
+                   for name, _z, kind, *_rest in table["stops"] if kind == "goods"]
     looks = [n for n, *_ in LOCOMOTIVES]
     wagon_sets = {f"train{i + 1}Wagons": [f"Train/Wagons/Wagon{w + 1}/{LOCOMOTIVES[i][4]}" for w in range(3)] for i in range(3)}
     return node("Managers",
@@ -816,9 +865,6 @@ def scene():
         for i, colours in enumerate(palette):
             look = passenger_look(*colours)
             templates[f"Passenger.{k + 1}.{i + 1}"] = {key: v for key, v in look.items() if key != "name"}
-    for template, _world in LAYOUTS:
-        templates[template["name"]] = {k: v for k, v in template.items() if k != "name"}
-    harbour = REGION_X["Harbour"]
     return {
         "// ": "The driving scene (build index 1). Written by tools/driving_scene.py: edit that and run it.",
         "materials": MATERIALS,
@@ -830,10 +876,10 @@ def scene():
             node("Ground", comp("MeshRenderer", mesh="plane", size=[10000, 1, 4000], material="MeadowGrass"),
                 box((10000, 1, 4000), (0, -0.5, 0)),
                 comp("OfftrackCheck", deathText="Canvas/OffTrackWarning",
-                     groundMaterials=["MeadowGrass", "AutumnField", "DryPlain", "SnowField"]), position=(0, 0, 1000)),
-            node("World", children=[world for _template, world in LAYOUTS]),
+                     # One entry per level: each level's own ground.
+                     groundMaterials=[table["ground"] for table in DRIVING_LEVELS]), position=(0, 0, 1000)),
             levels(),
-            camera("DetachCamera", (harbour + 16, 6, GOODS_YARD_Z - 14), (harbour, 2.0, GOODS_YARD_Z - 2), depth=5,
+            camera("DetachCamera", (16, 6, GOODS_YARD_Z - 14), (0, 2.0, GOODS_YARD_Z - 2), depth=5,
                    active=False),
             station_scenes(),
             canvas(),

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Writes assets/scenes/tm.json, the TM scene (build index 2), from the layouts below.
 
-Four layouts, one per level root under "Levels"; the fourteen level numbers play them in turn
-(level n shows layout n % 4), so `levels`, `levelStopers` and `levelTrains` list fourteen entries
-that name four roots. Each root starts hidden and the level manager shows the stored one, so
-nothing of the other layouts ever meets a physics step.
+Fourteen levels, one root each under "Levels": levels 0 to 3 (the first lessons: a junction, a
+signal, the lever and its works train, railway trains) are laid out by hand below, levels 4 to 13
+are built by table_layout() from their tables in levels/tm_levels.py. Each root starts hidden and
+the level manager shows the stored one, so nothing of the other levels ever meets a physics step.
 
 Track rules the layouts follow:
 - TM cars keep their fraction of the path when a junction moves them to another spline, so every
@@ -28,6 +28,7 @@ import sys
 
 import railway_prefabs as prefabs
 import scene_sounds
+from levels.tm_levels import LEVELS as TM_TABLES
 from scenekit import (GAME, AMBER, GREEN, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, box, button, call, image, kinematic,
                       label, loading_screen, main, node, rect, safe_area, stretch)
 
@@ -666,8 +667,173 @@ def layout_railway():
     ])
 
 
+# --- levels built from their tables -----------------------------------------------------------
+# Levels 4 to 13 come from levels/tm_levels.py: routes told as walks, forks with their junction or
+# lever, signals along routes, and the trains in the order they come.
+
+def walk(start, heading, moves):
+    """(x, z) points of a walk from start: straight runs and arcs every 15 degrees."""
+    x, z = start
+    pts = [(float(x), float(z))]
+    h = heading
+    for move in moves:
+        if move[0] == "ahead":
+            steps = max(1, round(move[1] / 25))
+            for i in range(1, steps + 1):
+                pts.append((x + math.cos(math.radians(h)) * move[1] * i / steps,
+                            z + math.sin(math.radians(h)) * move[1] * i / steps))
+            x, z = pts[-1]
+        else:
+            turn, radius, degrees = move
+            sign = 1 if turn == "left" else -1
+            cx = x + radius * math.cos(math.radians(h + 90 * sign))
+            cz = z + radius * math.sin(math.radians(h + 90 * sign))
+            start_angle = h - 90 * sign
+            n = max(1, round(degrees / 15))
+            for i in range(1, n + 1):
+                a = math.radians(start_angle + sign * degrees * i / n)
+                pts.append((cx + radius * math.cos(a), cz + radius * math.sin(a)))
+            x, z = pts[-1]
+            h += sign * degrees
+    return pts, h
+
+
+def table_routes(name, start, heading, moves):
+    """The routes of one entry: name -> points, and its forks as (fork name, control, branch
+    routes (first, second), the trigger's point, the heading there)."""
+    if not moves or moves[-1][0] != "fork":
+        pts, _ = walk(start, heading, moves)
+        return {name: pts}, []
+    trunk, h = walk(start, heading, moves[:-1])
+    _, fork, control, branches = moves[-1]
+    end = trunk[-1]
+    # The trigger sits where the routes still coincide, 16 m before the split.
+    at = (end[0] - 16 * math.cos(math.radians(h)), end[1] - 16 * math.sin(math.radians(h)))
+    routes, forks, firsts = {}, [], []
+    for branch_name, branch_moves in branches.items():
+        sub, sub_forks = table_routes(name + branch_name, end, h, branch_moves)
+        for route_name, pts in sub.items():
+            routes[route_name] = trunk[:-1] + pts
+        forks += sub_forks
+        firsts.append(next(iter(sub)))
+    forks.insert(0, (fork, control, firsts, at, h))
+    return routes, forks
+
+
+def table_layout(n, table):
+    """Level n from its table: routes, junctions and levers, signals, stations and trains."""
+    level = f"Level{n}"
+    routes, forks, lever_buttons = {}, [], []
+    for entry, (start, heading, moves) in table["routes"].items():
+        entry_routes, entry_forks = table_routes(entry, start, heading, moves)
+        ends = {name: pts[-1] for name, pts in entry_routes.items()}
+        # Cars keep their fraction of the path when a junction moves them: an entry's routes are
+        # made equally long (past their stations, where no car gets).
+        entry_routes = equal_routes({k: flat(*v) for k, v in entry_routes.items()}) if len(entry_routes) > 1 else \
+            {k: flat(*v) for k, v in entry_routes.items()}
+        routes.update(entry_routes)
+        forks += entry_forks
+        for name in entry_routes:
+            routes[name + ".end"] = ends[name]
+    tracks = {k: v for k, v in routes.items() if not k.endswith(".end")}
+    base = f"{LEVELS}/{level}/Junctions"
+    junctions = []
+    for fork, control, (first, second), at, h in forks:
+        ahead = (math.cos(math.radians(h)), math.sin(math.radians(h)))
+        side = (-ahead[1], ahead[0])
+        lever_at = (at[0] + ahead[0] * 10, at[1] + ahead[1] * 10)
+        lamp = lambda s: (round(ahead[0] * 8 + side[0] * 8 * s, 2), round(ahead[1] * 8 + side[1] * 8 * s, 2))  # noqa: E731
+        if control == "tap":
+            junctions.append(node(fork, children=[
+                junction(fork, level, lever_at, lamp(1), lamp(-1), f"{base}/{fork}/Guide1", f"{base}/{fork}/Guide2"),
+                *junction_guides(first, second, level, at),
+            ]))
+        else:
+            # The lever opens its second route at the start: the table's first branch goes there.
+            junctions.append(node(fork, {"type": "SplineChanger", "spline1": f"{LEVELS}/{level}/Tracks/{second}",
+                                         "spline2": f"{LEVELS}/{level}/Tracks/{first}", "red1": "./Lamp1/Head/Red",
+                                         "green1": "./Lamp1/Head/Green", "red2": "./Lamp2/Head/Red",
+                                         "green2": "./Lamp2/Head/Green", "changer": "./Guide"},
+                                  shape("cylinder", "Pad", (6, 0.3, 6), (0, 0.15, 0)),
+                                  shape("box", "Lever", (0.8, 2.6, 0.8), (0, 1.4, 0)),
+                                  position=[lever_at[0], 0, lever_at[1]], children=[
+                                      lamp_node("Lamp1", lamp(-1), False), lamp_node("Lamp2", lamp(1), True),
+                                      node("Guide", box((3, 3, 5) if abs(ahead[0]) > 0.5 else (5, 3, 3), (0, 1.5, 0), trigger=True),
+                                           {"type": "ChangeSplineTrack", "noBackward": True},
+                                           position=[at[0] - lever_at[0], 0, at[1] - lever_at[1]])]))
+            lever_buttons.append(button(f"{fork}Button", (-260, 230 + 150 * len(lever_buttons)), (400, 130), fork, {
+                "object": f"{base}/{fork}", "component": "SplineChanger", "method": "ToggleSpline"},
+                icon="junction", anchor=(1, 0)))
+    signals = []
+    for name, route, along in table.get("signals", []):
+        pts = tracks[route]
+        at = point_at(pts, along)
+        ahead = _sub(point_at(pts, along + 1), at)
+        across_x = abs(ahead[0]) > abs(ahead[2])
+        size = (3, 3, 4) if across_x else (4, 3, 3)
+        right = (ahead[2], -ahead[0])  # to the right of the direction of travel
+        norm = math.hypot(*right) or 1
+        mast = (at[0] + right[0] / norm * 8, at[2] + right[1] / norm * 8)
+        reset = point_at(pts, along + 40)
+        signals.append(signal(name, level, mast, (at[0], at[2]), size))
+        signals.append(light_reset(name + "Reset", (reset[0], reset[2]), size, f"{LEVELS}/{level}/Signals/{name}/Signal"))
+    stations, seen = [], []
+    for name, end in ((k[:-4], v) for k, v in routes.items() if k.endswith(".end")):
+        pts = tracks[name]
+        if any(math.hypot(end[0] - sx, end[1] - sz) < 8 for sx, sz in seen):
+            continue
+        seen.append(end)
+        # The station stands 6 m before the route's end, across the track.
+        before = routes_point_before(pts, end, 6)
+        ahead = (end[0] - before[0], end[1] - before[1])
+        stations.append(station(f"{name}Station", before, "x" if abs(ahead[0]) > abs(ahead[1]) else "z"))
+    trains = []
+    for name, route in table["trains"]:
+        trains.append(tm_train(name, level, route, tracks[route], 26))
+    train_group = node("Trains", *([{"type": "TrainSpawner", "trains": [f"./{t}" for t, _ in table["trains"]],
+                                     "timeBetweenEachSpawn": table["spawn"]}] if table.get("spawn") else []),
+                       children=trains)
+    root = node(level, active=False, children=[
+        node("Tracks", children=[spline_object(k, v) for k, v in tracks.items()]),
+        node("Junctions", children=junctions), node("Signals", children=signals),
+        node("Stations", children=stations), train_group, explosion(),
+        scenery(table_scenery(tracks, n)),
+    ])
+    return root, lever_buttons
+
+
+def routes_point_before(pts, end, metres):
+    """The point `metres` before `end` along a route whose original end is `end`."""
+    flat_pts = [(x, z) for x, _, z in pts]
+    best = min(range(len(flat_pts)), key=lambda i: math.hypot(flat_pts[i][0] - end[0], flat_pts[i][1] - end[1]))
+    prev = flat_pts[max(best - 1, 0)]
+    dx, dz = end[0] - prev[0], end[1] - prev[1]
+    d = math.hypot(dx, dz) or 1
+    return (round(end[0] - dx / d * metres, 3), round(end[1] - dz / d * metres, 3))
+
+
+def table_scenery(tracks, seed):
+    """Trees kept clear of every track: a few dozen, seeded by the level."""
+    import random
+    rng = random.Random(1000 + seed)
+    samples = [(x, z) for pts in tracks.values() for x, _, z in pts]
+    spots = []
+    while len(spots) < 14:
+        x, z = rng.uniform(-95, 95), rng.uniform(-28, 66)
+        if all(math.hypot(x - sx, z - sz) > 14 for sx, sz in samples) and all(math.hypot(x - a, z - b) > 6 for a, b, _ in spots):
+            spots.append((round(x, 1), round(z, 1), round(rng.uniform(5, 10), 1)))
+    return spots
+
+
+def lamp_node(name, at, green):
+    return lamp(name, (at[0], 0, at[1]), lit_green=green)
+
+
+TABLE_BUILT = [table_layout(n, table) for n, table in enumerate(TM_TABLES, start=4)]
+
+
 def layouts():
-    return [layout_tutorial(), layout_signals(), layout_lever(), layout_railway()]
+    return [layout_tutorial(), layout_signals(), layout_lever(), layout_railway()] + [root for root, _ in TABLE_BUILT]
 
 
 # --- user interface -------------------------------------------------------------------------
@@ -712,7 +878,8 @@ def level_companions():
         ]),
         node("Level3UI", stretch(), active=False,
              children=[caption("Railway trains do not stop: switch a junction before a train is on it")]),
-    ]
+    ] + [node(f"Level{n}UI", stretch(), active=False, children=[caption(table["hint"]), *buttons])
+         for n, (table, (_root, buttons)) in enumerate(zip(TM_TABLES, TABLE_BUILT), start=4)]
 
 
 def card(name, heading, children, size=(1000, 760), active=False):
@@ -775,18 +942,18 @@ def canvas():
 
 # --- the scene ------------------------------------------------------------------------------
 
-LEVEL_TRAINS = [2, 3, 4, 2]
+LEVEL_TRAINS = [2, 3, 4, 2] + [len(table["trains"]) for table in TM_TABLES]
 
 
 def manager(roots):
     return node(LEVELS, {
         "type": "TMLevelsManager",
-        "levels": [f"{LEVELS}/Level{n % len(roots)}" for n in range(TM_LEVELS)],
-        "levelStopers": [f"Canvas/Level{n % len(roots)}UI" for n in range(TM_LEVELS)],
+        "levels": [f"{LEVELS}/Level{n}" for n in range(TM_LEVELS)],
+        "levelStopers": [f"Canvas/Level{n}UI" for n in range(TM_LEVELS)],
         "perspectiveStuff": "CameraControls/Perspective",
         "orthoStuff": "CameraControls/Ortho",
         "cam": "MainCamera",
-        "levelTrains": [LEVEL_TRAINS[n % len(roots)] for n in range(TM_LEVELS)],
+        "levelTrains": LEVEL_TRAINS,
         "trainText": "Canvas/HUD/TrainsBox/Remaining",
     }, children=roots)
 
@@ -818,7 +985,9 @@ def scene():
         node("Perspective", {"type": "PerspectivePan", "cam": "MainCamera"}),
         node("Ortho", {"type": "CameraPan", "zoomOutMin": 20, "zoomOutMax": 90}),
     ])
-    floor = node("Floor", {"type": "TMFloor", "groundMaterials": FLOOR_MATERIALS},
+    # One look per level: the first four in turn, then each table's own floor.
+    floors = FLOOR_MATERIALS + [table["floor"] for table in TM_TABLES]
+    floor = node("Floor", {"type": "TMFloor", "groundMaterials": floors},
                  shape("plane", "Grass", (700, 1, 700)), box((700, 1, 700), (0, -0.5, 0)))
     return {
         "// ": "The TM scene (build index 2). Written by tools/tm_scene.py: edit that and run it.",

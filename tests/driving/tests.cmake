@@ -1,10 +1,10 @@
-# The shipped driving scene played by the simulator: levels 0, 1 and 2 won the way a player
-# would (slider, brake, junction buttons, the detach button), level 1 lost each way (the barrier
+# The shipped driving scene played by the simulator: levels 0, 5 and 6 won the way a player
+# would (slider, brake, junction buttons, the detach button), level 5 lost each way (the barrier
 # of the wrong branch, off the track onto the ground, leaving the intermediate stop too early),
 # and every level 0 to 11 won in turn. Each trace must hold its .expect lines, and two runs must
 # give the same trace.
-foreach(name IN ITEMS driving_level0_win driving_level1_win driving_level2_win driving_level1_barrier
-                      driving_level1_offtrack driving_level1_early_departure driving_all_levels)
+foreach(name IN ITEMS driving_level0_win driving_level5_win driving_level6_win driving_level5_barrier
+                      driving_level5_offtrack driving_level5_early_departure driving_all_levels)
   railhead_sim_expect(sim.play.${name} ${name})
 endforeach()
 

@@ -47,7 +47,7 @@ TEST_F(DrivingSceneFrame, ARunningLevelShowsSkyItsOwnGroundTheTrainAndTheControl
     int level;
     bool (*ground)(Rgb);
   };
-  for (Case c : {Case{0, grassLike}, Case{1, autumnLike}}) {
+  for (Case c : {Case{0, grassLike}, Case{4, autumnLike}}) {
     FrameHarness frame(kW, kH);
     ASSERT_TRUE(frame.ready());
     start(frame, c.level);

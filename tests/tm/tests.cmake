@@ -1,6 +1,6 @@
-# The shipped TM scene played by the simulator: each layout won by the taps and presses a player
-# would make, levels 0 and 3 lost by a crash, level 1 lost by a crash however many trains arrive after it, every button of the level panels, and every
-# level 0 to 13 won in turn.
+# The shipped TM scene played by the simulator: levels 0 to 3 won by the taps and presses a player
+# would make, levels 0 and 3 lost by a crash, level 1 lost by a crash however many trains arrive
+# after it, every button of the level panels, and every level 0 to 13 won in turn by the autopilot.
 foreach(name IN ITEMS tm_level0_win tm_level0_crash tm_level1_win tm_level2_win tm_level3_win tm_level3_crash tm_level1_crash tm_panels
                       tm_all_levels)
   railhead_sim_expect(sim.play.${name} ${name})

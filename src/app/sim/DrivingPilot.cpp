@@ -120,12 +120,14 @@ void DrivingPilot::setJunctions(PilotHands& hands, float here, std::string& note
   if (!switcher || hands.busy() || framesSinceJunction_ < 20) return;
   size_t level = static_cast<size_t>(switcher->cl);
   if (level >= switcher->leftPieces.size()) return;
-  // The first fork ahead whose points are not set for the route.
+  // The first fork ahead: the buttons set every fork at once, so the next one waits its turn.
   for (size_t i = 0; i + 1 < route_.size(); ++i) {
     const Leg& leg = route_[i];
-    if (leg.from + leg.piece->length() < here || leg.piece->next.size() < 2) continue;
+    // A fork counts as passed only once the locomotive is well onto its branch: a branch the
+    // buttons retire before the locomotive holds it goes at once.
+    if (leg.from + leg.piece->length() + 20.0f < here || leg.piece->next.size() < 2) continue;
     TrackPiece* wanted = route_[i + 1].piece;
-    if (leg.piece->carryingNext() == wanted) continue;
+    if (leg.piece->carryingNext() == wanted || leg.from + leg.piece->length() < here) return;
     auto has = [&](const std::vector<GameObject*>& pieces) {
       return std::find(pieces.begin(), pieces.end(), &wanted->gameObject()) != pieces.end();
     };
@@ -144,8 +146,13 @@ void DrivingPilot::setJunctions(PilotHands& hands, float here, std::string& note
 std::vector<DrivingPilot::Hold> DrivingPilot::holdsAhead(float here) {
   std::vector<Hold> holds;
   for (platformStopper* stop : stops_) {
-    if (stop->alreadyCalled || !stop->gameObject().activeInHierarchy()) continue;
     if (stop != final_ && !stop->isPause && !stop->isDetatch) continue;
+    // A stop being made: stand until its sequence lets the train go (the final one never does).
+    if (stop->alreadyCalled) {
+      if (stop == final_ || stop->gameObject().activeInHierarchy()) holds.push_back({0.0f, stop});
+      continue;
+    }
+    if (!stop->gameObject().activeInHierarchy()) continue;
     float at = routeDistanceOf(centreOf(stop->gameObject()), kReach);
     if (at < 0.0f) continue;
     float d = at - here;
@@ -189,7 +196,8 @@ void DrivingPilot::drive(PilotHands& hands, const Hold* hold, std::string& note)
     wanted = std::min(kTopSpeed, 3.6f * std::sqrt(2.0f * kEasyDeceleration * room));
     if (d > 4.0f) wanted = std::max(wanted, 10.0f);
   }
-  bool stand = atStop ? std::fabs(d) < 6.0f || speed < 4.0f : hold && d <= 4.0f;
+  bool stand = (hold && hold->stop && hold->stop->alreadyCalled) ||
+               (atStop ? std::fabs(d) < 6.0f || speed < 4.0f : hold && d <= 4.0f);
   if (stand) wanted = 0.0f;
   bool brake = stand || speed > wanted + 4.0f;
   hands.hold("space", brake && speed > 0.05f);
@@ -205,7 +213,7 @@ void DrivingPilot::drive(PilotHands& hands, const Hold* hold, std::string& note)
 void DrivingPilot::workDoors(PilotHands& hands, platformStopper* stop, std::string& note) {
   if (hands.busy()) return;
   // Close the doors before setting off from where they were opened.
-  if (doorsOpenAt_ && doorsOpenAt_ != (stop ? &stop->gameObject() : nullptr)) {
+  if (doorsOpenAt_ && (doorsOpenAt_ != (stop ? &stop->gameObject() : nullptr) || !doorsOpenAt_->activeInHierarchy())) {
     if (doorButton_ && hands.press(*doorButton_)) note = "doors shut";
     doorsOpenAt_ = nullptr;
     return;
@@ -292,9 +300,9 @@ PilotOutcome DrivingPilot::look(PilotHands& hands, std::string& note) {
   setJunctions(hands, here, note);
   std::vector<Hold> holds = holdsAhead(here);
   const Hold* next = holds.empty() ? nullptr : &holds.front();
-  drive(hands, next, note);
   workDoors(hands, next && next->stop && next->distance < halfLengthOf(next->stop->gameObject()) ? next->stop : nullptr,
             note);
+  drive(hands, next, note);
   return PilotOutcome::Playing;
 }
 

@@ -8,6 +8,7 @@
 #include "app/sim/PilotHands.h"
 #include "platform/media/Camera.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/rail/LocomotiveController.h"
 #include "platform/rail/RailWagon.h"
 #include "platform/rail/TrackPiece.h"
@@ -38,6 +39,13 @@ constexpr float kHorizon = 22.0f;    // seconds looked ahead
 constexpr float kStep = 0.2f;        // seconds per step of the look ahead
 constexpr float kCarsMeet = 4.6f;    // metres between two cars' centres that touch
 constexpr float kRailMeet = 7.0f;    // a railway train's front this near another railway vehicle
+// A signal's settings as the look ahead tries them: green, or red now and green again after so
+// many seconds (a held train must be let go before the next one runs into it).
+constexpr float kRedFor[] = {0.0f, 1e9f, 3.0f, 6.0f, 10.0f};
+constexpr int kSignalSettings = 5;
+
+int settingsOf(const TmPilot::Control& c) { return c.kind == TmPilot::Control::Signal ? kSignalSettings : 2; }
+bool redNow(int state) { return state >= 1; }
 
 bool shown(GameObject* o) { return o && o->activeInHierarchy(); }
 
@@ -136,7 +144,7 @@ float TmPilot::cost(const std::vector<int>& states) const {
   // The controls as this setting has them.
   std::vector<Trigger> triggers;
   std::map<const GameObject*, bool> pieceOpen;  // railway guides
-  std::vector<std::pair<Box, bool>> zones;      // signal stop zones, and whether shown
+  std::vector<std::pair<Box, float>> zones;     // signal stop zones, and until when they are shown
   std::map<const ChangeSplineTrack*, std::pair<bool, Spline*>> decided;
   for (size_t i = 0; i < controls_.size(); ++i) {
     const Control& c = controls_[i];
@@ -156,7 +164,7 @@ float TmPilot::cost(const std::vector<int>& states) const {
     } else {
       auto* signal = c.object->get<TrainSignal>();
       Box b;
-      if (boxOf(signal->signalStopper, b)) zones.push_back({b, state == 1});
+      if (boxOf(signal->signalStopper, b)) zones.push_back({b, kRedFor[state]});
     }
   }
   for (auto* t : level_->getAllInChildren<ChangeSplineTrack>(true)) {
@@ -244,8 +252,9 @@ float TmPilot::cost(const std::vector<int>& states) const {
 
   float total = 0.0f;
   for (size_t i = 0; i < controls_.size(); ++i) {
-    if (states[i] != controls_[i].state) total += 0.6f;
-    if (controls_[i].kind == Control::Signal && states[i] == 1) total += 0.3f;
+    bool signal = controls_[i].kind == Control::Signal;
+    if (signal ? redNow(states[i]) != redNow(controls_[i].state) : states[i] != controls_[i].state) total += 0.6f;
+    if (signal && redNow(states[i])) total += 0.3f;
   }
   auto carsMeet = [&](const SplineTrain& a, const SplineTrain& b) {
     for (const Car& x : a.cars)
@@ -265,9 +274,9 @@ float TmPilot::cost(const std::vector<int>& states) const {
         total += kStep;
         // A train held by a zone that this setting takes away runs again.
         bool stillHeld = false;
-        for (const auto& [box, red] : zones)
+        for (const auto& [box, until] : zones)
           for (const Car& car : train.cars)
-            if (red && car.engine && box.holds(car.at, 1.0f)) stillHeld = true;
+            if (t < until && car.engine && box.holds(car.at, 1.0f)) stillHeld = true;
         if (stillHeld) continue;
         train.held = false;
       }
@@ -295,9 +304,9 @@ float TmPilot::cost(const std::vector<int>& states) const {
         total -= 5.0f + 0.2f * (kHorizon - t);
         continue;
       }
-      for (const auto& [box, red] : zones)
+      for (const auto& [box, until] : zones)
         for (const Car& car : train.cars)
-          if (red && car.engine && box.holds(car.at, 0.5f)) train.held = true;
+          if (t < until && car.engine && box.holds(car.at, 0.5f)) train.held = true;
     }
     for (RailTrain& r : rails) {
       if (r.gone) continue;
@@ -328,8 +337,8 @@ float TmPilot::cost(const std::vector<int>& states) const {
       while (r.trail.size() > 2 && r.trail[1].first < r.travelled - r.length) r.trail.erase(r.trail.begin());
       for (const Box& st : stations)
         if (st.holds(r.head, 0.5f)) r.gone = true;
-      for (const auto& [box, red] : zones)
-        if (red && box.holds(r.head, 0.5f)) r.held = true;
+      for (const auto& [box, until] : zones)
+        if (t < until && box.holds(r.head, 0.5f)) r.held = true;
     }
     // Who meets whom.
     bool crash = false;
@@ -359,14 +368,26 @@ bool TmPilot::apply(PilotHands& hands, Control& c, std::string& note) {
   }
   Camera* camera = Camera::main(scene_);
   auto* box = c.object->get<BoxCollider>();
-  if (!camera || !box) return false;
-  Vec3 screen = camera->worldToScreenPoint(box->bounds().center());
-  Vec2 at(screen.x, screen.y);
-  if (screen.z <= 0.0f) return false;
-  if (GameObject* widget = UiSystem::raycast(scene_, at)) note = "tap on " + c.object->path() + " lands on " + widget->path();
-  else note = (c.kind == Control::Signal ? "signal " : "junction ") + c.object->path();
-  hands.tap(at);
-  return true;
+  auto* physics = scene_.engine().system<PhysicsWorld>();
+  if (!camera || !box || !physics) return false;
+  // A finger lands on a part of the control that nothing covers: a passing train or a widget
+  // may hide its middle.
+  Bounds b = box->bounds();
+  Vec3 size = b.size();
+  for (Vec2 offset : {Vec2(0, 0), Vec2(0.3f, 0), Vec2(-0.3f, 0), Vec2(0, 0.3f), Vec2(0, -0.3f), Vec2(0.3f, 0.3f),
+                      Vec2(-0.3f, -0.3f), Vec2(0.3f, -0.3f), Vec2(-0.3f, 0.3f)}) {
+    Vec3 aim = b.center() + Vec3(offset.x * size.x, size.y * 0.5f, offset.y * size.z);
+    Vec3 screen = camera->worldToScreenPoint(aim);
+    Vec2 at(screen.x, screen.y);
+    if (screen.z <= 0.0f || UiSystem::raycast(scene_, at)) continue;
+    RaycastHit hit;
+    if (!physics->raycast(camera->screenPointToRay(at), hit) || &hit.collider->gameObject() != c.object) continue;
+    note = (c.kind == Control::Signal ? "signal " : "junction ") + c.object->path();
+    hands.tap(at);
+    return true;
+  }
+  note = "nothing of " + c.object->path() + " is clear to tap";
+  return false;
 }
 
 PilotOutcome TmPilot::look(PilotHands& hands, std::string& note) {
@@ -397,11 +418,18 @@ PilotOutcome TmPilot::look(PilotHands& hands, std::string& note) {
   }
   std::vector<int> best = states;
   float bestCost = cost(states);
-  if (free.size() <= 6) {
-    for (unsigned mask = 1; mask < (1u << free.size()); ++mask) {
-      std::vector<int> trial = states;
-      for (size_t k = 0; k < free.size(); ++k)
-        if (mask & (1u << k)) trial[free[k]] = 1 - trial[free[k]];
+  size_t combinations = 1;
+  for (size_t k : free) combinations *= static_cast<size_t>(settingsOf(controls_[k]));
+  if (combinations <= 400) {
+    std::vector<int> trial = states;
+    std::vector<int> digit(free.size(), 0);
+    for (size_t n = 0; n < combinations; ++n) {
+      size_t rest = n;
+      for (size_t k = 0; k < free.size(); ++k) {
+        int m = settingsOf(controls_[free[k]]);
+        trial[free[k]] = static_cast<int>(rest % static_cast<size_t>(m));
+        rest /= static_cast<size_t>(m);
+      }
       float c = cost(trial);
       if (c < bestCost - 1e-3f) {
         bestCost = c;
@@ -409,21 +437,22 @@ PilotOutcome TmPilot::look(PilotHands& hands, std::string& note) {
       }
     }
   } else {
-    // Too many to try every one: flip one at a time while that helps.
+    // Too many to try every one: change one control at a time while that helps.
     for (int pass = 0; pass < 2; ++pass)
-      for (size_t k : free) {
-        std::vector<int> trial = best;
-        trial[k] = 1 - trial[k];
-        float c = cost(trial);
-        if (c < bestCost - 1e-3f) {
-          bestCost = c;
-          best = trial;
+      for (size_t k : free)
+        for (int m = 0; m < settingsOf(controls_[k]); ++m) {
+          std::vector<int> trial = best;
+          trial[k] = m;
+          float c = cost(trial);
+          if (c < bestCost - 1e-3f) {
+            bestCost = c;
+            best = trial;
+          }
         }
-      }
   }
   // One gesture now; the next look carries on with the rest.
   for (size_t i = 0; i < controls_.size(); ++i)
-    if (best[i] != controls_[i].state) {
+    if (controls_[i].kind == Control::Signal ? redNow(best[i]) != redNow(controls_[i].state) : best[i] != controls_[i].state) {
       if (apply(hands, controls_[i], note)) nextLook_ = now() + 0.05;
       break;
     }

@@ -22,7 +22,7 @@ class TmPilot final : public Pilot {
   explicit TmPilot(Scene& scene);
   PilotOutcome look(PilotHands& hands, std::string& note) override;
 
-  // One control the player can work, and its two settings.
+  // One control the player can work: a junction or lever (two settings) or a signal.
   struct Control {
     enum Kind { Junction, Lever, Signal } kind;
     GameObject* object;     // what a finger taps (a junction or signal), or the lever

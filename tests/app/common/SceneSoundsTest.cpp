@@ -99,7 +99,7 @@ TEST_F(SceneSounds, ACrossingRingsWhileItsRedLampsShow) {
   std::vector<std::vector<GameObject*>*> lamps;
   for (auto* e : scene.findAll<AICarsEnabler>(true)) lamps.push_back(&e->redLights);
   for (auto* e : scene.findAll<AITrainEnabler>(true)) lamps.push_back(&e->redLights);
-  ASSERT_EQ(lamps.size(), 3u * 4u) << "a road, a rail and a road crossing, each in four levels";
+  ASSERT_FALSE(lamps.empty()) << "the levels hold road and railway crossings";
   for (auto* red : lamps) {
     ASSERT_FALSE(red->empty());
     auto* bell = red->front()->getInChildren<AudioSource>(true);

@@ -17,7 +17,7 @@ function(railhead_sim_fps test script fps)
       -DOUT=${CMAKE_CURRENT_BINARY_DIR}/sim-fps${fps}-${script}
       -P ${PROJECT_SOURCE_DIR}/tests/app/sim/FpsOutcome.cmake)
 endfunction()
-foreach(script IN ITEMS driving_level0_win driving_level1_win driving_level2_win driving_all_levels
+foreach(script IN ITEMS driving_level0_win driving_level5_win driving_level6_win driving_all_levels
                         tm_level0_win tm_level1_win tm_level2_win tm_level3_win tm_all_levels
                         journey_drive journey_tm)
   foreach(fps IN ITEMS 20 30 60 120 144)

@@ -1,0 +1,134 @@
+"""TM levels 4 to 13 as data: what tools/tm_scene.py builds each of them from (levels 0 to 3,
+the first lessons, are laid out by hand in tm_scene.py).
+
+The map is (x, z) on the ground, x to the right of the screen and z up it; the camera sees about
+x -59..59 at the bottom edge (z -32) and x -102..102 at the top (z 68). Headings are degrees:
+0 runs right (+x), 90 up the screen (+z), 180 left, 270 down.
+
+`routes`: name -> (start, heading, moves), a route told as a walk: ("ahead", metres),
+("left", radius, degrees), ("right", radius, degrees), and last, optionally,
+("fork", name, control, {branch: moves, branch: moves}): the route splits there into two
+branches ("tap": a junction the player taps, "lever": a lever worked by a button on the screen);
+the first branch is open when the level starts. A branch may fork again. Every route ends at a
+station; routes that end at the same point share one.
+`signals`: (name, route, metres along it): a signal the player taps, its stop zone on the track
+there and its light reset 40 m further on. A train's engine starts 26 m along its route, so a
+signal stands further along than that. `trains`: (name, route) in the order they come;
+`spawn`: seconds between two (none: all run from the start). `hint`: the level's caption.
+"""
+
+LEVELS = [
+    dict(name="Twin Halts", floor="Meadow", spawn=7,
+         hint="One line, two stations: keep the trains from the east clear of the southern branch",
+         routes={
+             "West": ((-120, 20), 0, [("ahead", 95), ("fork", "Points", "tap", {
+                 "North": [("left", 20, 90), ("ahead", 30)],
+                 "South": [("right", 20, 90), ("ahead", 26)]})]),
+             "Valley": ((110, -6), 180, [("ahead", 170)]),
+         },
+         trains=[("First", "WestNorth"), ("Second", "Valley"), ("Third", "WestNorth"), ("Fourth", "WestNorth")]),
+    dict(name="Cross Keys", floor="Grass", spawn=3,
+         hint="Two lines cross the main line: hold a train at its signal until the way is clear",
+         routes={
+             "Main": ((-120, 8), 0, [("ahead", 200)]),
+             "Mill": ((-28, -70), 90, [("ahead", 130)]),
+             "Brook": ((30, -70), 90, [("ahead", 130)]),
+         },
+         signals=[("MillSignal", "Mill", 44), ("BrookSignal", "Brook", 44)],
+         trains=[("First", "Main"), ("Second", "Mill"), ("Third", "Main"), ("Fourth", "Brook")]),
+    dict(name="Mill Lever", floor="Sand", spawn=4,
+         hint="The lever sends the western trains north or south; the south road crosses the mill line",
+         routes={
+             "West": ((-120, 22), 0, [("ahead", 80), ("fork", "Lever", "lever", {
+                 "South": [("right", 18, 90), ("ahead", 30)],
+                 "North": [("left", 18, 90), ("ahead", 26)]})]),
+             "Mill": ((60, -4), 180, [("ahead", 140)]),
+         },
+         signals=[("MillSignal", "Mill", 40)],
+         trains=[("First", "WestSouth"), ("Second", "Mill"), ("Third", "WestSouth"), ("Fourth", "Mill")]),
+    dict(name="Three Stations", floor="Meadow", spawn=6,
+         hint="Two junctions in a row: each train's station is set by both",
+         routes={
+             "West": ((-120, 18), 0, [("ahead", 60), ("fork", "First", "tap", {
+                 "North": [("left", 18, 90), ("ahead", 30)],
+                 "On": [("ahead", 50), ("fork", "Second", "tap", {
+                     "Up": [("left", 18, 90), ("ahead", 24)],
+                     "Down": [("right", 18, 90), ("ahead", 24)]})]})]),
+             "Ridge": ((40, -70), 90, [("ahead", 70), ("left", 30, 90), ("ahead", 100)]),
+         },
+         signals=[("RidgeSignal", "Ridge", 46)],
+         trains=[("First", "WestNorth"), ("Second", "Ridge"), ("Third", "WestNorth"), ("Fourth", "WestNorth"),
+                 ("Fifth", "Ridge")]),
+    dict(name="Harbour Branch", floor="Sand", spawn=5,
+         hint="Two lines meet before the harbour: let the trains in one at a time, in turn",
+         routes={
+             "Quay": ((-120, 4), 0, [("ahead", 90), ("left", 30, 90), ("ahead", 30)]),
+             "Dock": ((40, -70), 90, [("ahead", 60), ("left", 20, 90), ("right", 20, 90), ("ahead", 34)]),
+         },
+         signals=[("QuaySignal", "Quay", 80), ("DockSignal", "Dock", 44)],
+         trains=[("First", "Quay"), ("Second", "Dock"), ("Third", "Quay"), ("Fourth", "Dock")]),
+    dict(name="Passing Loop", floor="Grass", spawn=9,
+         hint="Trains run both ways on one line: send the eastern ones round the loop",
+         routes={
+             "Up": ((-120, 14), 0, [("ahead", 140), ("left", 20, 90), ("ahead", 30)]),
+             "Down": ((100, 14), 180, [("ahead", 50), ("fork", "Loop", "tap", {
+                 "Line": [("ahead", 120), ("left", 20, 90), ("ahead", 20)],
+                 "Bypass": [("left", 20, 45), ("right", 20, 45), ("ahead", 60), ("left", 20, 45), ("ahead", 20)]})]),
+         },
+         trains=[("First", "Up"), ("Second", "DownLine"), ("Third", "Up"), ("Fourth", "DownLine")]),
+    dict(name="Snowy Loop", floor="Snow", spawn=7,
+         hint="Both branches of the junction cross the hill line: time the signal",
+         routes={
+             "West": ((-120, 16), 0, [("ahead", 70), ("fork", "Points", "tap", {
+                 "North": [("left", 14, 90), ("right", 14, 90), ("ahead", 90)],
+                 "South": [("right", 14, 90), ("left", 14, 90), ("ahead", 90)]})]),
+             "Hill": ((20, -70), 90, [("ahead", 130)]),
+         },
+         signals=[("HillSignal", "Hill", 44)],
+         trains=[("First", "WestNorth"), ("Second", "Hill"), ("Third", "WestNorth"), ("Fourth", "Hill"),
+                 ("Fifth", "WestNorth")]),
+    dict(name="Market Square", floor="Meadow", spawn=5,
+         hint="Four lines through the square: two signals, one junction, and little time",
+         routes={
+             "High": ((-120, 36), 0, [("ahead", 70), ("fork", "Square", "tap", {
+                 "East": [("ahead", 130)],
+                 "Park": [("left", 16, 90), ("ahead", 20)]})]),
+             "Low": ((-110, -8), 0, [("ahead", 190)]),
+             "Church": ((-20, -70), 90, [("ahead", 130)]),
+             "Mill": ((34, -70), 90, [("ahead", 130)]),
+         },
+         signals=[("ChurchSignal", "Church", 44), ("MillSignal", "Mill", 44)],
+         trains=[("First", "HighEast"), ("Second", "Church"), ("Third", "Low"), ("Fourth", "Mill"),
+                 ("Fifth", "HighEast")]),
+    dict(name="Eastgate", floor="Grass", spawn=5,
+         hint="Two junctions and a signal, and the trains keep coming",
+         routes={
+             "West": ((-120, 30), 0, [("ahead", 60), ("fork", "Gate", "tap", {
+                 "On": [("ahead", 150)],
+                 "North": [("left", 18, 90), ("ahead", 20)]})]),
+             "East": ((110, 0), 180, [("ahead", 70), ("fork", "Yard", "tap", {
+                 "On": [("ahead", 150)],
+                 "South": [("left", 18, 90), ("ahead", 16)]})]),
+             "Canal": ((-8, -70), 90, [("ahead", 130)]),
+         },
+         signals=[("CanalSignal", "Canal", 44)],
+         trains=[("First", "WestOn"), ("Second", "Canal"), ("Third", "EastOn"), ("Fourth", "WestOn"),
+                 ("Fifth", "Canal")]),
+    dict(name="Central Exchange", floor="Snow", spawn=5,
+         hint="Everything at once: the lever, two junctions, two signals and six trains",
+         routes={
+             "West": ((-120, 18), 0, [("ahead", 80), ("fork", "North", "tap", {
+                 "Up": [("left", 16, 90), ("ahead", 16)],
+                 "On": [("ahead", 160)]})]),
+             "South": ((-2, -60), 90, [("ahead", 40), ("fork", "Lever", "lever", {
+                 "Up": [("ahead", 96)],
+                 "East": [("right", 20, 90), ("ahead", 110)]})]),
+             "East": ((100, 8), 180, [("ahead", 50), ("fork", "Yard", "tap", {
+                 "On": [("ahead", 150)],
+                 "Down": [("left", 18, 90), ("ahead", 20)]})]),
+             "Canal": ((10, -70), 90, [("ahead", 130)]),
+         },
+         signals=[("CanalSignal", "Canal", 54), ("SouthSignal", "SouthUp", 36)],
+         trains=[("First", "WestUp"), ("Second", "SouthUp"), ("Third", "EastOn"), ("Fourth", "Canal"),
+                 ("Fifth", "WestUp"), ("Sixth", "SouthUp")]),
+]
