@@ -22,12 +22,12 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-// Level 1 played as the CTest playthrough plays it, from the scene's load to the completion
-// panel: the intro, the intermediate stop with its station scene, the railway crossing, the
-// junction, the final station and the double-cash video, with a fresh SQLite store and the
-// trace written out. (The script then continues into level 2; that next load is left out.)
+// Quarry Lane (level 5) played as the CTest playthrough plays it, from the scene's load to the
+// completion panel: the intro, the intermediate stop with its station scene, the railway
+// crossing, the junction, the final station and the double-cash video, with a fresh SQLite store
+// and the trace written out. (The script then continues into level 6; that next load is left out.)
 std::string level1Playthrough() {
-  std::ifstream in(RAILHEAD_SOURCE_DIR "/tests/scripts/driving_level1_win.json");
+  std::ifstream in(RAILHEAD_SOURCE_DIR "/tests/scripts/driving_level5_win.json");
   std::stringstream text;
   text << in.rdbuf();
   // Ordered: a step's first key is its kind.
@@ -65,13 +65,14 @@ void BM_Level1Playthrough(benchmark::State& state) {
 }
 BENCHMARK(BM_Level1Playthrough)->Unit(benchmark::kMillisecond);
 
-// One frame of the driving scene while the level-1 train drives at full throttle: physics, the
+// One frame of the driving scene while the train of the heaviest level (Grand Terminus: the
+// longest line, a road and a railway crossing, a siding) drives at full throttle: physics, the
 // controls' per-frame mapping, traffic, the interface and the store, without drawing. The train
 // is put back on its start every 40 s of driving, so it never reaches the end of the line.
 void BM_DrivingFrame(benchmark::State& state) {
   Log::setConsoleEcho(false);
   KeyValueStore store;
-  store.setInt("CurrentTrackLevel", 1);
+  store.setInt("CurrentTrackLevel", 11);
   HostSettings settings;
   settings.assets = RAILHEAD_SOURCE_DIR "/assets";
   GameHost host(store, settings);
