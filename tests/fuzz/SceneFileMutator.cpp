@@ -48,14 +48,13 @@ std::string someTemplate(Json& doc, Rng& rng) {
 
 void selfInclude(Json& doc, Rng& rng) {
   std::string name = someTemplate(doc, rng);
-  Json& t = templatesOf(doc)[name];
   if (rng() % 2) {
-    t["children"] = Json::array({{{"name", "Again"}, {"template", name}}});
+    templatesOf(doc)[name]["children"] = Json::array({{{"name", "Again"}, {"template", name}}});
   } else {
-    // Two templates, each the other's base.
+    // Two templates, each the other's base (looked up again: adding one moves the others).
     std::string other = name + "_";
     templatesOf(doc)[other] = {{"template", name}};
-    t["template"] = other;
+    templatesOf(doc)[name]["template"] = other;
   }
 }
 
@@ -137,14 +136,27 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
   Rng rng(seed);
   // Most turns are libFuzzer's own; the rest reshape a document that still parses.
   if (rng() % 3 != 0) return LLVMFuzzerMutate(data, size, maxSize);
+  // A document already nested deep stays with the byte moves: the library's writer and
+  // destructor recurse through it.
+  int depth = 0, deepest = 0;
+  for (size_t i = 0; i < size && deepest <= 200; ++i) {
+    if (data[i] == '[' || data[i] == '{') deepest = std::max(deepest, ++depth);
+    else if (data[i] == ']' || data[i] == '}') --depth;
+  }
+  if (deepest > 200) return LLVMFuzzerMutate(data, size, maxSize);
   Json doc = Json::parse(data, data + size, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) return LLVMFuzzerMutate(data, size, maxSize);
   size_t move = pick(rng, 4);
-  switch (move) {
-    case 0: selfInclude(doc, rng); break;
-    case 1: nestDeep(doc, rng); break;
-    case 2: fanOut(doc, rng); break;
-    default: wrongType(doc, rng); break;
+  try {
+    switch (move) {
+      case 0: selfInclude(doc, rng); break;
+      case 1: nestDeep(doc, rng); break;
+      case 2: fanOut(doc, rng); break;
+      default: wrongType(doc, rng); break;
+    }
+  } catch (const Json::exception&) {
+    // A document an earlier move already bent out of shape (templates that are not objects).
+    return LLVMFuzzerMutate(data, size, maxSize);
   }
   std::string text = doc.dump(-1, ' ', false, Json::error_handler_t::replace);
   if (text.size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);
