@@ -27,6 +27,8 @@ class AdsLayerContract : public ::testing::Test, public testing::EngineFixture {
     });
     load([](Scene& s) { s.createObject("Menu"); });
   }
+  // The layer is a member, so it goes before the engine of the base: take it out first.
+  ~AdsLayerContract() override { engine.removeSystem(layer); }
   SimulatedAdPresenter& presenter() { return static_cast<SimulatedAdPresenter&>(layer.presenter()); }
   void raise(const char* flag) { store.setInt(flag, 1); }
 
@@ -170,6 +172,7 @@ class PacedAds : public ::testing::Test, public testing::EngineFixture {
     engine.addSystem(layer);
     load([](Scene& s) { s.createObject("Level"); });
   }
+  ~PacedAds() override { engine.removeSystem(layer); }
   HouseAdPresenter& house() { return static_cast<HouseAdPresenter&>(layer.presenter()); }
   AdsLayer layer;
 };
