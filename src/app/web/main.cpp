@@ -94,6 +94,9 @@ struct WebGame {
     if (!drawnOnce) {
       drawnOnce = true;
       page::firstFrameDrawn();
+    } else if (sound) {
+      // After the first frame is on screen: the sound device, then its clips, one a frame.
+      sound->prepareNext();
     }
   }
 };
@@ -117,7 +120,7 @@ int main() {
   settings.interactive = true;
   settings.backgroundLoading = true;
   settings.assets = "/assets";
-  game.sound = OpenAlOutput::open();
+  game.sound = OpenAlOutput::open(OpenAlOutput::Readiness::FrameByFrame);
   settings.audioOutput = game.sound.get();
   game.host = std::make_unique<GameHost>(game.store, settings);
   Engine& engine = game.host->engine;

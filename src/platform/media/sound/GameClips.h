@@ -13,11 +13,20 @@
 
 namespace railhead {
 
-std::vector<SoundClip> vehicleClips();
-std::vector<SoundClip> lineClips();
-std::vector<SoundClip> musicClips();
+// One clip by the name scene files ask for, and the code that makes it: a host may make each
+// clip when it has the time rather than all of them before the first frame.
+struct ClipRecipe {
+  std::string name;
+  SoundClip (*make)();
+};
 
-// All of the above.
+std::vector<ClipRecipe> vehicleClips();
+std::vector<ClipRecipe> lineClips();
+std::vector<ClipRecipe> musicClips();
+
+// All of the above, the short ones first (music takes longest to make).
+std::vector<ClipRecipe> gameClipRecipes();
+// Every clip, made now.
 std::vector<SoundClip> makeGameClips();
 
 }  // namespace railhead

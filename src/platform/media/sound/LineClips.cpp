@@ -71,14 +71,14 @@ SoundClip uiClick() {
 
 }  // namespace
 
-std::vector<SoundClip> lineClips() {
-  std::vector<SoundClip> clips;
-  clips.push_back(crossingBell());
-  clips.push_back(stationChime());
-  clips.push_back(junctionClick());
-  clips.push_back(signalClick());
-  clips.push_back(uiClick());
-  return clips;
+std::vector<ClipRecipe> lineClips() {
+  return {
+      {"crossing_bell", crossingBell},
+      {"station_chime", stationChime},
+      {"junction_click", junctionClick},
+      {"signal_click", signalClick},
+      {"ui_click", uiClick},
+  };
 }
 
 }  // namespace railhead

@@ -204,11 +204,11 @@ Song levelSong() {
 
 }  // namespace
 
-std::vector<SoundClip> musicClips() {
-  std::vector<SoundClip> clips;
-  clips.push_back(render("menu_theme", menuSong()));
-  clips.push_back(render("level_theme", levelSong()));
-  return clips;
+std::vector<ClipRecipe> musicClips() {
+  return {
+      {"menu_theme", [] { return render("menu_theme", menuSong()); }},
+      {"level_theme", [] { return render("level_theme", levelSong()); }},
+  };
 }
 
 }  // namespace railhead

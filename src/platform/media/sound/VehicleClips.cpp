@@ -198,18 +198,18 @@ SoundClip crash() {
 
 }  // namespace
 
-std::vector<SoundClip> vehicleClips() {
-  std::vector<SoundClip> clips;
-  clips.push_back(horn());
-  clips.push_back(cabBell());
-  clips.push_back(engine());
-  clips.push_back(brakeHiss());
-  clips.push_back(brakeSqueal());
-  clips.push_back(railJoint());
-  clips.push_back(door());
-  clips.push_back(coupling());
-  clips.push_back(crash());
-  return clips;
+std::vector<ClipRecipe> vehicleClips() {
+  return {
+      {"horn", horn},
+      {"bell", cabBell},
+      {"engine", engine},
+      {"brake_hiss", brakeHiss},
+      {"brake_squeal", brakeSqueal},
+      {"rail_joint", railJoint},
+      {"door", door},
+      {"coupling", coupling},
+      {"crash", crash},
+  };
 }
 
 }  // namespace railhead

@@ -72,6 +72,13 @@ TEST(GameClips, EveryClipHasItsLengthHeadroomNoOffsetAndCleanEnds) {
   }
 }
 
+// A host finds clips by their recipe's name before making them: it must be the clip's own.
+TEST(GameClips, EachRecipeIsNamedAsTheClipItMakes) {
+  const std::vector<ClipRecipe> recipes = gameClipRecipes();
+  ASSERT_EQ(recipes.size(), clips().size());
+  for (size_t i = 0; i < recipes.size(); ++i) EXPECT_EQ(recipes[i].name, clips()[i].name);
+}
+
 TEST(GameClips, LoopsRunOnFromTheirLastSampleIntoTheirFirst) {
   for (const SoundClip& c : clips()) {
     if (!c.loops) continue;
