@@ -94,9 +94,6 @@ struct WebGame {
     if (!drawnOnce) {
       drawnOnce = true;
       page::firstFrameDrawn();
-    } else if (sound) {
-      // After the first frame is on screen: the sound device, then its clips, one a frame.
-      sound->prepareNext();
     }
   }
 };
@@ -120,7 +117,7 @@ int main() {
   settings.interactive = true;
   settings.backgroundLoading = true;
   settings.assets = "/assets";
-  game.sound = OpenAlOutput::open(OpenAlOutput::Readiness::FrameByFrame);
+  game.sound = OpenAlOutput::open();
   settings.audioOutput = game.sound.get();
   game.host = std::make_unique<GameHost>(game.store, settings);
   Engine& engine = game.host->engine;

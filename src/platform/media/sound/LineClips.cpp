@@ -72,13 +72,9 @@ SoundClip uiClick() {
 }  // namespace
 
 std::vector<ClipRecipe> lineClips() {
-  return {
-      {"crossing_bell", crossingBell},
-      {"station_chime", stationChime},
-      {"junction_click", junctionClick},
-      {"signal_click", signalClick},
-      {"ui_click", uiClick},
-  };
+  return {{"crossing_bell", inOneSlice<crossingBell>}, {"station_chime", inOneSlice<stationChime>},
+          {"junction_click", inOneSlice<junctionClick>}, {"signal_click", inOneSlice<signalClick>},
+          {"ui_click", inOneSlice<uiClick>}};
 }
 
 }  // namespace railhead

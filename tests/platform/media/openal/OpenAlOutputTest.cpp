@@ -23,13 +23,13 @@ constexpr int kRate = 44100;
 
 // A device that mixes only when asked, into a buffer of interleaved stereo 16-bit samples.
 struct Loopback {
-  explicit Loopback(OpenAlOutput::Readiness readiness = OpenAlOutput::Readiness::AtOnce) {
+  Loopback() {
     auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     render_ = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     if (!open || !render_) return;
     const ALCint attributes[] = {ALC_FREQUENCY, kRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
                                  ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, 0};
-    output = OpenAlOutput::onDevice(open(nullptr), attributes, readiness);
+    output = OpenAlOutput::onDevice(open(nullptr), attributes);
   }
   // Mixes `seconds` more of sound onto the recording.
   void render(double seconds) {
@@ -113,11 +113,43 @@ TEST(OpenAlOutput, ADrivingRunIsHeardWhileTheHornSoundsAndSilentWhilePaused) {
   device.writeWav("driving-run.wav");
 }
 
+TEST(OpenAlOutput, ClipsAreMadeOverFramesAndWhatIsAskedForEarlyStillPlays) {
+  Loopback device;
+  ASSERT_NE(device.output, nullptr) << "no loopback device";
+  OpenAlOutput& out = *device.output;
+  out.setMasterGain(1.0f);
+  EXPECT_EQ(out.makingSeconds(), 0.0) << "nothing is made before the first frame";
+
+  // A one-shot is made on the spot: it marks a moment and cannot wait.
+  out.start(0, out.clipId("horn"), false, AudioOutput::Voice{});
+  double hornAt = device.now();
+  device.render(0.5);
+  EXPECT_GT(device.level(hornAt, hornAt + 0.5).first, 0.02) << "the horn asked for before its clip was made";
+  out.stop(0);
+
+  // A loop waits for its clip, made a slice per frame, and is heard from then on.
+  out.start(1, out.clipId("menu_theme"), true, AudioOutput::Voice{});
+  EXPECT_FALSE(out.finished(1)) << "a loop waiting for its clip has not ended";
+  int frames = 0;
+  while (!out.allClipsMade() && frames < 10000) {
+    out.prepare(0.003);
+    ++frames;
+    device.render(1.0 / 60.0);
+  }
+  ASSERT_TRUE(out.allClipsMade());
+  EXPECT_GT(frames, 2) << "the clips were made in one go, not over frames";
+  double at = device.now();
+  device.render(1.0);
+  EXPECT_GT(device.level(at, at + 1.0).first, 0.02) << "the menu music asked for before its clip was made";
+}
+
 TEST(OpenAlOutput, EveryClipPlaysThroughTheDeviceUnclipped) {
   Loopback device;
   ASSERT_NE(device.output, nullptr) << "no loopback device";
   OpenAlOutput& out = *device.output;
   out.setMasterGain(1.0f);
+  out.prepare(1e9);
+  ASSERT_TRUE(out.allClipsMade());
   struct Listen {
     const char* file;
     const char* clip;
@@ -145,33 +177,6 @@ TEST(OpenAlOutput, EveryClipPlaysThroughTheDeviceUnclipped) {
     EXPECT_LT(peak, 0.99);
     d.writeWav(l.file);
   }
-}
-
-TEST(OpenAlOutput, VoicesStartedBeforeTheirClipIsMadeStartWhenItIsUnlessStopped) {
-  Loopback device(OpenAlOutput::Readiness::FrameByFrame);
-  ASSERT_NE(device.output, nullptr) << "no loopback device";
-  OpenAlOutput& out = *device.output;
-  out.setMasterGain(1.0f);
-  AudioOutput::Voice v;
-  out.start(0, out.clipId("engine"), true, v);
-  out.start(1, out.clipId("horn"), false, v);
-  out.stop(1);
-  EXPECT_FALSE(out.finished(0)) << "a waiting voice counts as playing";
-  device.render(0.3);
-  EXPECT_LT(device.level(0, 0.3).first, 1e-4) << "heard before any clip was made";
-
-  // The clip a voice waits for comes first, whatever its place in the list.
-  ASSERT_TRUE(out.prepareNext());
-  device.render(0.5);
-  EXPECT_GT(device.level(0.35, 0.8).first, 0.01) << "the waiting engine did not start once made";
-  out.stop(0);
-  int steps = 1;
-  while (out.prepareNext()) ++steps;
-  EXPECT_EQ(steps, static_cast<int>(gameClipRecipes().size()));
-  double after = device.now();
-  device.render(0.5);
-  // (past the engine's fade-out)
-  EXPECT_LT(device.level(after + 0.1, after + 0.5).first, 1e-4) << "the horn stopped while waiting played after all";
 }
 
 }  // namespace
