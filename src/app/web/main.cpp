@@ -129,7 +129,7 @@ int main() {
     game.draw();
     readFramebuffer(width, height, rgba);
   });
-  ScreenCapture::setBackend(game.screenshots.get());
+  engine.addSystem(*game.screenshots);
   // Browsers let sound start only from inside a gesture's handler.
   game.host->audio.waitForGesture();
   game.page->setOnGesture([](void* g) { static_cast<WebGame*>(g)->host->audio.gesture(); }, &game);
