@@ -13,6 +13,7 @@ the presses meant for that button while it is shown.
 Run from anywhere: python3 tools/menu_scene.py
 """
 import scene_sounds
+from levels.driving_levels import LEVELS as DRIVING_PLAN
 from scenekit import (GAME, AMBER, GREEN, INK, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, band, button, call, image, label,
                       loading_screen, main, node, rect, stretch)
 
@@ -134,8 +135,9 @@ def levels():
     previews = []
     for n in range(DRIVING_LEVELS):
         kids = [
-            node("Picture", rect((0, 40), (260, 260)), image(WHITE, "train", raycast=False)),
-            node("Name", rect((0, -170), (800, 90)), label(f"Level {n + 1} of {DRIVING_LEVELS}", 56)),
+            node("Picture", rect((0, 70), (240, 240)), image(WHITE, "train", raycast=False)),
+            node("Name", rect((0, -110), (800, 80)), label(f"Level {n + 1} of {DRIVING_LEVELS}", 56)),
+            node("Title", rect((0, -190), (800, 64)), label(DRIVING_PLAN[n]["name"], 44, WHITE)),
         ]
         if n > 0:
             lock = padlock((0, 0), (900, 500), icon_size=160, corner=40)
@@ -231,8 +233,10 @@ def settings():
         return node(name, rect((0, y), (700, 140)), image(PANEL, corner=30), {"type": "Button", "onClick": [menu_call(op)]},
                     children=[
                         node("Icon", rect((-270, 0), (90, 90)), image(WHITE, icon, raycast=False)),
+                        # Over the icon: nothing while on; off dims it to the row's colour and strikes it.
+                        node(toggle, rect((-270, 0), (110, 110)), image(PANEL + "c0", "switched_on", corner=20,
+                                                                            raycast=False)),
                         node("Caption", rect((-40, 0), (300, 100)), label(caption, 48, WHITE, "MiddleLeft")),
-                        node(toggle, rect((250, 0), (110, 110)), image(GREEN, "check", corner=30, raycast=False)),
                     ])
     return panel(
         "Settings",
@@ -386,8 +390,8 @@ def manager():
         "music": "MenuMusic",
         "soundButton": "Canvas/Settings/SoundRow/SoundButton",
         "musicButton": "Canvas/Settings/MusicRow/MusicButton",
-        "on": "check",
-        "off": "close",
+        "on": "switched_on",
+        "off": "switched_off",
         "gameStartButton": "Canvas/Levels/StartButton",
         "locks": [f"Canvas/Levels/Previews/Level{n + 1}/Lock" for n in range(1, DRIVING_LEVELS)],
         "TMLocks": [f"Canvas/TMLevels/Grid/Slot{n + 1}/Lock" for n in range(1, TM_LEVELS)],
