@@ -17,19 +17,21 @@ std::string describeJson(const Json& value) {
   return text;
 }
 
-bool LoadContext::resolveObject(const Json& ref, GameObject*& out) {
+std::string describeValue(const SceneValue& value) { return describeJson(toJson(value)); }
+
+bool LoadContext::resolveObject(const SceneValue& ref, GameObject*& out) {
   out = nullptr;
-  if (ref.is_null()) return true;
-  if (!ref.is_string()) return fail("expected an object reference (a path or \"#id\"), got " + describeJson(ref));
-  std::string text = ref.get<std::string>();
+  if (ref.isNull()) return true;
+  if (!ref.isString()) return fail("expected an object reference (a path or \"#id\"), got " + describeValue(ref));
+  std::string_view text = ref.string();
   if (text.empty()) return fail("empty object reference");
   if (text[0] == '#')
-    out = scene.findById(std::string_view(text).substr(1));
+    out = scene.findById(text.substr(1));
   else if (text.rfind("./", 0) == 0 || text.rfind("../", 0) == 0 || text == "." || text == "..")
     out = self ? self->findChild(text) : nullptr;
   else
     out = scene.find(text);
-  if (!out) return fail("reference to no object: \"" + text + "\"");
+  if (!out) return fail("reference to no object: \"" + std::string(text) + "\"");
   return true;
 }
 
@@ -60,8 +62,6 @@ struct ErrorFinder : nlohmann::json_sax<Json> {
 
 bool isComment(std::string_view key) { return key.substr(0, 2) == "//"; }
 
-std::string describe(const SceneValue& value) { return describeJson(toJson(value)); }
-
 // Deeper than this a file is refused before it is read further: the objects' tree, each level
 // of which the loader walks by recursion, and the objects one file may build (a few templates
 // that instance each other by the dozen reach millions in a few lines).
@@ -89,11 +89,6 @@ class Loader {
           key == "name")
         continue;
       return refuse(error, file_ + ": unknown top-level key '" + std::string(key) + "'");
-    }
-    // Codecs see the file's shared sections (materials...) as plain Json; the objects stay here.
-    for (uint32_t i = 0; i < root.size; ++i) {
-      const SceneMember& m = root.members[i];
-      if (m.key != "objects" && m.key != "templates") shared_[std::string(m.key)] = toJson(m.value);
     }
     if (const SceneValue* templates = root.find("templates")) {
       if (!templates->isObject()) return refuse(error, file_ + ": 'templates' must be an object");
@@ -135,7 +130,7 @@ class Loader {
     if (static_cast<int>(expanding_.size()) > kMaxTemplateChain)
       return refuse(error, where(path) + ": templates nest too deep");
     const SceneValue* body = name->isString() ? templateNamed(name->string()) : nullptr;
-    if (!body) return refuse(error, where(path) + ": unknown template " + describe(*name));
+    if (!body) return refuse(error, where(path) + ": unknown template " + describeValue(*name));
     SceneValue base;
     expanding_.push_back(name->string());
     bool ok = expand(*body, base, path, error);
@@ -262,7 +257,7 @@ class Loader {
 
   bool readVec3(const SceneValue& j, Vec3& out, const GameObject& obj, const char* key, std::string& error) {
     if (!j.isArray() || j.size != 3 || !j.items[0].isNumber() || !j.items[1].isNumber() || !j.items[2].isNumber())
-      return refuse(error, where(obj) + ": '" + key + "' must be [x, y, z], got " + describe(j));
+      return refuse(error, where(obj) + ": '" + key + "' must be [x, y, z], got " + describeValue(j));
     out = Vec3(j.items[0].asFloat(), j.items[1].asFloat(), j.items[2].asFloat());
     return true;
   }
@@ -397,7 +392,7 @@ class Loader {
 
   bool fillComponent(const PendingComponent& p, std::string& error) {
     auto prefix = [&] { return where(*p.object) + ", component '" + p.info->name + "'"; };
-    LoadContext ctx{scene_, &shared_, p.object, {}};
+    LoadContext ctx{scene_, &doc_.root(), p.object, {}};
     for (uint32_t i = 0; i < p.json->size; ++i) {
       std::string_view key = p.json->members[i].key;
       const SceneValue& value = p.json->members[i].value;
@@ -411,7 +406,7 @@ class Loader {
       if (!field) return refuse(error, prefix() + ", field '" + std::string(key) + "': unknown field");
       if (field->required && value.isNull())
         return refuse(error, prefix() + ", field '" + std::string(key) + "': a reference is required");
-      if (!field->read(*p.component, toJson(value), ctx))
+      if (!field->read(*p.component, value, ctx))
         return refuse(error, prefix() + ", field '" + std::string(key) + "': " + ctx.error);
     }
     for (auto& field : p.info->fields)
@@ -424,7 +419,6 @@ class Loader {
   SceneDocument& doc_;
   std::string file_;
   const SceneValue* templates_ = nullptr;
-  Json shared_ = Json::object();
   std::deque<SceneValue> expanded_;
   std::vector<PendingComponent> pending_;
   std::vector<std::string_view> expanding_;  // the template-of-template chain being expanded
