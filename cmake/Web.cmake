@@ -18,3 +18,9 @@ include_directories(SYSTEM "${RAILHEAD_SYSDEPS}")
 
 # Its libc++ offers coroutines only as <experimental/coroutine> (see platform/scene/Coroutine.h).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
+
+# A phone downloads every byte of the build before the menu can draw: optimise for size. The
+# link step takes the same flag, so wasm-opt shrinks the whole module too.
+foreach(lang C CXX)
+  set(CMAKE_${lang}_FLAGS_RELEASE "-Oz -DNDEBUG")
+endforeach()

@@ -14,10 +14,12 @@ namespace railhead {
 
 namespace {
 
-// Pixels per em of the baked text and icons, and the distance field's spread in pixels.
-constexpr float textPixels = 40.0f;
-constexpr float iconPixels = 48.0f;
-constexpr int padding = 6;
+// Pixels per em of the baked text and icons, and the distance field's spread in pixels. A
+// distance field keeps its edges sharp when drawn a few times larger, so the atlas stays small
+// enough for a phone's first download.
+constexpr float textPixels = 32.0f;
+constexpr float iconPixels = 40.0f;
+constexpr int padding = 5;
 constexpr int atlasWidth = 1024;
 
 struct Bitmap {
@@ -173,8 +175,21 @@ bool FontAtlas::build(const FontSources& sources, std::string& error) {
 namespace {
 
 // The baked file: a tag with the format's version, then plain little-endian values (every
-// platform the game runs on is little-endian), sizes before the lists they count.
-constexpr char kAtlasTag[8] = {'R', 'H', 'A', 'T', 'L', 'A', 'S', '1'};
+// platform the game runs on is little-endian), sizes before the lists they count. The pixels
+// are stored as each row's difference from the row above: a distance field changes smoothly,
+// so the differences are small numbers that the transfer's compression packs far better.
+constexpr char kAtlasTag[8] = {'R', 'H', 'A', 'T', 'L', 'A', 'S', '2'};
+
+std::vector<uint8_t> rowDifferences(const std::vector<uint8_t>& pixels, size_t width) {
+  std::vector<uint8_t> out(pixels.size());
+  for (size_t i = 0; i < pixels.size(); ++i)
+    out[i] = static_cast<uint8_t>(pixels[i] - (i >= width ? pixels[i - width] : 0));
+  return out;
+}
+
+void undoRowDifferences(std::vector<uint8_t>& pixels, size_t width) {
+  for (size_t i = width; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(pixels[i] + pixels[i - width]);
+}
 
 class Writer {
  public:
@@ -222,7 +237,7 @@ bool FontAtlas::save(const std::string& path, std::string& error) const {
   w.put(kAtlasTag);
   w.put(static_cast<int32_t>(width_));
   w.put(static_cast<int32_t>(height_));
-  w.bytes(pixels_);
+  w.bytes(rowDifferences(pixels_, static_cast<size_t>(width_)));
   for (const TextFace* face : {&regular_, &bold_}) {
     w.put(face->metrics);
     w.put(face->glyphs);
@@ -264,6 +279,7 @@ bool FontAtlas::load(const std::string& path, std::string& error) {
   if (!r.get(tag) || !std::equal(std::begin(tag), std::end(tag), std::begin(kAtlasTag))) return damaged();
   if (!r.get(width) || !r.get(height) || width <= 0 || height <= 0 || width > 8192 || height > 8192) return damaged();
   if (!r.bytes(a.pixels_, static_cast<size_t>(width) * static_cast<size_t>(height))) return damaged();
+  undoRowDifferences(a.pixels_, static_cast<size_t>(width));
   a.width_ = width;
   a.height_ = height;
   for (TextFace* face : {&a.regular_, &a.bold_}) {

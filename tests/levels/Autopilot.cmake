@@ -1,7 +1,9 @@
-# cmake -DSIM=... -DSCENE=1|2 -DLEVEL=n -DASSETS=... -DOUT=prefix -P Autopilot.cmake
+# cmake -DSIM=... -DSCENE=1|2 -DLEVEL=n -DASSETS=... -DOUT=prefix [-DIDLE=1] -P Autopilot.cmake
 #
 # From an empty store with level LEVEL unlocked and chosen, the autopilot plays it: the trace
 # must show the level's start and completion events and the autopilot's win, and no failure.
+# With IDLE, nobody plays: the level runs its whole length on an idle feed and must not be won
+# (a TM level that wins itself asks nothing of the player).
 if(SCENE EQUAL 1)
   set(store "\"CurrentTrackLevel\": ${LEVEL}, \"LevelsUnlocked\": ${LEVEL}")
   set(event ${LEVEL})
@@ -9,11 +11,29 @@ else()
   set(store "\"CurrentTMLevel\": ${LEVEL}, \"TMLevelsUnlocked\": ${LEVEL}, \"LevelsUnlocked\": 5")
   math(EXPR event "${LEVEL} + 12")
 endif()
+if(IDLE)
+  # Until the level fails, or long enough for every train of the longest level to arrive.
+  set(play "{ \"until\": { \"event\": \"L_F_${event}\" }, \"timeout\": 150 }")
+else()
+  set(play "{ \"autopilot\": { \"timeout\": 400 } }")
+endif()
 file(WRITE "${OUT}.json" "{ \"scene\": ${SCENE}, \"seed\": 3, \"store\": { ${store} },
-  \"steps\": [ { \"frames\": 1 }, { \"autopilot\": { \"timeout\": 400 } } ] }
+  \"steps\": [ { \"frames\": 1 }, ${play} ] }
 ")
 execute_process(COMMAND "${SIM}" --script "${OUT}.json" --assets "${ASSETS}" --trace "${OUT}.trace"
                 RESULT_VARIABLE code ERROR_VARIABLE message)
+if(IDLE)
+  file(READ "${OUT}.trace" trace)
+  string(FIND "${trace}" "\"event\":\"L_S_${event}\"" started)
+  string(FIND "${trace}" "\"event\":\"L_C_${event}\"" won)
+  if(started EQUAL -1 OR NOT won EQUAL -1 OR code GREATER 1)
+    message(FATAL_ERROR "scene ${SCENE} level ${LEVEL}: left alone, the level was won or never started "
+                        "(exit ${code}, ${OUT}.trace)")
+  endif()
+  string(REGEX MATCH "\"t\":[0-9.]+,[^\n]*L_F_${event}" failed "${trace}")
+  message(STATUS "scene ${SCENE} level ${LEVEL} left alone: ${failed}")
+  return()
+endif()
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "scene ${SCENE} level ${LEVEL}: the autopilot run exited with ${code}: ${message} (${OUT}.trace)")
 endif()

@@ -19,3 +19,16 @@ foreach(scene IN ITEMS 1 2)
         -P ${CMAKE_CURRENT_LIST_DIR}/Autopilot.cmake)
   endforeach()
 endforeach()
+
+# Every TM level needs the player: left alone for its whole length, none completes.
+foreach(level RANGE 0 13)
+  add_test(NAME sim.idle.tm.${level}
+    COMMAND ${CMAKE_COMMAND}
+      -DSIM=$<TARGET_FILE:railhead-sim>
+      -DSCENE=2
+      -DLEVEL=${level}
+      -DIDLE=1
+      -DASSETS=${PROJECT_SOURCE_DIR}/assets
+      -DOUT=${CMAKE_CURRENT_BINARY_DIR}/sim-idle-tm-${level}
+      -P ${CMAKE_CURRENT_LIST_DIR}/Autopilot.cmake)
+endforeach()

@@ -18,15 +18,15 @@ signal stands further along than that. `trains`: (name, route) in the order they
 """
 
 LEVELS = [
-    dict(name="Twin Halts", floor="Meadow", spawn=7,
+    dict(name="Twin Halts", floor="Meadow", spawn=3,
          hint="One line, two stations: keep the trains from the east clear of the southern branch",
          routes={
              "West": ((-120, 20), 0, [("ahead", 95), ("fork", "Points", "tap", {
-                 "North": [("left", 20, 90), ("ahead", 30)],
-                 "South": [("right", 20, 90), ("ahead", 26)]})]),
+                 "South": [("right", 20, 90), ("ahead", 26)],
+                 "North": [("left", 20, 90), ("ahead", 30)]})]),
              "Valley": ((110, -6), 180, [("ahead", 170)]),
          },
-         trains=[("First", "WestNorth"), ("Second", "Valley"), ("Third", "WestNorth"), ("Fourth", "WestNorth")]),
+         trains=[("First", "WestSouth"), ("Second", "Valley"), ("Third", "WestSouth"), ("Fourth", "WestSouth")]),
     dict(name="Cross Keys", floor="Grass", spawn=3,
          hint="Two lines cross the main line: hold a train at its signal until the way is clear",
          routes={
@@ -59,14 +59,14 @@ LEVELS = [
          signals=[("RidgeSignal", "Ridge", 46)],
          trains=[("First", "WestNorth"), ("Second", "Ridge"), ("Third", "WestNorth"), ("Fourth", "WestNorth"),
                  ("Fifth", "Ridge")]),
-    dict(name="Harbour Branch", floor="Sand", spawn=5,
+    dict(name="Harbour Branch", floor="Sand", spawn=3,
          hint="Two lines meet before the harbour: let the trains in one at a time, in turn",
          routes={
              "Quay": ((-120, 4), 0, [("ahead", 90), ("left", 30, 90), ("ahead", 30)]),
              "Dock": ((40, -70), 90, [("ahead", 60), ("left", 20, 90), ("right", 20, 90), ("ahead", 34)]),
          },
          signals=[("QuaySignal", "Quay", 80), ("DockSignal", "Dock", 44)],
-         trains=[("First", "Quay"), ("Second", "Dock"), ("Third", "Quay"), ("Fourth", "Dock")]),
+         trains=[("First", "Dock"), ("Second", "Quay"), ("Third", "Dock"), ("Fourth", "Quay")]),
     dict(name="Passing Loop", floor="Grass", spawn=9,
          hint="Trains run both ways on one line: send the eastern ones round the loop",
          routes={
@@ -98,9 +98,9 @@ LEVELS = [
              "Mill": ((34, -70), 90, [("ahead", 130)]),
          },
          signals=[("ChurchSignal", "Church", 44), ("MillSignal", "Mill", 44)],
-         trains=[("First", "HighEast"), ("Second", "Church"), ("Third", "Low"), ("Fourth", "Mill"),
+         trains=[("First", "HighEast"), ("Second", "Mill"), ("Third", "Low"), ("Fourth", "Church"),
                  ("Fifth", "HighEast")]),
-    dict(name="Eastgate", floor="Grass", spawn=5,
+    dict(name="Eastgate", floor="Grass", spawn=4,
          hint="Two junctions and a signal, and the trains keep coming",
          routes={
              "West": ((-120, 30), 0, [("ahead", 60), ("fork", "Gate", "tap", {
@@ -114,7 +114,7 @@ LEVELS = [
          signals=[("CanalSignal", "Canal", 44)],
          trains=[("First", "WestOn"), ("Second", "Canal"), ("Third", "EastOn"), ("Fourth", "WestOn"),
                  ("Fifth", "Canal")]),
-    dict(name="Central Exchange", floor="Snow", spawn=5,
+    dict(name="Central Exchange", floor="Snow", spawn=4,
          hint="Everything at once: the lever, two junctions, two signals and six trains",
          routes={
              "West": ((-120, 18), 0, [("ahead", 80), ("fork", "North", "tap", {

@@ -39,6 +39,9 @@ constexpr float kHorizon = 22.0f;    // seconds looked ahead
 constexpr float kStep = 0.2f;        // seconds per step of the look ahead
 constexpr float kCarsMeet = 4.6f;    // metres between two cars' centres that touch
 constexpr float kRailMeet = 7.0f;    // a railway train's front this near another railway vehicle
+// A stop zone keeps an engine whose body still touches it: its centre may stand half a car
+// past the zone's edge.
+constexpr float kEngineReach = 2.3f;
 // A signal's settings as the look ahead tries them: green, or red now and green again after so
 // many seconds (a held train must be let go before the next one runs into it).
 constexpr float kRedFor[] = {0.0f, 1e9f, 3.0f, 6.0f, 10.0f};
@@ -213,6 +216,14 @@ float TmPilot::cost(const std::vector<int>& states) const {
       train.speed = std::max(train.speed, follower->followSpeed());
       placeOnSpline(car);
       train.cars.push_back(car);
+      // A zone shown over an engine that touches it halts that train at the next step: a
+      // signal turned red just after an engine reached it stops that train, not the next one.
+      Box body;
+      if (car.engine && train.appearsAt <= 0.0 && shown(carObject) && boxOf(carObject, body))
+        for (const auto& [zone, until] : zones)
+          if (until > 0.0f && body.min.x <= zone.max.x && body.max.x >= zone.min.x && body.min.z <= zone.max.z &&
+              body.max.z >= zone.min.z)
+            train.held = true;
     }
     if (train.speed <= 0.0f) {
       train.held = true;
@@ -276,7 +287,7 @@ float TmPilot::cost(const std::vector<int>& states) const {
         bool stillHeld = false;
         for (const auto& [box, until] : zones)
           for (const Car& car : train.cars)
-            if (t < until && car.engine && box.holds(car.at, 1.0f)) stillHeld = true;
+            if (t < until && car.engine && box.holds(car.at, kEngineReach)) stillHeld = true;
         if (stillHeld) continue;
         train.held = false;
       }
