@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -60,7 +61,13 @@ class Registry {
   std::vector<std::string> names() const;
 
  private:
+  // A scene file names a class for every component: one hash, not a dozen compares.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
   std::map<std::string, ClassInfo, std::less<>> classes_;
+  std::unordered_map<std::string, const ClassInfo*, NameHash, std::equal_to<>> byName_;
   std::map<std::type_index, const ClassInfo*> byType_;
 };
 
@@ -168,6 +175,7 @@ bool Registry::add(std::string name, void (*describe)(ClassBuilder<T>&)) {
   ClassBuilder<T> builder(info);
   describe(builder);
   byType_[std::type_index(typeid(T))] = &info;
+  byName_[name] = &info;
   return inserted;
 }
 

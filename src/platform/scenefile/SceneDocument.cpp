@@ -112,9 +112,16 @@ const SceneValue* SceneValue::find(std::string_view key) const {
   // An object of a scene file has a handful of keys, and most differ in length from the one
   // looked for: a scan that compares lengths first beats halving.
   if (size <= 8) {
-    for (uint32_t i = 0; i < size; ++i)
-      if (members[i].key.size() == key.size() && std::memcmp(members[i].key.data(), key.data(), key.size()) == 0)
+    if (key.empty()) {
+      for (uint32_t i = 0; i < size; ++i)
+        if (members[i].key.empty()) return &members[i].value;
+      return nullptr;
+    }
+    for (uint32_t i = 0; i < size; ++i) {
+      std::string_view k = members[i].key;
+      if (k.size() == key.size() && k[0] == key[0] && std::memcmp(k.data(), key.data(), key.size()) == 0)
         return &members[i].value;
+    }
     return nullptr;
   }
   const SceneMember* end = members + size;
