@@ -2,35 +2,14 @@
 
 #include "driving/UIManager.h"
 #include "platform/scene/SceneLists.h"
-#include "platform/media/MeshRenderer.h"
 #include "platform/physics/Collision.h"
 #include "platform/scene/Engine.h"
 #include "platform/scenefile/Registry.h"
-#include "platform/store/KeyValueStore.h"
 #include "state/Keys.h"
 
 namespace railhead {
 
-void OfftrackCheck::onStart() {
-  currentLevel = engine().store().getInt(keys::CurrentTrackLevel);
-  if (groundMaterials.empty()) {
-    logWarning("OfftrackCheck on '" + gameObject().path() + "' has no ground materials; the ground keeps its look");
-    return;
-  }
-  int n = static_cast<int>(groundMaterials.size());
-  currentMat = ((currentLevel % n) + n) % n;
-  apply();
-}
-
-void OfftrackCheck::ChangeMaterial() {
-  if (groundMaterials.empty()) return;
-  currentMat = currentMat + 1 < static_cast<int>(groundMaterials.size()) ? currentMat + 1 : 0;
-  apply();
-}
-
-void OfftrackCheck::apply() {
-  if (auto* renderer = get<MeshRenderer>()) renderer->setMaterial(groundMaterials[static_cast<size_t>(currentMat)]);
-}
+OfftrackCheck::OfftrackCheck() : GroundCycle(keys::CurrentTrackLevel) {}
 
 void OfftrackCheck::onCollisionEnter(const Collision& collision) {
   if (!collision.gameObject || !collision.gameObject->compareTag("Player")) return;  // wagons are ignored

@@ -2,24 +2,20 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Component.h"
+#include "level/LevelFlow.h"
 
 namespace railhead {
 
 class Text;
 class ThrottleSlider;
 
-// The driving level's panels and outcome: pause, completion with stars and cash, game over,
-// the two rewarded offers, the detach button of a detach stop, and the way on or back.
-class UIManager final : public Component {
+// The driving level's flow (LevelFlow), with what only driving has: the game over that follows
+// every failure, the reason shown on its panel, and the detach button of a detach stop.
+class UIManager final : public LevelFlow {
  public:
-  GameObject* pausePanel = nullptr;
-  GameObject* completePanel = nullptr;
-  GameObject* gameOverPanel = nullptr;
-  std::vector<GameObject*> stars;
-  int starValue = 3;
-  int currentLevel = 0;
-  GameObject* loadingScreen = nullptr;
+  UIManager();
+
+  int starValue = 3;  // read by nothing: every level earns all its stars
   GameObject* detatchButton = nullptr;
   std::vector<GameObject*> detatchAreas;
   std::vector<GameObject*> wagons;
@@ -27,21 +23,9 @@ class UIManager final : public Component {
   bool hasDetached = false;
   ThrottleSlider* joystick = nullptr;
   GameObject* forwardInstuction = nullptr;
-  GameObject* beforeReward = nullptr;
-  GameObject* afterReward = nullptr;
-  bool rewarded = false;
   // Where the game-over panel says what went wrong (optional).
   Text* failureReasonText = nullptr;
 
-  void PauseGame();
-  void ResumeGame();
-  void ResetGame();
-  void GoToMainMenu();
-  void ContineGame();
-  void RewardDouble();
-  void RewardSkip();
-  void DoubleCash();
-  void SkipLevel();
   void MissionComplete();
   void GameOver();
   void EnableDetatchButton();
@@ -53,13 +37,10 @@ class UIManager final : public Component {
   void explainFailure(std::string reason);
   const std::string& failureReason() const { return failureReason_; }
 
-  void onStart() override;
   void update() override;
 
  private:
-  std::string eventName(const char* prefix) const;
   Routine DisableWagons();
-  Routine ShowStars();
   Routine ShowGameOverPanel();
 
   std::string failureReason_;

@@ -1,25 +1,15 @@
 #pragma once
-#include <vector>
-
-#include "platform/media/Material.h"
-#include "platform/scene/Component.h"
+#include "level/GroundCycle.h"
 
 namespace railhead {
 
-// The ground of the TM scene: its look follows the level number.
-class TMFloor final : public Component {
+// The ground of the TM scene: its look follows the level number (GroundCycle); a locomotive
+// landing on it is only logged.
+class TMFloor final : public GroundCycle {
  public:
-  std::vector<Material> groundMaterials;
-  int currentMat = 0;
-  int currentLevel = 0;
+  TMFloor();
 
-  void ChangeMaterial();
-
-  void onStart() override;
   void onCollisionEnter(const Collision& collision) override;
-
- private:
-  void apply();
 };
 
 }  // namespace railhead

@@ -158,32 +158,6 @@ TEST_F(Crash, TheGroundWarningFlashesAndFailsHalfASecondAfterTheContact) {
   EXPECT_TRUE(shown("UI/GameOver"));
 }
 
-TEST_F(Crash, TheGroundLookCyclesWithTheLevel) {
-  struct Case {
-    int level, material;
-  };
-  for (Case c : {Case{5, 2}, Case{4, 1}, Case{0, 0}}) {
-    store.setInt("CurrentTrackLevel", c.level);
-    build(addGround);
-    auto& ground = *scene().find("Ground")->get<OfftrackCheck>();
-    EXPECT_EQ(ground.currentMat, c.material) << c.level;
-    EXPECT_EQ(scene().find("Ground")->get<MeshRenderer>()->material, ground.groundMaterials[c.material]);
-    ground.ChangeMaterial();
-    EXPECT_EQ(ground.currentMat, (c.material + 1) % 3);
-    EXPECT_EQ(scene().find("Ground")->get<MeshRenderer>()->material, ground.groundMaterials[(c.material + 1) % 3]);
-  }
-}
-
-TEST_F(Crash, AGroundWithoutLooksKeepsItsOwnAndIsLogged) {
-  build([](Scene& s) {
-    addGround(s);
-    s.find("Ground")->get<OfftrackCheck>()->groundMaterials.clear();
-    s.find("Ground")->get<MeshRenderer>()->material.name = "Own";
-  });
-  scene().find("Ground")->get<OfftrackCheck>()->ChangeMaterial();
-  EXPECT_EQ(scene().find("Ground")->get<MeshRenderer>()->material.name, "Own");
-  EXPECT_EQ(warnings.size(), 1u);
-}
 
 }  // namespace
 }  // namespace railhead

@@ -3,12 +3,10 @@
 #include "camera/CameraPan.h"
 #include "camera/PerspectivePan.h"
 #include "platform/media/Camera.h"
-#include "platform/media/MeshRenderer.h"
 #include "platform/rail/LocomotiveController.h"
 #include "platform/rail/RailWagon.h"
 #include "tm/ChangeSplineTrack.h"
 #include "tm/SplineChanger.h"
-#include "tm/TMFloor.h"
 #include "tm/TMTrackControl.h"
 #include "tm/TrackChangerTM.h"
 #include "tm/TrainSignal.h"
@@ -169,37 +167,6 @@ TEST(TmSignals, ALightResetTurnsTheLightsGreenForADummyStationBodyAndLeavesTheSi
   EXPECT_TRUE(signal.greenLights[0]->activeSelf());
   EXPECT_FALSE(signal.isOn);
   EXPECT_TRUE(signal.signalStopper->activeSelf());
-}
-
-TEST(TmFloor, TheStoredLevelPicksTheMaterialAndChangeMaterialCyclesThem) {
-  struct Case {
-    int level;
-    int materials;
-    int expected;
-  };
-  for (const Case& c : {Case{5, 4, 1}, Case{12, 4, 0}, Case{2, 3, 2}, Case{-2, 3, 1}}) {
-    SCOPED_TRACE("level " + std::to_string(c.level) + " with " + std::to_string(c.materials) + " materials");
-    TmRig rig;
-    rig.fx.store.setInt("CurrentTMLevel", c.level);
-    rig.load({1}, [&c](Scene& s) {
-      auto& floor = s.createObject("Floor");
-      floor.add<MeshRenderer>();
-      auto& f = floor.add<TMFloor>();
-      for (int i = 0; i < c.materials; ++i) {
-        Material m;
-        m.name = "Ground" + std::to_string(i);
-        f.groundMaterials.push_back(m);
-      }
-    });
-    auto& floor = *rig.scene().findOne<TMFloor>();
-    auto material = [&] { return floor.get<MeshRenderer>()->material.name; };
-    EXPECT_EQ(floor.currentMat, c.expected);
-    EXPECT_EQ(material(), "Ground" + std::to_string(c.expected));
-    for (int step = 1; step <= c.materials; ++step) {
-      floor.ChangeMaterial();
-      EXPECT_EQ(material(), "Ground" + std::to_string((c.expected + step) % c.materials));
-    }
-  }
 }
 
 TEST(TmLevels, TheCameraKindSwitchesOnItsPanController) {

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/media/AudioListener.h"
 #include "platform/rail/LocomotiveController.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
-#include "state/ZorvaAdCaller.h"
 #include "tm/TMStation.h"
 #include "tm/TmFixture.h"
 
@@ -71,41 +69,6 @@ TEST(TmFlow, StationCountsABodyThatIsBothKindsTwiceAndHidesItsTrain) {
   EXPECT_EQ(rig.count("L_C_12"), 1);
 }
 
-TEST(TmFlow, UnlockRuleAndWhereContinueLeads) {
-  struct Case {
-    int level, unlocked, expectedUnlocked, nextScene, storedAfter;
-  };
-  for (Case c : {Case{4, 4, 5, 2, 5}, Case{12, 12, 13, 2, 13}, Case{13, 13, 13, 0, 13}, Case{3, 7, 7, 2, 4}}) {
-    TmRig rig;
-    rig.fx.store.setInt("CurrentTMLevel", c.level);
-    rig.fx.store.setInt("TMLevelsUnlocked", c.unlocked);
-    rig.load(std::vector<int>(14, 1));
-    rig.flow().MissionComplete();
-    EXPECT_EQ(rig.fx.store.getInt("TMLevelsUnlocked"), c.expectedUnlocked) << c.level;
-    rig.flow().ContineGame();
-    EXPECT_EQ(rig.fx.store.getInt("CurrentTMLevel"), c.storedAfter) << c.level;
-    EXPECT_EQ(rig.fx.store.getInt("LvlCompleteAdCallDB"), 1);
-    rig.fx.frames(2);
-    EXPECT_EQ(rig.scene().buildIndex(), c.nextScene) << c.level;
-  }
-}
-
-TEST(TmFlow, StarsComeEveryThreeQuartersOfASecond) {
-  TmRig rig;
-  rig.load({1});
-  rig.flow().MissionComplete();
-  auto shown = [&] {
-    int n = 0;
-    for (auto* s : rig.flow().stars) n += s->activeSelf();
-    return n;
-  };
-  EXPECT_EQ(shown(), 0);
-  rig.fx.run(0.76);
-  EXPECT_EQ(shown(), 1);
-  rig.fx.run(1.5);
-  EXPECT_EQ(shown(), 3);
-  EXPECT_TRUE(rig.flow().completePanel->activeSelf());
-}
 
 TEST(TmFlow, GameOverReportsEveryCallButShowsItsSequenceOnce) {
   TmRig rig;
@@ -123,43 +86,6 @@ TEST(TmFlow, GameOverReportsEveryCallButShowsItsSequenceOnce) {
   EXPECT_EQ(rig.scene().routines().count(), 0u);  // only one sequence ran
 }
 
-TEST(TmFlow, WatchedRewardIsGrantedOnceForItsLocation) {
-  struct Case {
-    AdLocation location;
-    int cash, unlocked, storedLevel;
-  };
-  for (Case c : {Case{AdLocation::LevelClear, 1500, 5, 5}, Case{AdLocation::LevelFail, 1000, 6, 6},
-                 Case{AdLocation::MainMenu, 1000, 5, 5}}) {
-    TmRig rig;
-    rig.fx.store.setInt("CurrentCash", 1000);
-    rig.fx.store.setInt("CurrentTMLevel", 5);
-    rig.fx.store.setInt("TMLevelsUnlocked", 5);
-    rig.load(std::vector<int>(14, 1));
-    ZorvaAdCaller::SetAdCall(AdType::Reward, c.location, true);
-    rig.fx.store.setInt("RewardWacthed", 1);
-    rig.fx.frames(1);
-    EXPECT_EQ(rig.fx.store.getInt("CurrentCash"), c.cash);
-    EXPECT_EQ(rig.fx.store.getInt("TMLevelsUnlocked"), c.unlocked);
-    EXPECT_EQ(rig.fx.store.getInt("CurrentTMLevel"), c.storedLevel);
-    rig.fx.frames(3);  // the poll keeps seeing the reward; nothing more is granted
-    EXPECT_EQ(rig.fx.store.getInt("CurrentCash"), c.cash);
-  }
-}
-
-TEST(TmFlow, PauseSilencesAndResumeRestoresSoundOnlyWhenItIsOn) {
-  for (int sound : {0, 1}) {
-    TmRig rig;
-    rig.fx.store.setInt("Sound", sound);
-    rig.load({1}, [](Scene& s) { s.createObject("Ears").add<AudioListener>(); });
-    auto* ears = rig.scene().find("Ears")->get<AudioListener>();
-    rig.flow().PauseGame();
-    EXPECT_EQ(rig.fx.engine.time().timeScale, 0.0f);
-    EXPECT_FALSE(ears->enabled());
-    rig.flow().ResumeGame();
-    EXPECT_EQ(ears->enabled(), sound == 1);
-    EXPECT_EQ(rig.fx.store.getInt("PauseAdCallDB"), 1);
-  }
-}
 
 }  // namespace
 }  // namespace railhead

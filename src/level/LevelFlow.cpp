@@ -1,0 +1,119 @@
+#include "level/LevelFlow.h"
+
+#include "menu/LoadingPanel.h"
+#include "platform/media/AudioListener.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneLists.h"
+#include "platform/store/KeyValueStore.h"
+#include "state/CustomAnalytics.h"
+#include "state/Keys.h"
+#include "state/Progress.h"
+
+namespace railhead {
+
+namespace {
+constexpr int kCashPerWin = 500;
+}  // namespace
+
+std::string LevelFlow::eventName(const char* prefix) const {
+  return std::string(prefix) + std::to_string(engine().store().getInt(rules_.level) + rules_.eventOffset);
+}
+
+void LevelFlow::onStart() {
+  engine().time().timeScale = 1.0f;
+  currentLevel = engine().store().getInt(rules_.level);
+  setShown(pausePanel, false);
+  setShown(completePanel, false);
+  setShown(gameOverPanel, false);
+  if (engine().store().getInt(keys::Sound) == 0) AudioListener::setAll(scene(), false);
+  CustomAnalytics::eventMessage(eventName("L_S_"));
+}
+
+void LevelFlow::update() {
+  if (!rewardEarned(engine().store())) return;
+  AdLocation location = ZorvaAdCaller::lastAdLocation;
+  if (location == AdLocation::LevelClear)
+    DoubleCash();
+  else if (location == rules_.failReward)
+    SkipLevel();
+}
+
+void LevelFlow::PauseGame() {
+  ZorvaAdCaller::SetAdCall(AdType::Interstitial, AdLocation::LevelPause, true);
+  AudioListener::setAll(scene(), false);
+  setShown(pausePanel, true);
+  engine().time().timeScale = 0.0f;
+}
+
+void LevelFlow::ResumeGame() {
+  engine().time().timeScale = 1.0f;
+  setShown(pausePanel, false);
+  // With sound switched off the game stays silent.
+  if (engine().store().getInt(keys::Sound) == 1) AudioListener::setAll(scene(), true);
+}
+
+void LevelFlow::leaveTo(int scene, AdLocation location) {
+  engine().time().timeScale = 1.0f;
+  if (rules_.askBeforeLeaving) ZorvaAdCaller::SetAdCall(AdType::Interstitial, location, true);
+  LoadingPanel::showAndLoad(loadingScreen, scene);
+  if (!rules_.askBeforeLeaving) ZorvaAdCaller::SetAdCall(AdType::Interstitial, location, true);
+}
+
+void LevelFlow::ResetGame() { leaveTo(rules_.scene, AdLocation::LevelFail); }  // the stored level plays again
+
+void LevelFlow::GoToMainMenu() { leaveTo(kMenuScene, AdLocation::MainMenu); }
+
+void LevelFlow::ContineGame() {
+  engine().time().timeScale = 1.0f;
+  ZorvaAdCaller::SetAdCall(AdType::Interstitial, AdLocation::LevelClear, true);
+  // Continue never asks whether the next level is unlocked: a skip has just unlocked it.
+  if (currentLevel < rules_.levels - 1) {
+    engine().store().setInt(rules_.level, currentLevel + 1);
+    LoadingPanel::showAndLoad(loadingScreen, rules_.scene);
+  } else {
+    LoadingPanel::showAndLoad(loadingScreen, kMenuScene);
+  }
+}
+
+void LevelFlow::RewardDouble() { ZorvaAdCaller::SetAdCall(AdType::Reward, AdLocation::LevelClear, true); }
+
+void LevelFlow::RewardSkip() { ZorvaAdCaller::SetAdCall(AdType::Reward, rules_.failReward, true); }
+
+void LevelFlow::DoubleCash() {
+  if (rewarded) return;
+  setShown(beforeReward, false);
+  setShown(afterReward, true);
+  addCash(engine().store(), kCashPerWin);
+  rewarded = true;
+}
+
+void LevelFlow::SkipLevel() {
+  if (rewarded) return;
+  // A skipped level earns no cash and no completion event.
+  unlockNext();
+  ContineGame();
+  rewarded = true;
+}
+
+void LevelFlow::unlockNext() { unlockAfter(engine().store(), rules_.unlocked, currentLevel, rules_.levels - 2); }
+
+void LevelFlow::completeLevel() {
+  setAllShown(stars, false);
+  unlockNext();
+  start(showStars());
+  setShown(completePanel, true);
+  addCash(engine().store(), kCashPerWin);
+  CustomAnalytics::eventMessage(eventName("L_C_"));
+}
+
+Routine LevelFlow::showStars() {
+  // Every level is rated with all its stars.
+  for (GameObject* star : stars) {
+    co_await seconds(0.75);
+    setShown(star, true);
+  }
+}
+
+void LevelFlow::reportFailure() { CustomAnalytics::eventMessage(eventName("L_F_")); }
+
+}  // namespace railhead
