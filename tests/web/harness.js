@@ -43,11 +43,14 @@ function chromiumPath() {
   return execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
 }
 
-async function launch() {
+// `options.phoneAudioRules`: sound only after a gesture, as a phone's browser rules (headless
+// chromium's own default lets a page start sound at once); the other plays let the page start
+// sound at once so that nothing they do waits on a touch.
+async function launch(options = {}) {
+  const autoplay = options.phoneAudioRules ? "document-user-activation-required" : "no-user-gesture-required";
   return chromium.launch({
     executablePath: chromiumPath(),
-    args: ["--use-gl=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
-           "--autoplay-policy=no-user-gesture-required"],
+    args: ["--use-gl=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist", "--autoplay-policy=" + autoplay],
   });
 }
 
@@ -214,7 +217,7 @@ function shareOfColour(image, rect, rgb, scale, tolerance = 40) {
 }
 
 // Runs the named scenario of a test file: node <file> <scenario> [landscape|portrait] [scale].
-async function run(scenarios) {
+async function run(scenarios, options = {}) {
   const [name, orientation = "landscape", scale] = process.argv.slice(2);
   const scenario = scenarios[name];
   if (!scenario) {
@@ -222,7 +225,7 @@ async function run(scenarios) {
     process.exit(2);
   }
   const server = await serve();
-  const browser = await launch();
+  const browser = await launch(options);
   let page = null;
   const log = { pages: [] };
   try {

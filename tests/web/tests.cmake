@@ -7,10 +7,14 @@ add_test(NAME web.node_modules
   COMMAND npm install --no-audit --no-fund --loglevel=error --prefix "${CMAKE_CURRENT_LIST_DIR}")
 set_tests_properties(web.node_modules PROPERTIES FIXTURES_SETUP web_node TIMEOUT 300)
 
-# railhead_browser_test(scenario orientation [device scale])
+# railhead_browser_test(scenario orientation [device scale] [FILE test file, default scenarios.js])
 function(railhead_browser_test scenario orientation)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "FILE" "")
+  if(NOT arg_FILE)
+    set(arg_FILE scenarios.js)
+  endif()
   add_test(NAME web.${scenario}.${orientation}
-    COMMAND node "${CMAKE_CURRENT_LIST_DIR}/scenarios.js" ${scenario} ${orientation} ${ARGN})
+    COMMAND node "${CMAKE_CURRENT_LIST_DIR}/${arg_FILE}" ${scenario} ${orientation} ${arg_UNPARSED_ARGUMENTS})
   set_tests_properties(web.${scenario}.${orientation} PROPERTIES
     FIXTURES_REQUIRED "web_build;web_node" TIMEOUT 300
     ENVIRONMENT "RAILHEAD_WEB_BUILD=${PROJECT_SOURCE_DIR}/build/web"
@@ -27,3 +31,4 @@ railhead_browser_test(reload landscape 1)
 railhead_browser_test(hidden_tab landscape 1)
 railhead_browser_test(offline portrait)
 railhead_browser_test(tm landscape 1)
+railhead_browser_test(first_tap_sound portrait 1 FILE sound.js)

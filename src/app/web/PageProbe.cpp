@@ -9,6 +9,7 @@
 #include "app/common/GameHost.h"
 #include "app/web/WebPage.h"
 #include "platform/services/HouseAdPresenter.h"
+#include "platform/media/AudioSource.h"
 #include "platform/media/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -76,6 +77,13 @@ Json object(Scene& scene, const std::string& path) {
     answer["screen"] = cssPoint(Vec2(s.x, s.y));
   }
   return answer;
+}
+Json play(Scene& scene, const std::string& path) {
+  GameObject* o = scene.find(path);
+  AudioSource* source = o ? o->get<AudioSource>() : nullptr;
+  if (!source) return error("no audio source on " + path);
+  source->play();
+  return Json{{"played", true}};
 }
 // {"component": C, "object": path, "name": field}; without "object" the one C in the scene.
 Json field(Scene& scene, const Json& q) {
@@ -149,6 +157,7 @@ std::string PageProbe::answer(const std::string& question) {
   if (!value.is_string()) return error(kind + " takes an object path").dump();
   if (kind == "widget") return widget(*scene, value.get<std::string>()).dump();
   if (kind == "object") return object(*scene, value.get<std::string>()).dump();
+  if (kind == "play") return play(*scene, value.get<std::string>()).dump();
   return error("unknown question " + kind).dump();
 }
 

@@ -15,6 +15,8 @@ class WebPage;
 //   {"widget": "Canvas/X"}   -> {"active", "x", "y", "w", "h"}: the widget's rectangle
 //   {"object": "Levels/J1"}  -> {"active", "position": [x, y, z], "screen": [x, y]}: through the
 //                               main camera
+//   {"play": "Canvas/Click"} -> {"played": true}: the object's audio source asked to play, as
+//                               the game would (no gesture involved)
 // An unknown object answers {"error": ...}; a question that is not JSON too.
 class PageProbe {
  public:

@@ -73,9 +73,10 @@ void AudioMixer::play(const AudioSource& source, const Ears& ears, bool open) {
   if (index < 0) index = freeOrQuietest();
   if (index < 0) return;  // a device without voices
   Voice& v = voices_[static_cast<size_t>(index)];
-  v = Voice{&source, true, source.loop, 0.0f, 1.0f, paramsFor(source, ears)};
+  if (v.started && !open) output_.stop(index);  // what it played must not go on unheard
+  v = Voice{&source, true, source.loop, open, clip, 0.0f, 1.0f, paramsFor(source, ears)};
   v.gain = v.params.gain;
-  output_.start(index, clip, source.loop, v.params);
+  if (open) output_.start(index, clip, source.loop, v.params);
 }
 
 void AudioMixer::stop(const AudioSource& source) {
@@ -98,6 +99,18 @@ void AudioMixer::update(const Ears& ears, bool open, float realDelta) {
     Voice& v = voices_[i];
     if (!v.busy) continue;
     int index = static_cast<int>(i);
+    if (!v.started) {
+      if (!v.source) {
+        v = Voice{};  // stopped before it was ever heard
+        continue;
+      }
+      if (!open) continue;
+      v.params = paramsFor(*v.source, ears);
+      v.gain = v.params.gain;
+      v.started = true;
+      output_.start(index, v.clip, v.loop, v.params);
+      continue;
+    }
     if (!v.loop && output_.finished(index)) {
       output_.stop(index);
       v = Voice{};

@@ -29,7 +29,8 @@ class AudioMixer {
 
   // `open`: something may be heard now. While it is not, a one-shot sound is dropped (it
   // would be heard late, or in a burst, once the gate opens); a looping one takes its voice
-  // silently and is heard as soon as the gate opens.
+  // and reaches the device only once the gate opens (a browser would otherwise be handed
+  // sound before the player's first touch).
   void play(const AudioSource& source, const Ears& ears, bool open);
   void stop(const AudioSource& source);
   // Lets go of every voice of a scene that is ending.
@@ -51,6 +52,8 @@ class AudioMixer {
     const AudioSource* source = nullptr;  // null once released
     bool busy = false;
     bool loop = false;
+    bool started = false;  // handed to the device (a loop asked for in silence waits)
+    int clip = -1;
     float gain = 0.0f;  // as last sent, before the master gain
     float release = 1.0f;  // 1 while playing, falling to 0 after a stop
     AudioOutput::Voice params;

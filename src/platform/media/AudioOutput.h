@@ -34,6 +34,14 @@ class AudioOutput {
   virtual void setMasterGain(float gain) = 0;
   // A touch or click has happened: a browser lets sound start only inside such a handler.
   virtual void resumeAfterGesture() {}
+  // Once a frame: up to `seconds` for getting clips ready (a device may make its clips over
+  // the first frames; a loop started on a clip not made yet is heard from when it is).
+  virtual void prepare(double seconds) { (void)seconds; }
+  // The loudest sample of a clip in full scale; 1 while that is not known.
+  virtual float clipPeak(int clip) const {
+    (void)clip;
+    return 1.0f;
+  }
 };
 
 }  // namespace railhead

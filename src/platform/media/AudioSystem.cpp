@@ -10,6 +10,8 @@ namespace railhead {
 namespace {
 // A long desktop session plays many sounds; the record only serves tests and headless traces.
 constexpr size_t kMaxEvents = 1024;
+// What a frame may spend making clips: a sixth of a frame at 60 Hz, whatever the device.
+constexpr double kClipSecondsPerFrame = 0.003;
 
 AudioMixer::Ears earsOf(const Scene& scene) {
   AudioMixer::Ears ears;
@@ -61,6 +63,7 @@ void AudioSystem::sceneEnding(Scene& scene) {
 
 void AudioSystem::endFrame(Scene& scene) {
   listening_ = AudioListener::anyListening(scene);
+  if (output_) output_->prepare(kClipSecondsPerFrame);
   if (mixer_) mixer_->update(earsOf(scene), open(scene), scene.engine().time().unscaledDeltaTime);
 }
 

@@ -114,6 +114,7 @@ TEST_F(Mixer, ABrowserStaysSilentUntilTheFirstGestureAndDropsWhatCameBefore) {
   run(0.5);
   EXPECT_EQ(out.master, 0.0f);
   EXPECT_EQ(out.playing("horn"), 0);
+  EXPECT_EQ(out.playing("music"), 0) << "the page is handed no sound before the first gesture";
   audio.gesture();
   EXPECT_EQ(out.gestures, 1);
   run(0.2);

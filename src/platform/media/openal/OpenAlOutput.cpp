@@ -1,6 +1,8 @@
 #include "platform/media/openal/OpenAlOutput.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 
 #ifdef __EMSCRIPTEN__
@@ -45,14 +47,14 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::onDevice(ALCdevice* device, const AL
     return nullptr;
   }
   std::unique_ptr<OpenAlOutput> output(new OpenAlOutput(device, context));
-  output->loadClips();
-  log("sound: " + std::to_string(output->names_.size()) + " clips made in " +
-      std::to_string(static_cast<int>(output->loadSeconds_ * 1000.0 + 0.5)) + " ms, " +
-      std::to_string(output->voiceCount()) + " voices");
+  log("sound: " + std::to_string(output->voiceCount()) + " voices, " + std::to_string(output->bank_.size()) +
+      " clips to make over the first frames");
   return output;
 }
 
-OpenAlOutput::OpenAlOutput(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
+OpenAlOutput::OpenAlOutput(ALCdevice* device, ALCcontext* context)
+    : device_(device), context_(context), bank_(gameClipRecipes()),
+      buffers_(static_cast<size_t>(bank_.size()), 0), peaks_(static_cast<size_t>(bank_.size()), 1.0f) {
   // The mixer attenuates by distance itself (and the voice cap ranks voices by what is
   // heard); OpenAL only places each voice around the listener.
   alDistanceModel(AL_NONE);
@@ -63,58 +65,99 @@ OpenAlOutput::OpenAlOutput(ALCdevice* device, ALCcontext* context) : device_(dev
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
     sources_.push_back(source);
   }
+  waiting_.resize(sources_.size());
 }
 
-void OpenAlOutput::loadClips() {
-  auto began = std::chrono::steady_clock::now();
-  for (const SoundClip& clip : makeGameClips()) {
-    ALuint buffer = 0;
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO16, clip.samples.data(), static_cast<ALsizei>(clip.samples.size() * sizeof(int16_t)),
-                 SoundClip::kSampleRate);
-    if (alGetError() != AL_NO_ERROR) {
-      logWarning("sound: the device refused the clip \"" + clip.name + "\"");
-      alDeleteBuffers(1, &buffer);
-      continue;
-    }
-    buffers_.push_back(buffer);
-    names_.push_back(clip.name);
+void OpenAlOutput::load(int clip, const SoundClip& made) {
+  float peak = 0.0f;
+  for (int16_t x : made.samples) peak = std::max(peak, std::abs(static_cast<float>(x)) / 32768.0f);
+  peaks_[static_cast<size_t>(clip)] = peak;
+  ALuint buffer = 0;
+  alGenBuffers(1, &buffer);
+  alBufferData(buffer, AL_FORMAT_MONO16, made.samples.data(), static_cast<ALsizei>(made.samples.size() * sizeof(int16_t)),
+               SoundClip::kSampleRate);
+  if (alGetError() != AL_NO_ERROR) {
+    logWarning(std::string("sound: the device refused the clip \"") + bank_.name(clip) + "\"; it stays silent");
+    alDeleteBuffers(1, &buffer);
+    return;
   }
-  loadSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  buffers_[static_cast<size_t>(clip)] = buffer;
+}
+
+void OpenAlOutput::prepare(double seconds) {
+  if (bank_.allMade()) return;
+  auto began = std::chrono::steady_clock::now();
+  auto spent = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(); };
+  do {
+    int clip = -1;
+    SoundClip made;
+    if (!bank_.step(clip, made)) continue;
+    load(clip, made);
+    for (size_t v = 0; v < waiting_.size(); ++v) {
+      if (waiting_[v].clip != clip) continue;
+      waiting_[v].clip = -1;
+      play(static_cast<int>(v), clip, true, waiting_[v].params);
+    }
+  } while (!bank_.allMade() && spent() < seconds);
+  makingSeconds_ += spent();
+  if (bank_.allMade())
+    log("sound: " + std::to_string(bank_.size()) + " clips made in " +
+        std::to_string(static_cast<int>(makingSeconds_ * 1000.0 + 0.5)) + " ms over the first frames");
 }
 
 OpenAlOutput::~OpenAlOutput() {
   alcMakeContextCurrent(context_);
   for (ALuint s : sources_) alSourceStop(s);
   if (!sources_.empty()) alDeleteSources(static_cast<ALsizei>(sources_.size()), sources_.data());
-  if (!buffers_.empty()) alDeleteBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
+  for (ALuint b : buffers_)
+    if (b) alDeleteBuffers(1, &b);
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(context_);
   alcCloseDevice(device_);
 }
 
-int OpenAlOutput::clipId(const std::string& name) const {
-  for (size_t i = 0; i < names_.size(); ++i)
-    if (names_[i] == name) return static_cast<int>(i);
-  return -1;
+float OpenAlOutput::clipPeak(int clip) const {
+  return clip >= 0 && clip < bank_.size() ? peaks_[static_cast<size_t>(clip)] : 1.0f;
 }
 
 void OpenAlOutput::start(int voice, int clip, bool loop, const Voice& params) {
-  if (!valid(voice) || clip < 0 || clip >= static_cast<int>(buffers_.size())) return;
+  if (!valid(voice) || clip < 0 || clip >= bank_.size()) return;
+  stop(voice);
+  if (!bank_.made(clip)) {
+    if (loop) {
+      // A loop may begin a few frames late; making a piece of music here would stall this one.
+      waiting_[static_cast<size_t>(voice)] = Waiting{clip, params};
+      bank_.want(clip);
+      return;
+    }
+    // A one-shot marks a moment and cannot wait; the short ones take a millisecond or two.
+    auto began = std::chrono::steady_clock::now();
+    load(clip, bank_.makeNow(clip));
+    makingSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  }
+  play(voice, clip, loop, params);
+}
+
+void OpenAlOutput::play(int voice, int clip, bool loop, const Voice& params) {
+  ALuint buffer = buffers_[static_cast<size_t>(clip)];
+  if (!buffer) return;  // refused by the device
   ALuint source = sources_[static_cast<size_t>(voice)];
-  alSourceStop(source);
-  alSourcei(source, AL_BUFFER, static_cast<ALint>(buffers_[static_cast<size_t>(clip)]));
+  alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
   alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
   setParams(source, params);
   alSourcePlay(source);
 }
 
 void OpenAlOutput::update(int voice, const Voice& params) {
-  if (valid(voice)) setParams(sources_[static_cast<size_t>(voice)], params);
+  if (!valid(voice)) return;
+  Waiting& w = waiting_[static_cast<size_t>(voice)];
+  if (w.clip >= 0) w.params = params;
+  else setParams(sources_[static_cast<size_t>(voice)], params);
 }
 
 void OpenAlOutput::stop(int voice) {
   if (!valid(voice)) return;
+  waiting_[static_cast<size_t>(voice)].clip = -1;
   ALuint source = sources_[static_cast<size_t>(voice)];
   alSourceStop(source);
   alSourcei(source, AL_BUFFER, 0);
@@ -122,6 +165,7 @@ void OpenAlOutput::stop(int voice) {
 
 bool OpenAlOutput::finished(int voice) const {
   if (!valid(voice)) return true;
+  if (waiting_[static_cast<size_t>(voice)].clip >= 0) return false;
   ALint state = AL_STOPPED;
   alGetSourcei(sources_[static_cast<size_t>(voice)], AL_SOURCE_STATE, &state);
   return state == AL_STOPPED;

@@ -71,14 +71,10 @@ SoundClip uiClick() {
 
 }  // namespace
 
-std::vector<SoundClip> lineClips() {
-  std::vector<SoundClip> clips;
-  clips.push_back(crossingBell());
-  clips.push_back(stationChime());
-  clips.push_back(junctionClick());
-  clips.push_back(signalClick());
-  clips.push_back(uiClick());
-  return clips;
+std::vector<ClipRecipe> lineClips() {
+  return {{"crossing_bell", inOneSlice<crossingBell>}, {"station_chime", inOneSlice<stationChime>},
+          {"junction_click", inOneSlice<junctionClick>}, {"signal_click", inOneSlice<signalClick>},
+          {"ui_click", inOneSlice<uiClick>}};
 }
 
 }  // namespace railhead

@@ -89,7 +89,9 @@ Signal instrumentNote(float hz, float heldSeconds, std::initializer_list<Partial
   return out;
 }
 
-SoundClip render(const std::string& name, const Song& song) {
+// Suspends after each note and each pass over the whole song: no slice takes more than a
+// millisecond or two, even on a phone.
+ClipJob render(std::string name, Song song) {
   const float beat = 60.0f / song.bpm;
   const int bars = static_cast<int>(song.chords.size());
   Signal out = silence(bars * 4 * beat);
@@ -109,13 +111,16 @@ SoundClip render(const std::string& name, const Song& song) {
           else mix(both, n, 0);
         }
         made = padNotes.emplace(pitch, std::move(both)).first;
+        co_await ClipJob::Slice{};
       }
       mix(pads, made->second, at(bar * 4.0f), 1.0f, true);
     }
   }
   lowPass(pads, 1400.0f, true);
+  co_await ClipJob::Slice{};
   normalise(pads, 1.0f);
   mix(out, pads, 0, 0.3f);
+  co_await ClipJob::Slice{};
 
   Signal bass = silence(bars * 4 * beat);
   for (int bar = 0; bar < bars; ++bar) {
@@ -128,6 +133,7 @@ SoundClip render(const std::string& name, const Song& song) {
     };
     for (float b : song.roots) play(root, b);
     for (float b : song.fifths) play(root + 7.0f, b);
+    co_await ClipJob::Slice{};
   }
   normalise(bass, 1.0f);
   mix(out, bass, 0, 0.45f);
@@ -137,35 +143,39 @@ SoundClip render(const std::string& name, const Song& song) {
     Signal s = instrumentNote(noteHz(n.pitch), n.beats * beat * 0.92f, {{1.0f, 1.0f}, {2.0f, 0.2f}, {3.0f, 0.11f}, {5.0f, 0.04f}},
                               {0.012f, 0.25f, 0.65f, 0.25f}, 0.003f);
     mix(lead, s, at(n.beat), 1.0f, true);
+    co_await ClipJob::Slice{};
   }
   lowPass(lead, 3500.0f, true);
+  co_await ClipJob::Slice{};
   normalise(lead, 1.0f);
   mix(out, lead, 0, 0.5f);
+  co_await ClipJob::Slice{};
 
   Signal rhythm = silence(bars * 4 * beat);
   for (int eighth = 0; eighth < bars * 8; ++eighth) {
     Signal shake = noise(0.05f, 900 + eighth, 0.012f);
     mix(rhythm, shake, at(eighth * 0.5f), eighth % 2 ? 1.0f : 0.5f, true);
   }
+  co_await ClipJob::Slice{};
   highPass(rhythm, 6000.0f, true);
   normalise(rhythm, 1.0f);
   mix(out, rhythm, 0, 0.08f);
+  co_await ClipJob::Slice{};
   if (song.kick) {
-    for (int b = 0; b < bars * 4; b += 2) {
-      Signal kick = silence(0.25f);
-      double turns = 0.0;
-      for (size_t i = 0; i < kick.size(); ++i) {
-        float t = static_cast<float>(i) / kRate;
-        kick[i] = sine(turns) * std::exp(-t / 0.06f);
-        turns += (50.0f + 60.0f * std::exp(-t / 0.02f)) / kRate;
-      }
-      mix(out, kick, at(static_cast<float>(b)), 0.3f, true);
+    Signal kick = silence(0.25f);
+    double turns = 0.0;
+    for (size_t i = 0; i < kick.size(); ++i) {
+      float t = static_cast<float>(i) / kRate;
+      kick[i] = sine(turns) * std::exp(-t / 0.06f);
+      turns += (50.0f + 60.0f * std::exp(-t / 0.02f)) / kRate;
     }
+    for (int b = 0; b < bars * 4; b += 2) mix(out, kick, at(static_cast<float>(b)), 0.3f, true);
   }
 
   removeDc(out);
+  co_await ClipJob::Slice{};
   normalise(out, 0.7f);
-  return toClip(name, out, true);
+  co_return toClip(name, out, true);
 }
 
 // Unhurried, in C: the menu is where players linger.
@@ -202,13 +212,11 @@ Song levelSong() {
   return s;
 }
 
+ClipJob menuTheme() { return render("menu_theme", menuSong()); }
+ClipJob levelTheme() { return render("level_theme", levelSong()); }
+
 }  // namespace
 
-std::vector<SoundClip> musicClips() {
-  std::vector<SoundClip> clips;
-  clips.push_back(render("menu_theme", menuSong()));
-  clips.push_back(render("level_theme", levelSong()));
-  return clips;
-}
+std::vector<ClipRecipe> musicClips() { return {{"menu_theme", menuTheme}, {"level_theme", levelTheme}}; }
 
 }  // namespace railhead

@@ -71,15 +71,18 @@ SoundClip engine() {
   // completes whole cycles in the lap and the loop point is invisible.
   constexpr float kLap = 1.0f;
   constexpr int kFiring = 25;  // cylinder firings per second at idle
+  constexpr int kHarmonics = 24;
+  float weight[kHarmonics + 1];  // the exhaust's resonance around 150 Hz, falling with the harmonic
+  for (int k = 1; k <= kHarmonics; ++k) {
+    float hz = static_cast<float>(kFiring * k);
+    float formant = 1.0f + 2.5f * std::exp(-std::pow((hz - 150.0f) / 90.0f, 2.0f));
+    weight[k] = formant / static_cast<float>(k);
+  }
   Signal s = silence(kLap);
   for (size_t i = 0; i < s.size(); ++i) {
     double t = static_cast<double>(i) / kRate;
     float x = 0.0f;
-    for (int k = 1; k <= 24; ++k) {
-      float hz = static_cast<float>(kFiring * k);
-      float formant = 1.0f + 2.5f * std::exp(-std::pow((hz - 150.0f) / 90.0f, 2.0f));
-      x += formant / static_cast<float>(k) * sine(hz * t + 0.13 * k * k);
-    }
+    for (int k = 1; k <= kHarmonics; ++k) x += weight[k] * sine(static_cast<float>(kFiring * k) * t + 0.13 * k * k);
     s[i] = x;
   }
   Signal rumble = noise(kLap, 77);
@@ -94,6 +97,27 @@ SoundClip engine() {
   mix(s, rumble, 0, 0.5f);
   lowPass(s, 1800.0f, true);
   return finishedLoop("engine", s);
+}
+
+SoundClip roadCar() {
+  // A small petrol engine humming along with the road's roar from the tyres under it. Whole
+  // hertz over a one-second lap, as for the locomotive, so the loop has no seam.
+  constexpr float kLap = 1.0f;
+  Signal s = silence(kLap);
+  double turns = 0.0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    double t = static_cast<double>(i) / kRate;
+    s[i] = sine(turns) + 0.5f * sine(2.0 * turns + 0.3) + 0.25f * sine(3.0 * turns + 0.7);
+    s[i] *= 0.8f + 0.2f * sine(15.0 * t);
+    turns += 45.0 / kRate;
+  }
+  Signal tyres = noise(kLap, 81);
+  bandPass(tyres, 700.0f, 0.8f, true);
+  normalise(tyres, 1.0f);
+  normalise(s, 1.0f);
+  mix(s, tyres, 0, 0.6f);
+  lowPass(s, 2200.0f, true);
+  return finishedLoop("road_car", s);
 }
 
 SoundClip brakeHiss() {
@@ -198,18 +222,12 @@ SoundClip crash() {
 
 }  // namespace
 
-std::vector<SoundClip> vehicleClips() {
-  std::vector<SoundClip> clips;
-  clips.push_back(horn());
-  clips.push_back(cabBell());
-  clips.push_back(engine());
-  clips.push_back(brakeHiss());
-  clips.push_back(brakeSqueal());
-  clips.push_back(railJoint());
-  clips.push_back(door());
-  clips.push_back(coupling());
-  clips.push_back(crash());
-  return clips;
+std::vector<ClipRecipe> vehicleClips() {
+  return {{"horn", inOneSlice<horn>},           {"bell", inOneSlice<cabBell>},
+          {"engine", inOneSlice<engine>},       {"brake_hiss", inOneSlice<brakeHiss>},
+          {"brake_squeal", inOneSlice<brakeSqueal>}, {"rail_joint", inOneSlice<railJoint>},
+          {"door", inOneSlice<door>},           {"coupling", inOneSlice<coupling>},
+          {"crash", inOneSlice<crash>},         {"road_car", inOneSlice<roadCar>}};
 }
 
 }  // namespace railhead

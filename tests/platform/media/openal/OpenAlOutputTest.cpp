@@ -113,11 +113,43 @@ TEST(OpenAlOutput, ADrivingRunIsHeardWhileTheHornSoundsAndSilentWhilePaused) {
   device.writeWav("driving-run.wav");
 }
 
+TEST(OpenAlOutput, ClipsAreMadeOverFramesAndWhatIsAskedForEarlyStillPlays) {
+  Loopback device;
+  ASSERT_NE(device.output, nullptr) << "no loopback device";
+  OpenAlOutput& out = *device.output;
+  out.setMasterGain(1.0f);
+  EXPECT_EQ(out.makingSeconds(), 0.0) << "nothing is made before the first frame";
+
+  // A one-shot is made on the spot: it marks a moment and cannot wait.
+  out.start(0, out.clipId("horn"), false, AudioOutput::Voice{});
+  double hornAt = device.now();
+  device.render(0.5);
+  EXPECT_GT(device.level(hornAt, hornAt + 0.5).first, 0.02) << "the horn asked for before its clip was made";
+  out.stop(0);
+
+  // A loop waits for its clip, made a slice per frame, and is heard from then on.
+  out.start(1, out.clipId("menu_theme"), true, AudioOutput::Voice{});
+  EXPECT_FALSE(out.finished(1)) << "a loop waiting for its clip has not ended";
+  int frames = 0;
+  while (!out.allClipsMade() && frames < 10000) {
+    out.prepare(0.003);
+    ++frames;
+    device.render(1.0 / 60.0);
+  }
+  ASSERT_TRUE(out.allClipsMade());
+  EXPECT_GT(frames, 2) << "the clips were made in one go, not over frames";
+  double at = device.now();
+  device.render(1.0);
+  EXPECT_GT(device.level(at, at + 1.0).first, 0.02) << "the menu music asked for before its clip was made";
+}
+
 TEST(OpenAlOutput, EveryClipPlaysThroughTheDeviceUnclipped) {
   Loopback device;
   ASSERT_NE(device.output, nullptr) << "no loopback device";
   OpenAlOutput& out = *device.output;
   out.setMasterGain(1.0f);
+  out.prepare(1e9);
+  ASSERT_TRUE(out.allClipsMade());
   struct Listen {
     const char* file;
     const char* clip;

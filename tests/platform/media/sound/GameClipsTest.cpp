@@ -46,9 +46,13 @@ TEST(GameClips, EveryClipHasItsLengthHeadroomNoOffsetAndCleanEnds) {
       {"door", {0.3f, 1.5f, false}},          {"coupling", {0.2f, 1.5f, false}},   {"crash", {1, 4, false}},
       {"crossing_bell", {0.5f, 3, true}},     {"station_chime", {1, 4, false}},    {"junction_click", {0.05f, 0.4f, false}},
       {"signal_click", {0.05f, 0.4f, false}}, {"ui_click", {0.02f, 0.2f, false}},  {"menu_theme", {12, 40, true}},
-      {"level_theme", {12, 40, true}},
+      {"level_theme", {12, 40, true}},        {"road_car", {0.5f, 3, true}},
   };
   ASSERT_EQ(clips().size(), expected.size());
+  // A device knows a clip by its recipe's name long before the clip is made.
+  const std::vector<ClipRecipe> recipes = gameClipRecipes();
+  ASSERT_EQ(recipes.size(), clips().size());
+  for (size_t i = 0; i < recipes.size(); ++i) EXPECT_EQ(recipes[i].name, clips()[i].name);
   for (const SoundClip& c : clips()) {
     SCOPED_TRACE(c.name);
     auto e = expected.find(c.name);
