@@ -832,8 +832,15 @@ def lamp_node(name, at, green):
 TABLE_BUILT = [table_layout(n, table) for n, table in enumerate(TM_TABLES, start=4)]
 
 
+def framed(root):
+    """A level root that frames its map for the screen when it is shown (TMMapView)."""
+    root.setdefault("components", []).insert(0, {"type": "TMMapView", "designFieldOfView": CAMERA["fov"]})
+    return root
+
+
 def layouts():
-    return [layout_tutorial(), layout_signals(), layout_lever(), layout_railway()] + [root for root, _ in TABLE_BUILT]
+    return [framed(root) for root in
+            [layout_tutorial(), layout_signals(), layout_lever(), layout_railway()] + [root for root, _ in TABLE_BUILT]]
 
 
 # --- user interface -------------------------------------------------------------------------

@@ -32,3 +32,20 @@ foreach(level RANGE 0 13)
       -DOUT=${CMAKE_CURRENT_BINARY_DIR}/sim-idle-tm-${level}
       -P ${CMAKE_CURRENT_LIST_DIR}/Autopilot.cmake)
 endforeach()
+
+# Every TM level opens with all its junctions and signals on screen and clear to tap, on a phone
+# held either way up and in a desktop window.
+foreach(level RANGE 0 13)
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/tm-view-${level}.json)
+  file(WRITE ${script} "{ \"scene\": 2, \"seed\": 3,
+  \"store\": { \"CurrentTMLevel\": ${level}, \"TMLevelsUnlocked\": ${level}, \"LevelsUnlocked\": 5 },
+  \"steps\": [ { \"frames\": 2 }, { \"inView\": {} } ] }
+")
+  foreach(entry IN ITEMS "portrait=390x844@1:0,34,0,47" "landscape=844x390@1:47,21,47,0" "desktop=1280x720")
+    string(REPLACE "=" ";" pair ${entry})
+    list(GET pair 0 screen_name)
+    list(GET pair 1 screen)
+    add_test(NAME sim.view.tm.${level}.${screen_name}
+      COMMAND railhead-sim --script ${script} --screen ${screen} --trace /dev/null --assets ${PROJECT_SOURCE_DIR}/assets)
+  endforeach()
+endforeach()

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "app/sim/PilotHands.h"
-#include "platform/media/Camera.h"
+#include "app/sim/TapReach.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/rail/LocomotiveController.h"
 #include "platform/rail/RailWagon.h"
 #include "platform/rail/TrackPiece.h"
@@ -18,7 +18,6 @@
 #include "platform/spline/PathFollower.h"
 #include "platform/spline/Spline.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/UiSystem.h"
 #include "tm/ChangeSplineTrack.h"
 #include "tm/SplineChanger.h"
 #include "tm/TMEngineAndWagon.h"
@@ -377,24 +376,9 @@ bool TmPilot::apply(PilotHands& hands, Control& c, std::string& note) {
     note = "lever " + c.object->path();
     return true;
   }
-  Camera* camera = Camera::main(scene_);
-  auto* box = c.object->get<BoxCollider>();
-  auto* physics = scene_.engine().system<PhysicsWorld>();
-  if (!camera || !box || !physics) return false;
-  // A finger lands on a part of the control that nothing covers: a passing train or a widget
-  // may hide its middle.
-  Bounds b = box->bounds();
-  Vec3 size = b.size();
-  for (Vec2 offset : {Vec2(0, 0), Vec2(0.3f, 0), Vec2(-0.3f, 0), Vec2(0, 0.3f), Vec2(0, -0.3f), Vec2(0.3f, 0.3f),
-                      Vec2(-0.3f, -0.3f), Vec2(0.3f, -0.3f), Vec2(-0.3f, 0.3f)}) {
-    Vec3 aim = b.center() + Vec3(offset.x * size.x, size.y * 0.5f, offset.y * size.z);
-    Vec3 screen = camera->worldToScreenPoint(aim);
-    Vec2 at(screen.x, screen.y);
-    if (screen.z <= 0.0f || UiSystem::raycast(scene_, at)) continue;
-    RaycastHit hit;
-    if (!physics->raycast(camera->screenPointToRay(at), hit) || &hit.collider->gameObject() != c.object) continue;
+  if (std::optional<Vec2> at = tapPointOn(scene_, *c.object)) {
     note = (c.kind == Control::Signal ? "signal " : "junction ") + c.object->path();
-    hands.tap(at);
+    hands.tap(*at);
     return true;
   }
   note = "nothing of " + c.object->path() + " is clear to tap";
