@@ -196,7 +196,7 @@ TEST(OpenAlOutput, EveryClipPlaysThroughTheDeviceUnclipped) {
   const Listen listens[] = {{"horn.wav", "horn", 1.0f, 2.0},           {"engine-idle.wav", "engine", 0.8f, 3.0},
                             {"engine-half.wav", "engine", 1.25f, 3.0}, {"engine-full.wav", "engine", 1.8f, 3.0},
                             {"crossing-bell.wav", "crossing_bell", 1.0f, 3.0}, {"menu-theme.wav", "menu_theme", 1.0f, 42.0},
-                            {"level-theme.wav", "level_theme", 1.0f, 35.0}};
+                            {"level-theme.wav", "level_theme", 1.0f, 35.0},   {"road-car.wav", "road_car", 1.0f, 3.0}};
   for (const Listen& l : listens) {
     SCOPED_TRACE(l.file);
     Loopback& d = device;
