@@ -135,6 +135,7 @@ TEST_F(SimRuns, AFailedStepEndsTheRunWithAnErrorAndTheStore) {
       {R"({"scene": 0, "steps": [ {"slider": 0.5} ]})", "step 1 (slider): no throttle slider is active", 0},
       {R"({"scene": "taps", "steps": [ {"tap": {"object": "Nowhere"}} ]})", "step 1 (tap): no object 'Nowhere'", 0},
       {R"({"scene": "taps", "steps": [ {"tap": {"object": "Bare"}} ]})", "step 1 (tap): 'Bare' has no collider to tap", 0},
+      {R"({"scene": "taps", "steps": [ {"tap": {"object": "Asleep"}} ]})", "step 1 (tap): 'Asleep' is not active", 0},
       {R"({"scene": "taps", "steps": [ {"tap": {"object": "Behind"}} ]})", "step 1 (tap): 'Behind' is off the screen", 0},
       {R"({"scene": "nowhere"})", "the first scene did not load: ", 0},
   };
