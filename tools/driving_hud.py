@@ -2,21 +2,23 @@
 drawn over the world, the level panels and the loading screen. driving_scene.py puts canvas()
 and loading_canvas() into the scene; level tables never need to touch this file.
 
-Sizes are canvas units of a 1920 x 1080 reference fitted half to width, half to height. The
-smallest screen we lay out for, a phone of 844 x 390 dp, gets 0.4 pixels per unit and shows
-about 1880 x 930 units inside its safe area; a 4:3 tablet shows 1660 x 1250. So:
+Sizes are canvas units of a 1920 x 1080 reference fitted half to width, half to height, and a
+unit is never less than 0.375 dp. A phone of 844 x 390 dp gets 0.4 dp per unit and shows about
+1880 x 930 units inside its safe area; the same phone in a browser, its address bar taking 50
+dp, shows about 2000 x 850; a 4:3 tablet 1660 x 1250. So:
   - every touch target is at least 130 units (48 dp on that phone) and every text 32 units
     (12 dp);
-  - the controls keep to two blocks by the thumbs, two columns by three rows each, clear of a
-    middle strip 560 units wide; hints, warnings and the objective are drawn in that strip, on
+  - the controls keep to two blocks by the thumbs, two columns by three rows each, low enough
+    that the top bar's read-outs and pause button clear them on the shortest screen, and clear
+    of a middle strip 560 units wide; hints, warnings and the objective are drawn in that strip, on
     panels of their own, so nothing said over the world covers a control;
   - a screen held upright gets its own arrangement (`portrait=` places): the throttle and the
     junctions under the left thumb, brake and fast-forward under the right, the toggles in four
     columns above them and the read-outs along the top.
 Everything a finger or an eye must reach lies in the screen's safe area.
 """
-from scenekit import (AMBER, GREEN, INK, MUTED, NAVY, OVERLAY, WHITE, call, comp, icon, image, label, node, rect,
-                      round_button, safe_area, stretch)
+from scenekit import (AMBER, GREEN, INK, MIN_DP_PER_UNIT, MUTED, NAVY, OVERLAY, WHITE, call, comp, icon, image,
+                      label, node, rect, round_button, safe_area, stretch)
 
 # What the game-over panel says when the train hits one of these (TrainBarrier.failureReason).
 CRASH_REASONS = {
@@ -39,9 +41,9 @@ PLACES = {
     "Forward": ((BL, (110, 400), (150, 150)), (BL, (110, 400), (150, 150))),
     "Backward": ((BL, (110, 170), (150, 150)), (BL, (110, 170), (150, 150))),
     "Brake": ((BR, (-150, 160), (230, 230)), (BR, (-150, 160), (230, 230))),
-    "FastForward": ((BR, (-380, 110), (150, 150)), (BR, (-150, 400), (150, 150))),
-    "JunctionLeft": ((BC, (-120, 120), (170, 170)), (BC, (-90, 110), (150, 150))),
-    "JunctionRight": ((BC, (120, 120), (170, 170)), (BC, (90, 110), (150, 150))),
+    "FastForward": ((BR, (-150, 400), (150, 150)), (BR, (-150, 400), (150, 150))),
+    "JunctionLeft": ((BC, (-100, 120), (170, 170)), (BC, (-90, 110), (150, 150))),
+    "JunctionRight": ((BC, (100, 120), (170, 170)), (BC, (90, 110), (150, 150))),
     "Pause": ((TL, (90, -80), (130, 130)), (TL, (90, -80), (130, 130))),
     "GameSpeed": ((TR, (-90, -80), (130, 130)), (TR, (-90, -80), (130, 130))),
     "DetachButton": ((BC, (0, 330), (380, 130)), (BC, (0, 1200), (380, 130))),
@@ -51,11 +53,11 @@ LEFT_TOGGLES = ["LeftDoor", "RightDoor", "Uncouple", "SpeedUp", "SpeedDown", "In
 RIGHT_TOGGLES = ["Engine", "Lights", "CabLights", "Horn", "Bell", "Camera"]
 for i, name in enumerate(LEFT_TOGGLES):
     row, col = divmod(i, 2)
-    PLACES[name] = ((BL, (330 + 215 * col, 330 + 190 * row), (130, 130)),
+    PLACES[name] = ((BL, (330 + 215 * col, 230 + 190 * row), (130, 130)),
                     (BC, (-322 + 215 * col, 640 + 190 * row), (130, 130)))
 for i, name in enumerate(RIGHT_TOGGLES):
     row, col = divmod(i, 2)
-    PLACES[name] = ((BR, (-350 - 215 * col, 330 + 190 * row), (130, 130)),
+    PLACES[name] = ((BR, (-350 - 215 * col, 230 + 190 * row), (130, 130)),
                     (BC, (322 - 215 * col, 640 + 190 * row), (130, 130)))
 
 # The strip over the world: hints and warnings (A), the level's objective under them (B).
@@ -259,15 +261,16 @@ def panels():
         panel_button("Restart", -60, "Restart level", "ResetGame", "restart"),
         panel_button("Menu", -210, "Main menu", "GoToMainMenu", "home"),
     )])
+    # 800 units high: it fits a landscape phone whose browser bar takes part of the screen.
     complete = node("CompletePanel", stretch(), image(DIM), active=False, children=[card(
-        "Level complete!", 880,
-        node("Stars", rect(pos=(0, 220), size=(600, 170)), children=stars),
-        node("Reward", rect(pos=(0, 90), size=(600, 90)), children=[
+        "Level complete!", 800,
+        node("Stars", rect(pos=(0, 190), size=(600, 170)), children=stars),
+        node("Reward", rect(pos=(0, 70), size=(600, 90)), children=[
             icon("cash", 70, (-120, 0), AMBER), node("Amount", rect(pos=(40, 0), size=(260, 90)), label("+500", 56, AMBER))]),
-        panel_button("DoubleCash", -40, "Double it: watch a video", "RewardDouble", "video", GREEN, WHITE),
-        node("CashDoubled", rect(pos=(0, -40), size=(640, 130)), label("Cash doubled: +500 more!", 44, GREEN), active=False),
+        panel_button("DoubleCash", -50, "Double it: watch a video", "RewardDouble", "video", GREEN, WHITE),
+        node("CashDoubled", rect(pos=(0, -50), size=(640, 130)), label("Cash doubled: +500 more!", 44, GREEN), active=False),
         panel_button("Continue", -190, "Continue", "ContineGame", "next", color=AMBER),
-        panel_button("Menu", -340, "Main menu", "GoToMainMenu", "home"),
+        panel_button("Menu", -330, "Main menu", "GoToMainMenu", "home"),
     )])
     game_over = node("GameOverPanel", stretch(), image(DIM), active=False, children=[card(
         "Level failed", 780,
@@ -281,7 +284,8 @@ def panels():
 
 def canvas():
     red = "#ff5a4a"
-    return node("Canvas", comp("Canvas", referenceResolution=[1920, 1080], matchWidthOrHeight=0.5), stretch(), children=[
+    return node("Canvas", comp("Canvas", referenceResolution=[1920, 1080], matchWidthOrHeight=0.5,
+                                    minDpPerUnit=MIN_DP_PER_UNIT), stretch(), children=[
         controls(),
         banner("RoadWarning", "Road crossing: cars are crossing the line!", "warning", AMBER),
         banner("RailWarning", "Railway crossing: a train is crossing, stop at the red lamps!", "warning", AMBER),
@@ -302,7 +306,8 @@ def canvas():
 
 
 def loading_canvas():
-    return node("LoadingCanvas", comp("Canvas", referenceResolution=[1920, 1080], sortOrder=30), stretch(), children=[
+    return node("LoadingCanvas", comp("Canvas", referenceResolution=[1920, 1080], sortOrder=30,
+                                                  minDpPerUnit=MIN_DP_PER_UNIT), stretch(), children=[
         node("LoadingScreen", stretch(), image(NAVY), comp("LoadingPanel", loadingBar="./BarBack/Bar"), active=False,
              children=[
                  icon("train", 200, (0, 140), AMBER),

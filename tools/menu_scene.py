@@ -13,7 +13,8 @@ the presses meant for that button while it is shown.
 Run from anywhere: python3 tools/menu_scene.py
 """
 import scene_sounds
-from scenekit import (GAME, AMBER, GREEN, INK, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, band, button, call, image, label,
+from levels.driving_levels import LEVELS as DRIVING_PLAN
+from scenekit import (GAME, AMBER, GREEN, INK, MIN_DP_PER_UNIT, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, band, button, call, image, label,
                       loading_screen, main, node, rect, stretch)
 
 MANAGER = "Menu"
@@ -52,7 +53,7 @@ def padlock(pos, size, icon_size=None, corner=24):
                 children=[node("LockIcon", rect((0, 0), (s, s)), image(WHITE, "lock", raycast=False))])
 
 
-def title(text, y=440):
+def title(text, y=420):
     return node("Title", rect((0, y), (1000, 120)), label(text, 72))
 
 
@@ -135,8 +136,9 @@ def levels():
     for n in range(DRIVING_LEVELS):
         kids = [
             # The level's own opening view (assets/pictures/levels.png, scripts/level-previews).
-            node("Picture", rect((0, 55), (576, 324)), image(WHITE, f"level{n}", raycast=False)),
-            node("Name", rect((0, -170), (800, 90)), label(f"Level {n + 1} of {DRIVING_LEVELS}", 56)),
+            node("Picture", rect((0, 88), (496, 279)), image(WHITE, f"level{n}", raycast=False)),
+            node("Name", rect((0, -110), (800, 80)), label(f"Level {n + 1} of {DRIVING_LEVELS}", 56)),
+            node("Title", rect((0, -190), (800, 64)), label(DRIVING_PLAN[n]["name"], 44, WHITE)),
         ]
         if n > 0:
             lock = padlock((0, 0), (900, 500), icon_size=160, corner=40)
@@ -162,7 +164,7 @@ def levels():
 
 def tm_levels():
     slots = []
-    columns, size, gap = 5, 170, 30
+    columns, size, gap = 5, 170, 24  # five across a 360 dp phone held upright
     for n in range(TM_LEVELS):
         row, col = divmod(n, columns)
         x = (col - (columns - 1) / 2) * (size + gap)
@@ -237,8 +239,10 @@ def settings():
         return node(name, rect((0, y), (700, 140)), image(PANEL, corner=30), {"type": "Button", "onClick": [menu_call(op)]},
                     children=[
                         node("Icon", rect((-270, 0), (90, 90)), image(WHITE, icon, raycast=False)),
+                        # Over the icon: nothing while on; off dims it to the row's colour and strikes it.
+                        node(toggle, rect((-270, 0), (110, 110)), image(PANEL + "c0", "switched_on", corner=20,
+                                                                            raycast=False)),
                         node("Caption", rect((-40, 0), (300, 100)), label(caption, 48, WHITE, "MiddleLeft")),
-                        node(toggle, rect((250, 0), (110, 110)), image(GREEN, "check", corner=30, raycast=False)),
                     ])
     return panel(
         "Settings",
@@ -354,15 +358,16 @@ def daily_rewards_canvas():
         "claimButton": "./Card/ClaimButton",
         "statusText": "./Card/Status",
     }
-    return node("DailyRewardsCanvas", {"type": "Canvas", "sortOrder": 5}, stretch(), component, active=False, children=[
+    return node("DailyRewardsCanvas", {"type": "Canvas", "sortOrder": 5, "minDpPerUnit": MIN_DP_PER_UNIT}, stretch(), component, active=False, children=[
         # Takes every press while the calendar is open.
         node("Dim", stretch(), image(DIM)),
-        node("Card", rect((0, 0), (1000, 860)), image(PANEL, corner=40), children=[
-            node("Heading", rect((0, 360), (800, 100)), label("Daily rewards", 64)),
+        # 940 units wide: it fits a 360 dp phone held upright.
+        node("Card", rect((0, 0), (940, 860)), image(PANEL, corner=40), children=[
+            node("Heading", rect((0, 360), (700, 100)), label("Daily rewards", 64)),
             node("Days", stretch(), children=days),
             node("Status", rect((0, -225), (900, 60)), label("", 40, MUTED)),
             button("ClaimButton", (0, -335), (420, 130), "Claim", menu_call("Claim", **panel_call), icon="gift"),
-            button("CloseButton", (420, 350), (130, 130), "", menu_call("Close", **panel_call), NAVY_DARK, WHITE, "close"),
+            button("CloseButton", (380, 350), (130, 130), "", menu_call("Close", **panel_call), NAVY_DARK, WHITE, "close"),
         ]),
     ])
 
@@ -392,8 +397,8 @@ def manager():
         "music": "MenuMusic",
         "soundButton": "Canvas/Settings/SoundRow/SoundButton",
         "musicButton": "Canvas/Settings/MusicRow/MusicButton",
-        "on": "check",
-        "off": "close",
+        "on": "switched_on",
+        "off": "switched_off",
         "gameStartButton": "Canvas/Levels/StartButton",
         "locks": [f"Canvas/Levels/Previews/Level{n + 1}/Lock" for n in range(1, DRIVING_LEVELS)],
         "TMLocks": [f"Canvas/TMLevels/Grid/Slot{n + 1}/Lock" for n in range(1, TM_LEVELS)],
@@ -405,7 +410,7 @@ def manager():
 
 
 def scene():
-    canvas = node("Canvas", {"type": "Canvas", "sortOrder": 0}, stretch(), children=[
+    canvas = node("Canvas", {"type": "Canvas", "sortOrder": 0, "minDpPerUnit": MIN_DP_PER_UNIT}, stretch(), children=[
         node("Background", stretch(), image(NAVY, raycast=False), children=[
             node("Ground", band(0, 170), image("#1d3d5e", raycast=False)),
             node("Rail", band(150, 12), image("#6b7f95", raycast=False)),

@@ -126,6 +126,12 @@ def driving(document):
             add(o, source("EngineSound", "engine", loop=True, awake=True, spatial=True, near=15, far=300, volume=0.8),
                 component={"type": "MotionSound", "sound": "./EngineSound", "fullSpeed": 30, "idlePitch": 0.9,
                            "fullPitch": 1.6})
+        # A road car idles at its crossing and revs away when released (0.3 m a 1/60 s: 18 m/s);
+        # smaller than a train, it is heard from less far.
+        for car in components(o, "AICar"):
+            add(o, source("EngineSound", "road_car", loop=True, awake=True, spatial=True, near=6, far=140, volume=0.6),
+                component={"type": "MotionSound", "sound": "./EngineSound", "fullSpeed": 18, "idlePitch": 0.8,
+                           "fullPitch": 1.5})
 
     add(find(document, "StationScenes"), source("Chime", "station_chime", awake=True, volume=0.7))
     clicks(find(document, "Canvas"))

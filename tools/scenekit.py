@@ -20,6 +20,10 @@ with open(os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
           encoding="utf-8") as _numbers:
     GAME = json.load(_numbers)
 
+# Texts are at least 32 units and targets 130: a canvas unit never shrinks below this many dp
+# (Canvas.minDpPerUnit), so they stay 12 dp and 48 dp on the smallest phones.
+MIN_DP_PER_UNIT = 0.375
+
 # The game's colours, one value each: every scene takes them from here.
 WHITE = "#ffffff"
 INK = "#1b1b1b"
@@ -202,7 +206,7 @@ CAPTION_WIDTH = 206  # "Door L: shut" at 32 units
 def loading_screen(message):
     """The canvas a scene shows while the next one loads: the game's name, a line of its own and
     the bar LoadingPanel fills."""
-    return node("LoadingScreen", {"type": "Canvas", "sortOrder": 10}, stretch(),
+    return node("LoadingScreen", {"type": "Canvas", "sortOrder": 10, "minDpPerUnit": MIN_DP_PER_UNIT}, stretch(),
                 {"type": "LoadingPanel", "loadingBar": "./BarBack/Bar"}, active=False, children=[
                     node("Backdrop", stretch(), image(NAVY)),
                     node("Title", rect((0, 120), (1000, 140)), label("RAILHEAD", 110, AMBER)),

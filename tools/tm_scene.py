@@ -29,7 +29,7 @@ import sys
 import railway_prefabs as prefabs
 import scene_sounds
 from levels.tm_levels import LEVELS as TM_TABLES
-from scenekit import (GAME, AMBER, GREEN, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, box, button, call, image, kinematic,
+from scenekit import (GAME, AMBER, GREEN, MIN_DP_PER_UNIT, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, box, button, call, image, kinematic,
                       label, loading_screen, main, node, rect, safe_area, stretch)
 
 TM_LEVELS = GAME["levels"]["tm"]
@@ -940,10 +940,10 @@ def canvas():
                  node("Icon", rect((-195, 0), (70, 70)), image(AMBER, "train", raycast=False)),
                  node("Remaining", rect((40, 0), (400, 90)), label("Remaining Trains: 0", 42, WHITE, "MiddleLeft")),
              ]),
-        button("PauseButton", (-90, -80), (120, 120), "", flow_call("PauseGame"), icon="pause", anchor=(1, 1),
+        button("PauseButton", (-90, -80), (130, 130), "", flow_call("PauseGame"), icon="pause", anchor=(1, 1),
                color=NAVY_DARK, text_color=WHITE),
     ])
-    return node("Canvas", {"type": "Canvas"}, stretch(),
+    return node("Canvas", {"type": "Canvas", "minDpPerUnit": MIN_DP_PER_UNIT}, stretch(),
                 children=[hud, *level_companions(), warning, pause, complete, game_over])
 
 

@@ -78,7 +78,9 @@
     fail("This browser cannot run WebAssembly, which Railhead needs. Try a current Chrome, Firefox or Safari.");
     return;
   }
-  if (!document.createElement("canvas").getContext("webgl2")) {
+  // A cheap look only (making a context takes a while): the game says the same when it cannot
+  // get one.
+  if (!window.WebGL2RenderingContext) {
     fail("This browser offers no WebGL 2, which Railhead needs to draw. Try a current browser, " +
          "or turn on hardware acceleration in its settings.");
     return;
@@ -118,7 +120,10 @@
     });
   }
 
-  const wasm = fetchCounted("railhead.wasm");
+  // Compiled as it downloads, beside the data; only instantiating waits for railhead.js.
+  const compiled = fetchCounted("railhead.wasm").then((response) => WebAssembly.compileStreaming
+    ? WebAssembly.compileStreaming(response)
+    : response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes)));
   const data = fetchCounted("railhead.data").then((r) => r.arrayBuffer());
   const cannotStart = (what) => fail("Railhead could not start: " + what + ". Reload the page to try again.");
 
@@ -129,10 +134,7 @@
     // The game's own scenes and fonts, already on their way.
     getPreloadedPackage: () => null,
     instantiateWasm(imports, done) {
-      wasm.then((response) => WebAssembly.instantiateStreaming
-        ? WebAssembly.instantiateStreaming(response, imports)
-        : response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports)))
-        .then((result) => done(result.instance, result.module))
+      compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
         .catch((e) => cannotStart("the game's code did not load (" + e.message + ")"));
       return {};
     },

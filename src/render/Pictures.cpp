@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -48,6 +49,17 @@ bool drawPicture(UiBatch& out, const FontAtlas* atlas, std::string_view name, co
   float shorter = std::min(r.width, r.height);
   if (name == "circle") {
     out.rect(r, colour, shorter / 2, turn);
+    return true;
+  }
+  // A switch laid over the icon it switches: on leaves the icon as it is, off dims it and
+  // strikes it through, so an off setting reads as off at a glance and in any colour.
+  if (name == "switched_on") return true;
+  if (name == "switched_off") {
+    out.rect(r, colour, cornerRadius, turn);
+    float length = std::hypot(r.width, r.height) * 0.8f, thickness = shorter * 0.1f;
+    ScreenRect bar{r.x + (r.width - length) / 2, r.y + (r.height - thickness) / 2, length, thickness};
+    ScreenTurn slant{turn.degrees + 45.0f, Vec2(r.x + r.width / 2, r.y + r.height / 2)};
+    out.rect(bar, Vec4(1.0f, 1.0f, 1.0f, 0.9f * colour.a), thickness / 2, slant);
     return true;
   }
   if (uint32_t cp = iconCodepoint(name)) {

@@ -1,16 +1,27 @@
 # The layout check: every scene's screens and panels, played by the scripts of this folder, at the
 # screens players have: a desktop window, a phone both ways up with its notch and home bar, the
-# same phone at three pixels to the dp, and a 4:3 tablet. A run lists every fault it finds.
+# same phone at three pixels to the dp, a 4:3 tablet, and the common 360 dp Android phone both
+# ways up. A run lists every fault it finds.
 set(layout_screens
   "desktop=1280x720"
   "phone_landscape=844x390@1:47,21,47,0"
   "phone_portrait=390x844@1:0,34,0,47"
   "phone_3x=2532x1170@3:47,21,47,0"
-  "tablet=1024x768")
+  "tablet=1024x768"
+  "android_landscape=2400x1080@3"
+  "android_portrait=1080x2400@3")
+# The driving HUD also where a landscape phone's browser keeps its address bar (50 dp of the
+# height): its toggles once climbed into the top bar's read-outs there. The menu's panels do not
+# fit that height yet.
+set(layout_driving_screens "phone_browser=2532x1020@3:47,21,47,0")
 file(GLOB layout_scripts CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/*.json")
 foreach(script IN LISTS layout_scripts)
   get_filename_component(name ${script} NAME_WE)
-  foreach(entry IN LISTS layout_screens)
+  set(screens ${layout_screens})
+  if(name MATCHES "^driving")
+    list(APPEND screens ${layout_driving_screens})
+  endif()
+  foreach(entry IN LISTS screens)
     string(REPLACE "=" ";" pair ${entry})
     list(GET pair 0 screen_name)
     list(GET pair 1 screen)

@@ -41,6 +41,7 @@ class RecordingAudioOutput final : public AudioOutput {
   bool finished(int voice) const override { return voices[static_cast<size_t>(voice)].done; }
   void setMasterGain(float gain) override { master = gain; }
   void resumeAfterGesture() override { ++gestures; }
+  float clipPeak(int) const override { return peak; }
 
   // The one-shot on every voice playing `clip` reaches its end.
   void finish(const std::string& clip) {
@@ -63,6 +64,9 @@ class RecordingAudioOutput final : public AudioOutput {
   std::vector<VoiceState> voices;
   float master = -1.0f;
   int gestures = 0;
+  // Every clip's loudest sample: quiet enough that the few sounds of most tests stay under the
+  // mixer's limiter.
+  float peak = 0.25f;
 
 };
 

@@ -3,6 +3,7 @@
 // With no card on screen it does nothing, so a script can offer to close one at every turn.
 #include <string>
 
+#include "app/sim/InputSteps.h"
 #include "app/sim/SimStep.h"
 #include "app/sim/Simulator.h"
 #include "platform/services/HouseAdPresenter.h"
@@ -37,12 +38,7 @@ bool runAdCard(Simulator& sim, const Json&, std::string& error) {
   auto card = house->view(aspect);
   if (!card) return true;
   const HouseAdPresenter::Area& at = closeButton(*card)->area;
-  InputFeed idle = sim.host().input.feed();
-  idle.touches.clear();
-  idle.mouseButtons = {};
-  idle.keysDown.clear();
-  idle.wheel = 0.0f;
-  idle.typedText.clear();
+  InputFeed idle = idleScript(sim).base;
   InputFeed press = idle;
   // The card counts from the top-left corner, the feed from the bottom-left.
   press.touches.push_back({1, {(at.x + at.width / 2) * screen.x, (1.0f - (at.y + at.height / 2)) * screen.y}});

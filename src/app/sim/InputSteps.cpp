@@ -1,5 +1,6 @@
 // Steps that play the player's hands: {"press": "Canvas/PauseButton"}, {"slider": 0.5},
-// {"key": "space", "for": 1.0}, {"tap": [x, y]}, {"drag": {"from": [x, y], "to": [x, y],
+// {"key": "space", "for": 1.0}, {"tap": [x, y]}, {"tap": {"object": "Levels/Level0/..."}}
+// (the centre of the object's collider as the main camera shows it), {"drag": {"from": [x, y], "to": [x, y],
 // "seconds": 0.5}}, {"pinch": {"center": [x, y], "from": 100, "to": 200, "seconds": 0.5}} and
 // {"wheel": 0.1}. Points are screen pixels from the bottom-left corner. Each step runs the
 // frames its gesture lasts, its last frame lifting every finger and key.
@@ -15,6 +16,9 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/KnownKeys.h"
+#include "platform/media/Camera.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ThrottleSlider.h"
@@ -40,19 +44,6 @@ bool isWithin(const GameObject* object, const GameObject* outer) {
   for (const GameObject* o = object; o; o = o->parent())
     if (o == outer) return true;
   return false;
-}
-
-// A script that starts from what the device reports when nobody touches it.
-InputScript scriptFor(Simulator& sim) {
-  InputScript script(static_cast<float>(sim.frameTime()));
-  InputFeed idle = sim.host().input.feed();
-  idle.touches.clear();
-  idle.mouseButtons = {};
-  idle.keysDown.clear();
-  idle.wheel = 0.0f;
-  idle.typedText.clear();
-  script.base = idle;
-  return script;
 }
 
 void play(Simulator& sim, InputScript& script) {
@@ -83,7 +74,7 @@ bool runPress(Simulator& sim, const Json& step, std::string& error) {
     GameObject* hit = UiSystem::raycast(*scene, at);
     log("press on " + path + " lands on " + (hit ? hit->path() : std::string("nothing")));
   }
-  InputScript script = scriptFor(sim);
+  InputScript script = idleScript(sim);
   script.tap(at);
   play(sim, script);
   return true;
@@ -104,7 +95,7 @@ bool runSlider(Simulator& sim, const Json& step, std::string& error) {
   float wanted = step["slider"].get<float>();
   Vec2 expected = ThrottleSlider::valueForOffset(Vec2(0.0f, wanted), 1.0f, slider->deadZone, slider->axis);
   // The finger lands on the base's centre, pushes to the value and lifts: the value stays.
-  InputScript script = scriptFor(sim);
+  InputScript script = idleScript(sim);
   script.drag(slider->screenPointFor(0.0f), slider->screenPointFor(wanted), 0.0f);
   play(sim, script);
   if (std::fabs(slider->vertical() - expected.y) > 1e-3f)
@@ -126,7 +117,7 @@ bool checkKey(const Json& step, std::string& error) {
 }
 bool runKey(Simulator& sim, const Json& step, std::string&) {
   // A hold is one report repeated, played as it goes: a long hold costs no memory up front.
-  InputFeed idle = scriptFor(sim).base;
+  InputFeed idle = idleScript(sim).base;
   InputFeed held = idle;
   held.keysDown.push_back(step["key"].get<std::string>());
   float seconds = step.value("for", 0.0f);
@@ -143,12 +134,56 @@ RAILHEAD_SIM_STEP(key, checkKey, runKey);
 
 bool checkTap(const Json& step, std::string& error) {
   if (!onlyKeys(step, {"tap"}, error)) return false;
-  if (!isPoint(step["tap"])) return refuse(error, "\"tap\" must be a screen point [x, y]");
+  const Json& tap = step["tap"];
+  if (tap.is_object()) {
+    if (!onlyKeys(tap, {"object"}, error)) return false;
+    if (!tap.contains("object") || !tap["object"].is_string())
+      return refuse(error, "\"object\" must be an object path such as \"Levels/Level0/Junctions/West/Lever\"");
+    return true;
+  }
+  if (!isPoint(tap)) return refuse(error, "\"tap\" must be a screen point [x, y] or {\"object\": path}");
   return true;
 }
-bool runTap(Simulator& sim, const Json& step, std::string&) {
-  InputScript script = scriptFor(sim);
-  script.tap(pointOf(step["tap"]));
+// Where a finger taps `path`: the centre of its collider through the main camera. A tap that
+// lands on something else (a widget over it, another object in front) is what a player would
+// get too; the trace says so.
+bool screenPointOf(Simulator& sim, const std::string& path, Vec2& at, std::string& error) {
+  Scene* scene = sim.scene();
+  GameObject* object = scene ? scene->find(path) : nullptr;
+  if (!object) return refuse(error, "no object '" + path + "'");
+  if (!object->activeInHierarchy()) return refuse(error, "'" + path + "' is not active in the scene");
+  auto* collider = object->get<Collider>();
+  if (!collider || !collider->enabled()) return refuse(error, "'" + path + "' has no collider to tap");
+  Camera* camera = Camera::main(*scene);
+  if (!camera) return refuse(error, "no main camera shows '" + path + "'");
+  Vec3 screen = camera->worldToScreenPoint(collider->bounds().center());
+  Vec2 size = camera->screenSize();
+  if (screen.z <= 0.0f || screen.x < 0.0f || screen.y < 0.0f || screen.x > size.x || screen.y > size.y)
+    return refuse(error, "'" + path + "' is off the screen");
+  at = Vec2(screen.x, screen.y);
+  std::string landsOn;
+  if (GameObject* widget = UiSystem::raycast(*scene, at)) {
+    landsOn = widget->path();
+  } else if (auto* physics = scene->engine().system<PhysicsWorld>()) {
+    RaycastHit hit;
+    if (!physics->raycast(camera->screenPointToRay(at), hit))
+      landsOn = "nothing";
+    else if (&hit.collider->gameObject() != object)
+      landsOn = hit.collider->gameObject().path();
+  }
+  if (!landsOn.empty()) log("tap on " + path + " lands on " + landsOn);
+  return true;
+}
+bool runTap(Simulator& sim, const Json& step, std::string& error) {
+  const Json& tap = step["tap"];
+  Vec2 at;
+  if (tap.is_object()) {
+    if (!screenPointOf(sim, tap["object"].get<std::string>(), at, error)) return false;
+  } else {
+    at = pointOf(tap);
+  }
+  InputScript script = idleScript(sim);
+  script.tap(at);
   play(sim, script);
   return true;
 }
@@ -169,7 +204,7 @@ bool checkDrag(const Json& step, std::string& error) {
 }
 bool runDrag(Simulator& sim, const Json& step, std::string&) {
   const Json& d = step["drag"];
-  InputScript script = scriptFor(sim);
+  InputScript script = idleScript(sim);
   script.drag(pointOf(d["from"]), pointOf(d["to"]), d.value("seconds", 0.0f));
   play(sim, script);
   return true;
@@ -193,7 +228,7 @@ bool checkPinch(const Json& step, std::string& error) {
 }
 bool runPinch(Simulator& sim, const Json& step, std::string&) {
   const Json& p = step["pinch"];
-  InputScript script = scriptFor(sim);
+  InputScript script = idleScript(sim);
   script.pinch(pointOf(p["center"]), p["from"].get<float>(), p["to"].get<float>(), p.value("seconds", 0.0f));
   play(sim, script);
   return true;
@@ -207,7 +242,7 @@ bool checkWheel(const Json& step, std::string& error) {
   return true;
 }
 bool runWheel(Simulator& sim, const Json& step, std::string&) {
-  InputScript script = scriptFor(sim);
+  InputScript script = idleScript(sim);
   script.wheel(step["wheel"].get<float>());
   play(sim, script);
   return true;
@@ -251,6 +286,18 @@ bool checkTouch(const Json& value, std::string& error) {
 RAILHEAD_SIM_SETTING(touch, checkTouch);
 
 }  // namespace
+
+InputScript idleScript(Simulator& sim) {
+  InputScript script(static_cast<float>(sim.frameTime()));
+  InputFeed idle = sim.host().input.feed();
+  idle.touches.clear();
+  idle.mouseButtons = {};
+  idle.keysDown.clear();
+  idle.wheel = 0.0f;
+  idle.typedText.clear();
+  script.base = idle;
+  return script;
+}
 
 void applyInputSettings(Simulator& sim) {
   InputFeed device;

@@ -79,6 +79,20 @@ const UiSystem::Element* panelOf(const std::vector<UiSystem::Element>& elements,
   return nullptr;
 }
 
+// Whether something drawn after the element at `index`, and not part of it, hides `point` of it:
+// a text under a dimmed backdrop or a card is out of sight, not in the way.
+bool hiddenAt(const std::vector<UiSystem::Element>& elements, size_t index, Vec2 point) {
+  for (size_t k = index + 1; k < elements.size(); ++k) {
+    const auto& e = elements[k];
+    const auto* image = e.object->get<Image>();
+    if (!e.layout || !image || !image->enabled() || image->color.a <= 0.5f) continue;
+    if (within(e.object, elements[index].object)) continue;
+    const Rect& r = e.screenRect;
+    if (point.x >= r.min.x && point.x <= r.max.x && point.y >= r.min.y && point.y <= r.max.y) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<std::string> checkLayout(const Scene& scene, const FontAtlas* atlas, const LayoutRules& rules) {
@@ -152,6 +166,12 @@ std::vector<std::string> checkLayout(const Scene& scene, const FontAtlas* atlas,
       fault(*e.object, "text \"" + text->text + "\" leaves the screen's safe area");
     else if (const auto* panel = panelOf(elements, i); panel && !inside(drawn, panel->screenRect))
       fault(*e.object, "text \"" + text->text + "\" spills out of " + panel->object->path());
+    // A read-out under a button cannot be read, and over one it hides what the button is.
+    if (hiddenAt(elements, i, drawn.center())) continue;
+    for (const auto* target : inPlay)
+      if (!within(e.object, target->object) && !within(target->object, e.object) &&
+          !coversScreen(target->screenRect, screen.size) && overlap(drawn, target->screenRect))
+        fault(*e.object, "text \"" + text->text + "\" meets the target " + target->object->path());
   }
   return faults;
 }

@@ -4,7 +4,8 @@
 //    unless a full-screen panel covers it (then it is out of play, not broken);
 //  - targets in play are at least 48 x 48 dp, inside the screen's safe area, and no two overlap;
 //  - every shown text is at least 12 dp high as drawn (after shrinking to fit its box), fits its
-//    box, and stays inside the panel it sits on and the safe area.
+//    box, stays inside the panel it sits on and the safe area, and keeps off every target in
+//    play but its own.
 #include <string>
 #include <vector>
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/sim/InputSteps.h"
 #include "app/sim/Simulator.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
@@ -9,20 +10,6 @@
 #include "platform/ui/ThrottleSlider.h"
 
 namespace railhead {
-
-namespace {
-InputScript idleScript(Simulator& sim) {
-  InputScript script(static_cast<float>(sim.frameTime()));
-  InputFeed idle = sim.host().input.feed();
-  idle.touches.clear();
-  idle.mouseButtons = {};
-  idle.keysDown.clear();
-  idle.wheel = 0.0f;
-  idle.typedText.clear();
-  script.base = idle;
-  return script;
-}
-}  // namespace
 
 PilotHands::PilotHands(Simulator& sim) : sim_(sim), script_(idleScript(sim)) {}
 

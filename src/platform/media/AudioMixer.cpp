@@ -74,9 +74,28 @@ void AudioMixer::play(const AudioSource& source, const Ears& ears, bool open) {
   if (index < 0) return;  // a device without voices
   Voice& v = voices_[static_cast<size_t>(index)];
   if (v.started && !open) output_.stop(index);  // what it played must not go on unheard
-  v = Voice{&source, true, source.loop, open, clip, 0.0f, 1.0f, paramsFor(source, ears)};
+  v = Voice{&source, true, source.loop, open, false, clip, 0.0f, 1.0f, paramsFor(source, ears)};
   v.gain = v.params.gain;
-  if (open) output_.start(index, clip, source.loop, v.params);
+  if (!open) return;
+  // Down before the new sound is heard, never a moment after.
+  float peak = worstPeak();
+  if (peak * limiter_ > kCeiling) {
+    limiter_ = kCeiling / peak;
+    sendMaster();
+  }
+  output_.start(index, clip, source.loop, v.params);
+}
+
+float AudioMixer::worstPeak() const {
+  float sum = 0.0f;
+  for (const Voice& v : voices_)
+    if (v.busy && v.started) sum += v.params.gain * output_.clipPeak(v.clip);
+  return sum;
+}
+
+void AudioMixer::sendMaster() {
+  float gain = master_ * limiter_;
+  if (gain != sentMaster_) output_.setMasterGain(sentMaster_ = gain);
 }
 
 void AudioMixer::stop(const AudioSource& source) {
@@ -92,9 +111,10 @@ void AudioMixer::forget(const Scene& scene) {
 void AudioMixer::update(const Ears& ears, bool open, float realDelta) {
   float step = realDelta / kMasterFadeSeconds;
   float target = open ? 1.0f : 0.0f;
-  float master = master_ < target ? std::min(target, master_ + step) : std::max(target, master_ - step);
-  if (master != master_) output_.setMasterGain(master_ = master);
+  master_ = master_ < target ? std::min(target, master_ + step) : std::max(target, master_ - step);
 
+  // First where every voice goes this frame, then the limiter over all of them, then the
+  // device: a gain that rises never reaches it before a limiter that falls.
   for (size_t i = 0; i < voices_.size(); ++i) {
     Voice& v = voices_[i];
     if (!v.busy) continue;
@@ -105,13 +125,8 @@ void AudioMixer::update(const Ears& ears, bool open, float realDelta) {
         continue;
       }
       if (!open) continue;
-      v.params = paramsFor(*v.source, ears);
-      v.gain = v.params.gain;
-      v.started = true;
-      output_.start(index, v.clip, v.loop, v.params);
-      continue;
-    }
-    if (!v.loop && output_.finished(index)) {
+      v.started = v.starting = true;
+    } else if (!v.loop && output_.finished(index)) {
       output_.stop(index);
       v = Voice{};
       continue;
@@ -128,8 +143,22 @@ void AudioMixer::update(const Ears& ears, bool open, float realDelta) {
       }
       v.params.gain = v.gain * v.release;
     }
-    output_.update(index, v.params);
   }
+
+  float peak = worstPeak();
+  float allowed = peak > kCeiling ? kCeiling / peak : 1.0f;
+  limiter_ = std::min(allowed, limiter_ + realDelta / kLimiterRecoverySeconds);
+  bool falling = master_ * limiter_ < sentMaster_;
+  if (falling) sendMaster();
+  for (size_t i = 0; i < voices_.size(); ++i) {
+    Voice& v = voices_[i];
+    if (!v.busy || !v.started) continue;
+    int index = static_cast<int>(i);
+    if (v.starting) output_.start(index, v.clip, v.loop, v.params);
+    else output_.update(index, v.params);
+    v.starting = false;
+  }
+  if (!falling) sendMaster();
 }
 
 int AudioMixer::busyVoices() const {

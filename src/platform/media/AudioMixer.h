@@ -24,6 +24,13 @@ class AudioMixer {
 
   static constexpr float kReleaseSeconds = 0.04f;
   static constexpr float kMasterFadeSeconds = 0.05f;
+  // The limiter: the loudest the voices could add up to (each one's gain times its clip's
+  // peak, as if every peak met in one channel) is held under kCeiling of full scale, so that a
+  // crash over the horn, the bell and the engines never clips, on any device. It comes down at
+  // once when a sound starts and back up over kLimiterRecoverySeconds, slowly enough not to be
+  // heard pumping. Peaks seldom meet, so what is heard stays well under the ceiling.
+  static constexpr float kCeiling = 0.98f;
+  static constexpr float kLimiterRecoverySeconds = 0.5f;
 
   explicit AudioMixer(AudioOutput& output);
 
@@ -42,6 +49,7 @@ class AudioMixer {
   int busyVoices() const;
   const AudioSource* sourceOn(int voice) const { return voices_[static_cast<size_t>(voice)].source; }
   float masterGain() const { return master_; }
+  float limiterGain() const { return limiter_; }
 
   // 1 inside `minDistance`, falling as minDistance / distance, and to 0 over the last fifth
   // before `maxDistance` so that a sound leaving the range fades instead of stopping dead.
@@ -53,6 +61,7 @@ class AudioMixer {
     bool busy = false;
     bool loop = false;
     bool started = false;  // handed to the device (a loop asked for in silence waits)
+    bool starting = false;  // to be handed over at the end of this update
     int clip = -1;
     float gain = 0.0f;  // as last sent, before the master gain
     float release = 1.0f;  // 1 while playing, falling to 0 after a stop
@@ -63,11 +72,16 @@ class AudioMixer {
   int voiceFor(const AudioSource& source) const;
   int freeOrQuietest() const;
   void warnUnknownClip(const std::string& clip);
+  // The loudest the started voices could add up to, before the master gain.
+  float worstPeak() const;
+  void sendMaster();
 
   AudioOutput& output_;
   std::vector<Voice> voices_;
   std::vector<std::string> warnedClips_;
   float master_ = 0.0f;
+  float limiter_ = 1.0f;
+  float sentMaster_ = 0.0f;
 };
 
 }  // namespace railhead

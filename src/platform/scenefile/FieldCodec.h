@@ -143,8 +143,12 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
 template <>
 struct FieldCodec<GameObject*> {
   static bool read(const Json& j, GameObject*& out, LoadContext& ctx) { return ctx.resolveObject(j, out); }
-  // A probe reports whether the object is active in the scene.
-  static Json write(GameObject* o) { return o ? Json(o->activeInHierarchy()) : Json(nullptr); }
+  // A probe reports which object it is, its own flag and whether it is shown in the scene, so
+  // a hidden object tells apart from one inside a hidden panel.
+  static Json write(GameObject* o) {
+    if (!o) return nullptr;
+    return Json{{"path", o->path()}, {"active", o->activeSelf()}, {"shown", o->activeInHierarchy()}};
+  }
 };
 
 template <>

@@ -43,7 +43,7 @@ float Canvas::scaleFactor(const UiScreen& screen) const {
   float match = glm::clamp(matchWidthOrHeight, 0.0f, 1.0f);
   float logWidth = std::log2(size.x / reference.x);
   float logHeight = std::log2(size.y / reference.y);
-  return density * std::exp2(logWidth + (logHeight - logWidth) * match);
+  return density * std::max(std::exp2(logWidth + (logHeight - logWidth) * match), minDpPerUnit);
 }
 
 float Canvas::scaleFactor() const { return scaleFactor(uiScreen(engine())); }
@@ -53,7 +53,8 @@ Rect Canvas::screenRect() const { return Rect{Vec2(0.0f), uiScreenSize(engine())
 RAILHEAD_COMPONENT(Canvas) {
   c.field("referenceResolution", &Canvas::referenceResolution)
       .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-      .field("sortOrder", &Canvas::sortOrder);
+      .field("sortOrder", &Canvas::sortOrder)
+      .field("minDpPerUnit", &Canvas::minDpPerUnit);
 }
 
 }  // namespace railhead

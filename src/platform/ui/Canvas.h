@@ -29,11 +29,15 @@ struct UiScreen {
 // height (1), geometrically. The fit is made in density-independent pixels, so a phone with
 // three pixels to the dp shows the same layout as one with one, three times as sharp.
 //
+// `minDpPerUnit` keeps a unit from shrinking below that many dp on a small screen: the layout
+// then keeps the sizes a finger and an eye need and has fewer units to spread over.
+//
 // Canvases are drawn, and hit, in `sortOrder` (higher on top); equal orders go by scene order.
 class Canvas final : public Component {
  public:
   Vec2 referenceResolution{1920.0f, 1080.0f};
   float matchWidthOrHeight = 0.5f;
+  float minDpPerUnit = 0.0f;
   int sortOrder = 0;
 
   // Pixels per canvas unit on a screen.

@@ -46,6 +46,8 @@ TEST_F(LayoutCheckTest, NamesEveryBrokenWidgetAndPassesSoundOnes) {
     text(s, root, "Readable", Vec2(600, 800), Vec2(400, 80), "Level 1", 40);
     GameObject& card = image(s, root, "Card", Vec2(1200, 800), Vec2(200, 100));
     text(s, card, "Spill", Vec2(100, -40), Vec2(300, 60), "Under the card", 30);
+    button(s, root, "Horn", Vec2(1500, 200), counts);
+    text(s, root, "Speed", Vec2(1500, 230), Vec2(300, 60), "0 km/h", 30);  // a read-out run into a button
   });
   std::vector<std::string> faults = checkLayout(scene(), &atlas);
   std::string all;
@@ -57,14 +59,16 @@ TEST_F(LayoutCheckTest, NamesEveryBrokenWidgetAndPassesSoundOnes) {
   EXPECT_TRUE(says(faults, "Canvas/OffScreen", "leaves the screen"));
   EXPECT_TRUE(says(faults, "Canvas/Tiny", "under 12"));
   EXPECT_TRUE(says(faults, "Canvas/Card/Spill", "spills out of Canvas/Card"));
+  EXPECT_TRUE(says(faults, "Canvas/Speed", "meets the target Canvas/Horn"));
   EXPECT_FALSE(says(faults, "Canvas/Readable", ""));
-  EXPECT_EQ(faults.size(), 6u);
+  EXPECT_EQ(faults.size(), 7u);
 }
 
 TEST_F(LayoutCheckTest, AFullScreenPanelTakesWhatIsUnderItOutOfPlay) {
   load([&](Scene& s) {
     GameObject& root = canvas(s);
     button(s, root, "Pause", Vec2(200, 200), counts);
+    text(s, root, "Caption", Vec2(960, 540), Vec2(300, 60), "Top speed +", 30);  // out of sight, not in the way
     GameObject& dim = image(s, root, "PausePanel", Vec2(960, 540), Vec2(1920, 1080));
     button(s, dim, "Resume", Vec2(960, 540), counts);
   });

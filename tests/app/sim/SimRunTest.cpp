@@ -80,6 +80,8 @@ TEST_F(SimRuns, RefusesBadScriptsBeforeAnythingRuns) {
       {R"({"scene": 0, "steps": [ {"until": {"scene": "../menu"}} ]})", "step 1 (until): \"scene\" must be a build index or a scene name"},
       {R"({"scene": 0, "steps": [ {"drag": {"from": [0, 0], "to": [1, 1], "seconds": 20000}} ]})", "step 1 (drag): \"seconds\" must be"},
       {R"({"scene": 0, "steps": [ {"tap": [1e300, 0]} ]})", "step 1 (tap): \"tap\" must be a screen point"},
+      {R"({"scene": 0, "steps": [ {"tap": {"path": "Near"}} ]})", "step 1 (tap): unknown key 'path'"},
+      {R"({"scene": 0, "steps": [ {"tap": {"object": ["Near"]}} ]})", "step 1 (tap): \"object\" must be an object path"},
       {"{\"scene\": 0, \"steps\": " + std::string(100000, '[') + std::string(100000, ']') + "}", "nested deeper than 64 levels"},
   };
   for (const Case& c : cases) {
@@ -131,6 +133,9 @@ TEST_F(SimRuns, AFailedStepEndsTheRunWithAnErrorAndTheStore) {
       {R"({"scene": 0, "steps": [ {"press": "Services/Ads"} ]})", "step 1 (press): 'Services/Ads' is not active", 0},
       {R"({"scene": 0, "steps": [ {"press": "Services"} ]})", "step 1 (press): 'Services' is not a user-interface element", 0},
       {R"({"scene": 0, "steps": [ {"slider": 0.5} ]})", "step 1 (slider): no throttle slider is active", 0},
+      {R"({"scene": "taps", "steps": [ {"tap": {"object": "Nowhere"}} ]})", "step 1 (tap): no object 'Nowhere'", 0},
+      {R"({"scene": "taps", "steps": [ {"tap": {"object": "Bare"}} ]})", "step 1 (tap): 'Bare' has no collider to tap", 0},
+      {R"({"scene": "taps", "steps": [ {"tap": {"object": "Behind"}} ]})", "step 1 (tap): 'Behind' is off the screen", 0},
       {R"({"scene": "nowhere"})", "the first scene did not load: ", 0},
   };
   for (const Case& c : cases) {
@@ -142,6 +147,18 @@ TEST_F(SimRuns, AFailedStepEndsTheRunWithAnErrorAndTheStore) {
     EXPECT_NE(lines.back().find("\"type\":\"end\",\"store\":{"), std::string::npos) << c.script;
   }
   EXPECT_NE(message.find("nowhere.json: cannot read the scene file"), std::string::npos) << message;
+}
+
+TEST_F(SimRuns, ATapOnAnObjectLandsOnItsColliderAndSaysWhenSomethingElseTakesIt) {
+  ASSERT_EQ(run(R"({"scene": "taps", "steps": [ {"tap": {"object": "Near"}}, {"tap": {"object": "Far"}},
+                                             {"tap": {"object": "Covered"}} ]})"),
+            kSimRan)
+      << message;
+  std::vector<std::string> logs;
+  for (const auto& line : lines)
+    if (line.find("\"type\":\"log\"") != std::string::npos) logs.push_back(line.substr(line.find("\"text\"")));
+  EXPECT_EQ(logs, (std::vector<std::string>{R"("text":"tap on Far lands on Near"})",
+                                            R"("text":"tap on Covered lands on Canvas/Sheet"})"}));
 }
 
 TEST_F(SimRuns, WaitsCountFramesAndASceneAlreadyThereEndsUntilAtOnce) {

@@ -199,6 +199,38 @@ TEST_F(Mixer, SoundsInTheWorldArePlacedAroundTheListenerAndFadeWithDistance) {
   }
 }
 
+TEST_F(Mixer, LoudSoundsTogetherAreHeldUnderFullScaleAndComeBackUpAfter) {
+  out.peak = 0.8f;  // as loud as the game's own clips
+  load([this](Scene& s) {
+    s.createObject("Cam").add<AudioListener>();
+    source(s, "Engine", "engine", true, 0.5f).playOnAwake = true;
+    source(s, "Horn", "horn", false);
+    source(s, "Bell", "bell", true);
+    source(s, "Crash", "music", false);
+  });
+  run(0.2);
+  EXPECT_FLOAT_EQ(out.master, 1.0f) << "one sound alone is not touched";
+  // What the device could add up to: every voice's gain at its clip's peak, and the master.
+  auto worst = [this] {
+    float sum = 0.0f;
+    for (const auto& v : out.voices)
+      if (v.playing) sum += v.params.gain * out.peak;
+    return sum * out.master;
+  };
+  for (const char* name : {"Horn", "Bell", "Crash"}) {
+    find(name).play();
+    EXPECT_LE(worst(), AudioMixer::kCeiling + 1e-5f) << "the moment " << name << " starts";
+    frames(1);
+    EXPECT_LE(worst(), AudioMixer::kCeiling + 1e-5f) << name;
+  }
+  EXPECT_LT(out.master, 0.5f);
+  find("Bell").stop();
+  out.finish("horn");
+  out.finish("music");
+  run(AudioMixer::kLimiterRecoverySeconds + 0.1);
+  EXPECT_FLOAT_EQ(out.master, 1.0f) << "the engine alone is heard at its own volume again";
+}
+
 TEST_F(Mixer, TheFrameAllocatesNothing) {
   level();
   find("Bell").play();

@@ -91,6 +91,21 @@ TEST_F(SceneFiles, ReadsFieldsReferencesTemplatesAndBindings) {
 
 // Instances that only name, place or hide a template (trees by the hundred) each get all of it,
 // their relative references resolved from themselves and their own keys over the template's.
+TEST_F(SceneFiles, AProbedObjectReferenceTellsAHiddenObjectFromOneInsideAHiddenPanel) {
+  std::string error;
+  ASSERT_TRUE(build(R"({"objects": [
+      {"name": "Panel", "active": false, "children": [{"name": "Lock"}, {"name": "Gone", "active": false}]},
+      {"name": "L", "components": [{"type": "Lamp", "owner": "L", "bulbs": ["Panel/Lock", "Panel/Gone"]}]}]})",
+                    error))
+      << error;
+  const FieldInfo* bulbs = Registry::instance().find("Lamp")->field("bulbs");
+  const FieldInfo* panel = Registry::instance().find("Lamp")->field("panel");
+  Lamp& lamp = *scene_->find("L")->get<Lamp>();
+  EXPECT_EQ(bulbs->write(lamp).dump(),
+            R"([{"active":true,"path":"Panel/Lock","shown":false},{"active":false,"path":"Panel/Gone","shown":false}])");
+  EXPECT_TRUE(panel->write(lamp).is_null());  // an unset reference
+}
+
 TEST_F(SceneFiles, InstancesThatOnlyPlaceATemplateEachGetItsWholeContent) {
   std::string error;
   ASSERT_TRUE(build(R"({

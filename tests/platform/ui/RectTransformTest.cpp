@@ -68,6 +68,11 @@ TEST(CanvasScale, LaysOutInDensityIndependentPixels) {
   float dp = canvas.scaleFactor(UiScreen::plain(Vec2(844, 390)));
   UiScreen phone{Vec2(2532, 1170), 3.0f, Rect{Vec2(0.0f), Vec2(2532, 1170)}};
   EXPECT_NEAR(canvas.scaleFactor(phone), 3.0f * dp, 1e-4f);
+  // A floor under the unit holds on a smaller phone and leaves a larger one alone.
+  canvas.minDpPerUnit = 0.375f;
+  UiScreen android{Vec2(2400, 1080), 3.0f, Rect{Vec2(0.0f), Vec2(2400, 1080)}};
+  EXPECT_NEAR(canvas.scaleFactor(android), 3.0f * 0.375f, 1e-4f);
+  EXPECT_NEAR(canvas.scaleFactor(phone), 3.0f * dp, 1e-4f);
 }
 
 class RectTransformTest : public UiFixture {};

@@ -30,7 +30,8 @@ ClipJob& ClipBank::jobFor(int id) {
 void ClipBank::finished(int id) {
   made_[static_cast<size_t>(id)] = true;
   jobs_[static_cast<size_t>(id)].reset();
-  queue_.erase(std::find(queue_.begin(), queue_.end(), id));
+  auto queued = std::find(queue_.begin(), queue_.end(), id);
+  if (queued != queue_.end()) queue_.erase(queued);
 }
 
 SoundClip ClipBank::makeNow(int id) {

@@ -11,6 +11,11 @@
 #include <memory>
 
 #include "app/common/GameHost.h"
+#include "platform/media/AudioListener.h"
+#include "platform/media/AudioSource.h"
+#include "platform/media/AudioSystem.h"
+#include "platform/media/sound/GameClips.h"
+#include "support/EngineFixture.h"
 #include "driving/UIManager.h"
 #include "platform/rail/LocomotiveController.h"
 #include "platform/base/Log.h"
@@ -27,8 +32,9 @@ struct Loopback {
     auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     render_ = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     if (!open || !render_) return;
+    // OpenAL's own limiter off: what the recording shows is the game's mix alone.
     const ALCint attributes[] = {ALC_FREQUENCY, kRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-                                 ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, 0};
+                                 ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
     output = OpenAlOutput::onDevice(open(nullptr), attributes);
   }
   // Mixes `seconds` more of sound onto the recording.
@@ -143,6 +149,36 @@ TEST(OpenAlOutput, ClipsAreMadeOverFramesAndWhatIsAskedForEarlyStillPlays) {
   EXPECT_GT(device.level(at, at + 1.0).first, 0.02) << "the menu music asked for before its clip was made";
 }
 
+TEST(OpenAlOutput, EveryClipAtFullVolumeAtOnceStaysUnderFullScale) {
+  // Worse than any moment of play: the crash over the horn, the bells, the engines, the music
+  // and all the rest, each at full volume in the listener's ear.
+  Loopback device;
+  ASSERT_NE(device.output, nullptr) << "no loopback device";
+  device.output->prepare(1e9);
+  testing::EngineFixture world;
+  AudioSystem audio(device.output.get());
+  world.engine.addSystem(audio);
+  const std::vector<SoundClip> clips = makeGameClips();
+  world.load([&clips](Scene& s) {
+    s.createObject("Ears").add<AudioListener>();
+    for (const SoundClip& c : clips) {
+      auto& sound = s.createObject(c.name).add<AudioSource>();
+      sound.clip = c.name;
+      sound.loop = c.loops;
+      sound.playOnAwake = true;
+    }
+  });
+  for (int i = 0; i < 120; ++i) {
+    world.frames(1);
+    device.render(1.0 / 60.0);
+  }
+  auto [rms, peak] = device.level(0, device.now());
+  EXPECT_LT(peak, 0.95) << "the mix clips";
+  EXPECT_GT(rms, 0.02) << "held down to silence";
+  device.writeWav("all-at-once.wav");
+  world.engine.removeSystem(audio);
+}
+
 TEST(OpenAlOutput, EveryClipPlaysThroughTheDeviceUnclipped) {
   Loopback device;
   ASSERT_NE(device.output, nullptr) << "no loopback device";
@@ -160,7 +196,7 @@ TEST(OpenAlOutput, EveryClipPlaysThroughTheDeviceUnclipped) {
   const Listen listens[] = {{"horn.wav", "horn", 1.0f, 2.0},           {"engine-idle.wav", "engine", 0.8f, 3.0},
                             {"engine-half.wav", "engine", 1.25f, 3.0}, {"engine-full.wav", "engine", 1.8f, 3.0},
                             {"crossing-bell.wav", "crossing_bell", 1.0f, 3.0}, {"menu-theme.wav", "menu_theme", 1.0f, 42.0},
-                            {"level-theme.wav", "level_theme", 1.0f, 35.0}};
+                            {"level-theme.wav", "level_theme", 1.0f, 35.0},   {"road-car.wav", "road_car", 1.0f, 3.0}};
   for (const Listen& l : listens) {
     SCOPED_TRACE(l.file);
     Loopback& d = device;

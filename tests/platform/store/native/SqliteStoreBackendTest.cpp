@@ -12,24 +12,12 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
-#include "support/TempDir.h"
+#include "platform/store/native/SavedFile.h"
 
 namespace railhead {
 namespace {
 
-std::unique_ptr<KeyValueStore> openStore(const std::string& path) {
-  std::string error;
-  auto backend = SqliteStoreBackend::open(path, error);
-  EXPECT_NE(backend, nullptr) << error;
-  return backend ? std::make_unique<KeyValueStore>(std::move(backend)) : nullptr;
-}
-
-class SqliteStore : public ::testing::Test {
- protected:
-  void SetUp() override { Log::setConsoleEcho(false); }
-  testing::TempDir dir;
-  std::string path = dir.file("railhead.db");
-};
+class SqliteStore : public testing::SavedFile {};
 
 TEST_F(SqliteStore, KeepsEveryValueAndItsKindAcrossReopen) {
   {
@@ -128,20 +116,6 @@ void writeFrame(KeyValueStore& store, int32_t k) {
     if (!store.commitFrame()) _exit(4);
     if (write(ackFd, &k, sizeof k) != sizeof k) _exit(5);
   }
-}
-
-std::string integrityOf(const std::string& path) {
-  sqlite3* db = nullptr;
-  std::string result = "cannot open";
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr);
-    result = sqlite3_step(stmt) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
-                                              : sqlite3_errmsg(db);
-    sqlite3_finalize(stmt);
-  }
-  sqlite3_close(db);
-  return result;
 }
 
 TEST_F(SqliteStore, AWriterKilledAtRandomMomentsLeavesOnlyWholeCommittedFrames) {

@@ -14,21 +14,13 @@
 #include <sstream>
 
 #include "platform/base/Log.h"
-#include "platform/store/native/SqliteStoreBackend.h"
+#include "platform/store/native/SavedFile.h"
 #include "state/Progress.h"
-#include "support/TempDir.h"
 
 namespace railhead {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::unique_ptr<KeyValueStore> openStore(const std::string& path) {
-  std::string error;
-  auto backend = SqliteStoreBackend::open(path, error);
-  EXPECT_NE(backend, nullptr) << error;
-  return backend ? std::make_unique<KeyValueStore>(std::move(backend)) : nullptr;
-}
 
 void execute(const std::string& path, const std::string& sql) {
   sqlite3* db = nullptr;
@@ -37,20 +29,6 @@ void execute(const std::string& path, const std::string& sql) {
   EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
   sqlite3_free(message);
   sqlite3_close(db);
-}
-
-std::string integrityOf(const std::string& path) {
-  sqlite3* db = nullptr;
-  std::string result = "cannot open";
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr);
-    result = sqlite3_step(stmt) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
-                                              : sqlite3_errmsg(db);
-    sqlite3_finalize(stmt);
-  }
-  sqlite3_close(db);
-  return result;
 }
 
 std::string contentsOf(const fs::path& file) {
@@ -76,12 +54,7 @@ bool mentions(const std::vector<std::string>& notices, const std::string& words)
   return false;
 }
 
-class StoreFaults : public ::testing::Test {
- protected:
-  void SetUp() override { Log::setConsoleEcho(false); }
-  testing::TempDir dir;
-  std::string path = dir.file("railhead.db");
-};
+class StoreFaults : public testing::SavedFile {};
 
 // --- A damaged file ------------------------------------------------------------------------
 
