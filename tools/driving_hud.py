@@ -224,6 +224,7 @@ def tutorial_panel():
         halo("RightHalo", "JunctionRight", 35, 120),
         halo("LightsHalo", "Lights", 25, 90),
         halo("HornHalo", "Horn", 25, 90),
+        node("StationHalo", rect((0, -80), (560, 170), TC), image(HALO, raycast=False, corner=50), active=False),
         node("TextHolder", rect(**STRIP_A), image(NAVY, corner=30, raycast=False), active=False,
              children=[node("Sentence", rect(size=(540, 120)), label("", 32))]),
     ])

@@ -625,12 +625,15 @@ def tutorial():
     panel = "Canvas/Controls/TutorialPanel"
     return node("Tutorial", comp("Instructions", slider=f"{panel}/SliderHalo", brakes=f"{panel}/BrakeHalo",
                                 left=f"{panel}/LeftHalo", right=f"{panel}/RightHalo", lights=f"{panel}/LightsHalo",
-                                horn=f"{panel}/HornHalo", instructionText=f"{panel}/TextHolder/Sentence",
+                                horn=f"{panel}/HornHalo", station=f"{panel}/StationHalo", instructionText=f"{panel}/TextHolder/Sentence",
                                 joystick="Canvas/Controls/Throttle", instructionPanel=panel, textHolder=f"{panel}/TextHolder"),
                children=[
                    volume("RightHint", (0, 2.5, 95), (8, 5, 8), comp("TimeSlower", leftOrRightOrBrake=1)),
                    volume("LeftHint", (0, 2.5, 175), (8, 5, 8), comp("TimeSlower", leftOrRightOrBrake=3)),
                    volume("ClearHints", (0, 2.5, 420), (8, 5, 8), comp("TimeSlower", leftOrRightOrBrake=0)),
+                   # The cars are let go at 440: the red lamps are on when the train gets here.
+                   volume("CrossingHint", (0, 2.5, 450), (8, 5, 8), comp("TimeSlower", leftOrRightOrBrake=4)),
+                   volume("StationHint", (20, 2.5, 700), (8, 5, 8), comp("TimeSlower", leftOrRightOrBrake=5)),
                    volume("BrakeHint", (20, 2.5, 765), (8, 5, 6), comp("TimeSlower", leftOrRightOrBrake=2)),
                ])
 

@@ -1,5 +1,7 @@
 #include "driving/Instructions.h"
 
+#include "driving/TrainPlayerInput.h"
+#include "platform/rail/LocomotiveController.h"
 #include "platform/scene/SceneLists.h"
 #include "platform/scene/Engine.h"
 #include "platform/scenefile/Registry.h"
@@ -11,36 +13,49 @@ namespace railhead {
 
 namespace {
 constexpr const char* kSliderHint = "Use the slider to go forward or backward";
+constexpr const char* kCrossingHint = "Red lamps at a crossing mean stop: brake and wait until they go out";
+constexpr const char* kStationHint = "Stop with the whole train inside the station: the top panel counts the metres";
 constexpr float kHintTimeScale = 0.5f;
 
 GameObject* objectOf(Image* image) { return image ? &image->gameObject() : nullptr; }
 }  // namespace
 
+// A sentence never stays without its highlight, nor a highlight without its sentence: a new
+// hint takes the place of the one on show, and hiding a hint that is not on show leaves the
+// one that is.
 void Instructions::show(Image* highlight, const char* text) {
+  if (showing_ != highlight) setShown(objectOf(showing_), false);
+  showing_ = highlight;
   setShown(objectOf(highlight), true);
   setShown(textHolder, true);
   if (instructionText) instructionText->text = text;
 }
 
 void Instructions::hide(Image* highlight) {
+  if (highlight != showing_) return;
   setShown(objectOf(highlight), false);
+  showing_ = nullptr;
   setShown(textHolder, false);
   if (instructionText) instructionText->text = "";
 }
 
 void Instructions::onCreate() {
   setShown(instructionPanel, true);
-  setShown(objectOf(slider), true);
-  setShown(textHolder, true);
-  if (instructionText) instructionText->text = kSliderHint;
+  show(slider, kSliderHint);
 }
 
 void Instructions::update() {
-  // The slider hint goes the first time the slider moves and never comes back.
-  if (joystick && joystick->vertical() != 0.0f && !alreadyDisabledSlider) {
+  if (!_locomotive)
+    if (auto* player = scene().findOne<TrainPlayerInput>()) _locomotive = player->gameObject().get<LocomotiveController>();
+  // The slider hint goes the first time the train is asked to move, by the slider, a key or
+  // a button, and never comes back.
+  bool moved = (joystick && joystick->vertical() != 0.0f) || (_locomotive && _locomotive->acceleration != 0.0f);
+  if (moved && !alreadyDisabledSlider) {
     HideSlider();
     alreadyDisabledSlider = true;
   }
+  // The brake key answers the brake hint as the brake button does.
+  if (brakeShowing && _locomotive && _locomotive->brake > 0.0f) HideBrake();
 }
 
 void Instructions::ShowBrake() {
@@ -81,6 +96,14 @@ void Instructions::HideLights() { hide(lights); }
 void Instructions::ShowHorn() { show(horn, "Use the horn button to turn on the horn"); }
 void Instructions::HideHorn() { hide(horn); }
 
+void Instructions::ShowCrossing() {
+  show(brakes, kCrossingHint);
+  brakeShowing = true;
+}
+
+void Instructions::ShowStation() { show(station, kStationHint); }
+void Instructions::HideStation() { hide(station); }
+
 RAILHEAD_COMPONENT(Instructions) {
   c.field("slider", &Instructions::slider)
       .field("brakes", &Instructions::brakes)
@@ -88,6 +111,7 @@ RAILHEAD_COMPONENT(Instructions) {
       .field("right", &Instructions::right)
       .field("lights", &Instructions::lights)
       .field("horn", &Instructions::horn)
+      .field("station", &Instructions::station)
       .field("instructionText", &Instructions::instructionText)
       .field("joystick", &Instructions::joystick)
       .field("instructionPanel", &Instructions::instructionPanel)
@@ -104,7 +128,10 @@ RAILHEAD_COMPONENT(Instructions) {
       .op("ShowLights", &Instructions::ShowLights)
       .op("HideLights", &Instructions::HideLights)
       .op("ShowHorn", &Instructions::ShowHorn)
-      .op("HideHorn", &Instructions::HideHorn);
+      .op("HideHorn", &Instructions::HideHorn)
+      .op("ShowCrossing", &Instructions::ShowCrossing)
+      .op("ShowStation", &Instructions::ShowStation)
+      .op("HideStation", &Instructions::HideStation);
 }
 
 }  // namespace railhead

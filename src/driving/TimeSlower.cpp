@@ -18,6 +18,7 @@ void TimeSlower::onTriggerEnter(Collider& other) {
   hints->HideLeft();
   hints->HideBrake();
   hints->HideRight();
+  hints->HideStation();
   switch (leftOrRightOrBrake) {
     case 1:
       hints->ShowRight();
@@ -27,6 +28,12 @@ void TimeSlower::onTriggerEnter(Collider& other) {
       break;
     case 3:
       hints->ShowLeft();
+      break;
+    case 4:
+      hints->ShowCrossing();
+      break;
+    case 5:
+      hints->ShowStation();
       break;
     default:
       break;

@@ -5,6 +5,10 @@
 
 namespace railhead {
 
+namespace {
+constexpr float kReadingSeconds = 4.0f;
+}  // namespace
+
 void TMInstructions::onStart() {
   setShown(trains, false);
   if (dragInstruction) setShown(dragInstruction->parent(), true);
@@ -19,11 +23,13 @@ Routine TMInstructions::hints() {
   // 2
   setShown(dragInstruction, false);
   setShown(pinchInstruction, true);
-  setShown(trains, true);
   co_await realSeconds(5.5);
-  // 3: the last hint stays
+  // 3: the last hint stays. The trains come only once it has been read: the player's first
+  // decision must not come before the hint that tells how to make it.
   setShown(pinchInstruction, false);
   setShown(buttonInstructions, true);
+  co_await realSeconds(kReadingSeconds);
+  setShown(trains, true);
 }
 
 RAILHEAD_COMPONENT(TMInstructions) {

@@ -5,6 +5,8 @@
 #include "driving/DrivingFixture.h"
 #include "driving/Instructions.h"
 #include "driving/TimeSlower.h"
+#include "driving/TrainInputSettings.h"
+#include "driving/TrainPlayerInput.h"
 #include "driving/button.h"
 #include "driving/mobileUISettings.h"
 #include "driving/trackSwitchController.h"
@@ -23,8 +25,9 @@ constexpr const char* kRightHint = "Use the right button to switch to right trac
 // buttons, the junction buttons, a hint volume on the line and a train of one wagon.
 class Tutorial : public ::testing::Test, public testing::DrivingScene {
  protected:
-  void build(int hintVolume = 2) {
-    loadLevel([hintVolume](Scene& s) {
+  // `keys`: the player's train takes the keyboard (it then drives only by the player's hand).
+  void build(int hintVolume = 2, bool keys = false) {
+    loadLevel([hintVolume, keys](Scene& s) {
       auto& root = s.createObject("Hints");
       auto& hints = root.add<Instructions>();
       auto image = [&](const char* name) {
@@ -57,8 +60,22 @@ class Tutorial : public ::testing::Test, public testing::DrivingScene {
       volume.transform().localPosition = Vec3(0, 0, 60);
       volume.add<BoxCollider>().isTrigger = true;
       volume.add<TimeSlower>().leftOrRightOrBrake = hintVolume;
-      addTrain(s, {0, 0, 0}, 1);
+      auto& loco = addTrain(s, {0, 0, 0}, 1);
+      if (!keys) return;
+      auto& player = loco.gameObject().add<TrainPlayerInput>();
+      player.joystick = hints.joystick;
+      player.originalmaxSpeed = 60;
+      player.enablePlayerInput = true;
+      player.inputSettings = &s.createObject("Keys").add<TrainInputSettings>();
     });
+  }
+  void holdKey(const char* key) {
+    InputFeed feed;
+    feed.keysDown = {key};
+    input.setFeed(feed);
+    frames(2);
+    input.setFeed({});
+    frames(1);
   }
   Instructions& hints() { return *scene().find("Hints")->get<Instructions>(); }
   std::string text() { return hints().instructionText->text; }
@@ -91,6 +108,46 @@ TEST_F(Tutorial, TheSliderHintGoesAtTheFirstMovementAndNeverComesBack) {
   EXPECT_FALSE(shown("Hints/Slider"));
 }
 
+TEST_F(Tutorial, TheKeysAnswerTheHintsAsTheControlsDo) {
+  build(2, true);
+  holdKey("w");  // forward by key: the slider hint has been obeyed
+  EXPECT_FALSE(shown("Hints/Slider"));
+  EXPECT_EQ(text(), "");
+  EXPECT_TRUE(hints().alreadyDisabledSlider);
+  for (void (Instructions::*show)() : {&Instructions::ShowBrake, &Instructions::ShowCrossing}) {
+    (hints().*show)();
+    EXPECT_TRUE(shown("Hints/Brakes"));
+    holdKey("space");
+    EXPECT_FALSE(shown("Hints/Brakes"));
+    EXPECT_FALSE(hints().brakeShowing);
+    EXPECT_EQ(text(), "");
+    EXPECT_EQ(timeScale(), 1.0f);
+  }
+}
+
+TEST_F(Tutorial, AHintsSentenceAndHighlightComeAndGoTogether) {
+  build(0);
+  // The slider hint is on show when the train reaches a volume that clears the timed hints.
+  enter("Train/Loco");
+  EXPECT_EQ(text(), kSliderHint);
+  EXPECT_TRUE(shown("Hints/Slider"));
+  EXPECT_TRUE(shown("Hints/Holder"));
+  // A new hint takes the place of the one on show, highlight and all.
+  hints().ShowLeft();
+  EXPECT_FALSE(shown("Hints/Slider"));
+  EXPECT_TRUE(shown("Hints/Left"));
+  EXPECT_EQ(text(), kLeftHint);
+  // Hiding a hint that is not on show leaves the one that is.
+  hints().HideSlider();
+  hints().HideStation();
+  EXPECT_TRUE(shown("Hints/Left"));
+  EXPECT_EQ(text(), kLeftHint);
+  hints().HideLeft();
+  EXPECT_FALSE(shown("Hints/Left"));
+  EXPECT_FALSE(shown("Hints/Holder"));
+  EXPECT_EQ(text(), "");
+}
+
 TEST_F(Tutorial, AVolumeClearsTheTimedHintsThenShowsItsOwn) {
   struct Case {
     int value;
@@ -98,8 +155,11 @@ TEST_F(Tutorial, AVolumeClearsTheTimedHintsThenShowsItsOwn) {
     const char* highlight;  // null: none
     float timeScale;
   };
-  const Case cases[] = {{1, kRightHint, "Hints/Right", 0.5f}, {2, kBrakeHint, "Hints/Brakes", 0.5f},
-                        {3, kLeftHint, "Hints/Left", 0.5f},   {0, "", nullptr, 1.0f},
+  const Case cases[] = {{1, kRightHint, "Hints/Right", 0.5f},
+                        {2, kBrakeHint, "Hints/Brakes", 0.5f},
+                        {3, kLeftHint, "Hints/Left", 0.5f},
+                        {4, "Red lamps at a crossing mean stop: brake and wait until they go out", "Hints/Brakes", 1.0f},
+                        {0, "", nullptr, 1.0f},
                         {7, "", nullptr, 1.0f}};
   for (const Case& c : cases) {
     build(c.value);
@@ -107,7 +167,7 @@ TEST_F(Tutorial, AVolumeClearsTheTimedHintsThenShowsItsOwn) {
     enter("Train/Loco");
     EXPECT_EQ(text(), c.text) << c.value;
     EXPECT_EQ(timeScale(), c.timeScale) << c.value;
-    EXPECT_EQ(hints().brakeShowing, c.value == 2) << c.value;
+    EXPECT_EQ(hints().brakeShowing, c.value == 2 || c.value == 4) << c.value;
     for (const char* h : {"Hints/Right", "Hints/Brakes", "Hints/Left"})
       EXPECT_EQ(shown(h), c.highlight && std::string(h) == c.highlight) << c.value << " " << h;
     EXPECT_EQ(shown("Hints/Holder"), c.highlight != nullptr) << c.value;

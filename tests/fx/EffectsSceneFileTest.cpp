@@ -43,7 +43,7 @@ TEST_F(EffectsSceneFile, EveryEffectReadsItsFieldsByName) {
 
   // The showroom binds Scale with the scale to reach.
   LoadContext ctx{s, nullptr, nullptr, {}};
-  EXPECT_FALSE(bindAction(*button, "ScaleObject", "Scale", Json::array({Json::array({2, 2, 2})}), ctx).empty())
+  EXPECT_FALSE(bindAction(*button, "ScaleObject", "Scale", JsonValue(Json::array({Json::array({2, 2, 2})})).value(), ctx).empty())
       << ctx.error;
 }
 

@@ -80,12 +80,15 @@ TEST_F(AdCalls, CompleteCallsAreKeptPerType) {
 TEST_F(AdCalls, ScenesReachTheOperationsByNameAndTheLastLocationOutlivesTheScene) {
   GameObject& ads = *scene().find("Ads");
   LoadContext ctx{scene(), nullptr, nullptr, {}};
-  Action request = bindAction(ads, "ZorvaAdCaller", "SetAdCall", Json::array({"Reward", "LevelClear", true}), ctx);
+  Action request =
+      bindAction(ads, "ZorvaAdCaller", "SetAdCall", JsonValue(Json::array({"Reward", "LevelClear", true})).value(), ctx);
   ASSERT_FALSE(request.empty()) << ctx.error;
   request();
   EXPECT_EQ(store.getInt("RewardAdCallDB"), 1);
 
-  EXPECT_TRUE(bindAction(ads, "ZorvaAdCaller", "SetAdCall", Json::array({"Reward", "Nowhere", true}), ctx).empty());
+  EXPECT_TRUE(
+      bindAction(ads, "ZorvaAdCaller", "SetAdCall", JsonValue(Json::array({"Reward", "Nowhere", true})).value(), ctx)
+          .empty());
   EXPECT_NE(ctx.error.find("expected one of MainMenu"), std::string::npos) << ctx.error;
 
   load([](Scene& s) { s.createObject("Other").add<ZorvaAdCaller>(); });
@@ -93,7 +96,7 @@ TEST_F(AdCalls, ScenesReachTheOperationsByNameAndTheLastLocationOutlivesTheScene
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->field("lastAdLocation")->write(*scene().findOne<ZorvaAdCaller>()), "LevelClear");
   // Only a request changes it: a scene file may not.
-  EXPECT_FALSE(info->field("lastAdLocation")->read(*scene().findOne<ZorvaAdCaller>(), "MainMenu", ctx));
+  EXPECT_FALSE(info->field("lastAdLocation")->read(*scene().findOne<ZorvaAdCaller>(), JsonValue("MainMenu").value(), ctx));
   EXPECT_EQ(ZorvaAdCaller::lastAdLocation, AdLocation::LevelClear);
 }
 

@@ -39,7 +39,8 @@ bool runCall(Simulator& sim, const Json& step, std::string& error) {
   const OpInfo* op = target.info->op(method);
   if (!op) return refuse(error, target.info->name + " has no operation '" + method + "'");
   LoadContext ctx{*sim.scene(), nullptr, target.object, {}};
-  auto run = op->bind(*target.component, call.value("args", Json::array()), ctx);
+  JsonValue args(call.value("args", Json::array()));
+  auto run = op->bind(*target.component, args.value(), ctx);
   if (!run) return refuse(error, ctx.error);
   run();
   sim.noteTimeScale();

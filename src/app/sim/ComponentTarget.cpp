@@ -12,7 +12,7 @@ bool ComponentTarget::find(Scene& scene, const Json& request, ComponentTarget& o
   }
   if (request.contains("object")) {
     LoadContext ctx{scene, nullptr, nullptr, {}};
-    if (!ctx.resolveObject(request["object"], out.object)) {
+    if (!ctx.resolveObject(JsonValue(request["object"]).value(), out.object)) {
       error = ctx.error;
       return false;
     }

@@ -32,27 +32,31 @@ void AnimationClip::sample(float t, Transform& transform) const {
 
 namespace {
 
-bool readTrack(const Json& j, std::vector<Keyframe>& out, LoadContext& ctx) {
-  if (!j.is_array()) return ctx.fail("expected a list of keys, got " + describeJson(j));
+bool readTrack(const SceneValue& j, std::vector<Keyframe>& out, LoadContext& ctx) {
+  if (!j.isArray()) return ctx.fail("expected a list of keys, got " + describeValue(j));
   std::vector<Keyframe> keys;
-  for (size_t i = 0; i < j.size(); ++i) {
-    const Json& k = j[i];
+  for (uint32_t i = 0; i < j.size; ++i) {
+    const SceneValue& k = j.items[i];
     std::string where = "key " + std::to_string(i) + ": ";
-    if (!k.is_object() || !k.contains("time") || !k.contains("value") || k.size() != 2)
-      return ctx.fail(where + "expected {\"time\": seconds, \"value\": [x, y, z]}, got " + describeJson(k));
+    const SceneValue* time = k.find("time");
+    const SceneValue* value = k.find("value");
+    if (!time || !value || k.size != 2)
+      return ctx.fail(where + "expected {\"time\": seconds, \"value\": [x, y, z]}, got " + describeValue(k));
     Keyframe key;
-    if (!FieldCodec<float>::read(k["time"], key.time, ctx) || !FieldCodec<Vec3>::read(k["value"], key.value, ctx))
+    if (!FieldCodec<float>::read(*time, key.time, ctx) || !FieldCodec<Vec3>::read(*value, key.value, ctx))
       return ctx.fail(where + ctx.error);
     if (!keys.empty() && key.time < keys.back().time)
-      return ctx.fail(where + "time " + describeJson(k["time"]) + " comes before the previous key's");
+      return ctx.fail(where + "time " + describeValue(*time) + " comes before the previous key's");
     keys.push_back(key);
   }
   out = std::move(keys);
   return true;
 }
 
-bool readBody(const Json& j, AnimationClip& out, LoadContext& ctx) {
-  for (auto& [key, value] : j.items()) {
+bool readBody(const SceneValue& j, AnimationClip& out, LoadContext& ctx) {
+  for (uint32_t i = 0; i < j.size; ++i) {
+    std::string_view key = j.members[i].key;
+    const SceneValue& value = j.members[i].value;
     bool ok = true;
     if (key == "name")
       ok = FieldCodec<std::string>::read(value, out.name, ctx);
@@ -65,8 +69,8 @@ bool readBody(const Json& j, AnimationClip& out, LoadContext& ctx) {
     else if (key == "scale")
       ok = readTrack(value, out.scale, ctx);
     else
-      return ctx.fail("unknown setting '" + key + "' (expected name, loop, position, rotation or scale)");
-    if (!ok) return ctx.fail("'" + key + "': " + ctx.error);
+      return ctx.fail("unknown setting '" + std::string(key) + "' (expected name, loop, position, rotation or scale)");
+    if (!ok) return ctx.fail(std::string("'").append(key).append("': ") + ctx.error);
   }
   return true;
 }
@@ -79,19 +83,19 @@ Json writeTrack(const std::vector<Keyframe>& track) {
 
 }  // namespace
 
-bool FieldCodec<AnimationClip>::read(const Json& j, AnimationClip& out, LoadContext& ctx) {
+bool FieldCodec<AnimationClip>::read(const SceneValue& j, AnimationClip& out, LoadContext& ctx) {
   AnimationClip clip;
-  if (j.is_object()) {
+  if (j.isObject()) {
     if (!readBody(j, clip, ctx)) return ctx.fail("animation clip " + ctx.error);
     out = std::move(clip);
     return true;
   }
-  if (!j.is_string()) return ctx.fail("expected an animation clip name or object, got " + describeJson(j));
-  const std::string name = j.get<std::string>();
-  const Json* entry = ctx.sharedEntry("animations", name);
+  if (!j.isString()) return ctx.fail("expected an animation clip name or object, got " + describeValue(j));
+  const std::string name(j.string());
+  const SceneValue* entry = ctx.sharedEntry("animations", name);
   if (!entry) return ctx.fail("no animation clip named '" + name + "' in the file's \"animations\"");
-  if (!entry->is_object())
-    return ctx.fail("animation clip '" + name + "' must be an object, got " + describeJson(*entry));
+  if (!entry->isObject())
+    return ctx.fail("animation clip '" + name + "' must be an object, got " + describeValue(*entry));
   clip.name = name;
   if (!readBody(*entry, clip, ctx)) return ctx.fail("animation clip '" + name + "' " + ctx.error);
   out = std::move(clip);

@@ -44,7 +44,7 @@ struct AnimationClip {
 template <>
 struct FieldCodec<AnimationClip> {
   static constexpr const char* kTypeName = "animation";
-  static bool read(const Json& j, AnimationClip& out, LoadContext& ctx);
+  static bool read(const SceneValue& j, AnimationClip& out, LoadContext& ctx);
   static Json write(const AnimationClip& clip);
 };
 

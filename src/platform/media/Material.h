@@ -23,7 +23,7 @@ struct Material {
 template <>
 struct FieldCodec<Material> {
   static constexpr const char* kTypeName = "material";
-  static bool read(const Json& j, Material& out, LoadContext& ctx);
+  static bool read(const SceneValue& j, Material& out, LoadContext& ctx);
   static Json write(const Material& m);
 };
 

@@ -41,6 +41,8 @@ class GameObject {
   const Transform& transform() const { return transform_; }
   GameObject* parent() const { return parent_; }
   const std::vector<GameObject*>& children() const { return children_; }
+  // Room for this many more children, for a loader that knows how many are coming.
+  void reserveChildren(size_t count) { children_.reserve(children_.size() + count); }
   // "Canvas/Pause": names from the root, joined by '/'.
   std::string path() const;
   // A descendant by a relative path of child names ("Panel/Button").

@@ -2,7 +2,7 @@
 
 namespace railhead {
 
-Action bindAction(GameObject& object, std::string_view component, std::string_view method, const Json& args,
+Action bindAction(GameObject& object, std::string_view component, std::string_view method, const SceneValue& args,
                   LoadContext& ctx) {
   const ClassInfo* info = Registry::instance().find(component);
   if (!info) {
@@ -24,24 +24,27 @@ Action bindAction(GameObject& object, std::string_view component, std::string_vi
   return Action(std::move(call), object.path() + ":" + std::string(component) + "." + std::string(method));
 }
 
-bool FieldCodec<Action>::read(const Json& j, Action& out, LoadContext& ctx) {
-  if (j.is_null()) {
+bool FieldCodec<Action>::read(const SceneValue& j, Action& out, LoadContext& ctx) {
+  if (j.isNull()) {
     out = {};
     return true;
   }
-  if (!j.is_object() || !j.contains("component") || !j.contains("method") || !j["component"].is_string() ||
-      !j["method"].is_string())
-    return ctx.fail("expected {\"object\", \"component\", \"method\", \"args\"}, got " + describeJson(j));
-  for (auto& [key, value] : j.items())
+  const SceneValue* component = j.find("component");
+  const SceneValue* method = j.find("method");
+  if (!component || !method || !component->isString() || !method->isString())
+    return ctx.fail("expected {\"object\", \"component\", \"method\", \"args\"}, got " + describeValue(j));
+  for (uint32_t i = 0; i < j.size; ++i) {
+    std::string_view key = j.members[i].key;
     if (key != "object" && key != "component" && key != "method" && key != "args")
-      return ctx.fail("unknown key '" + key + "' in a bound call");
+      return ctx.fail("unknown key '" + std::string(key) + "' in a bound call");
+  }
   GameObject* object = ctx.self;
-  if (j.contains("object")) {
-    if (!ctx.resolveObject(j["object"], object)) return false;
+  if (const SceneValue* target = j.find("object")) {
+    if (!ctx.resolveObject(*target, object)) return false;
   }
   if (!object) return ctx.fail("a bound call needs an object");
-  out = bindAction(*object, j["component"].get<std::string>(), j["method"].get<std::string>(),
-                   j.value("args", Json::array()), ctx);
+  const SceneValue* args = j.find("args");
+  out = bindAction(*object, component->string(), method->string(), args ? *args : SceneValue(), ctx);
   return !out.empty();
 }
 

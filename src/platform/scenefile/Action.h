@@ -27,13 +27,13 @@ class Action {
 
 // Binds component.method(args) on the object, as the scene loader and the simulator's call do.
 // Returns an empty action and sets ctx.error when it cannot.
-Action bindAction(GameObject& object, std::string_view component, std::string_view method, const Json& args,
+Action bindAction(GameObject& object, std::string_view component, std::string_view method, const SceneValue& args,
                   LoadContext& ctx);
 
 template <>
 struct FieldCodec<Action> {
   static constexpr const char* kTypeName = "call";
-  static bool read(const Json& j, Action& out, LoadContext& ctx);
+  static bool read(const SceneValue& j, Action& out, LoadContext& ctx);
   static Json write(const Action& a) { return a.description(); }
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 // How a field's value is read from a scene file and reported back (the simulator's probe).
 // Each field type has a FieldCodec; layers add their own (materials, enums, splines) by
-// specialising it next to the type.
+// specialising it next to the type. Codecs read the scene file's own values (SceneValue), and
+// write nlohmann::json for probes.
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -12,17 +12,16 @@
 #include "platform/scene/GameObject.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Scene.h"
+#include "platform/scenefile/SceneDocument.h"
 
 namespace railhead {
-
-using Json = nlohmann::json;
 
 // What a codec knows while it reads one field.
 struct LoadContext {
   Scene& scene;
-  const Json* document = nullptr;  // the whole scene file, for shared sections (materials)
-  GameObject* self = nullptr;      // the object whose component is being filled
-  std::string error;               // what is wrong with the value, set by the codec that refuses it
+  const SceneValue* document = nullptr;  // the whole scene file, for shared sections (materials)
+  GameObject* self = nullptr;            // the object whose component is being filled
+  std::string error;                     // what is wrong with the value, set by the codec that refuses it
 
   bool fail(std::string message) {
     error = std::move(message);
@@ -30,28 +29,27 @@ struct LoadContext {
   }
   // A reference to an object: "Canvas/Pause" from a root, "./Child" or "../Sibling" from the
   // object being filled, "#id" by id. null reads as no object.
-  bool resolveObject(const Json& ref, GameObject*& out);
+  bool resolveObject(const SceneValue& ref, GameObject*& out);
   // An entry of one of the file's shared top-level sections ("materials", "animations") by
   // name; null when the file has no such entry.
-  const Json* sharedEntry(std::string_view section, const std::string& name) const {
-    if (!document || !document->is_object()) return nullptr;
-    auto s = document->find(section);
-    if (s == document->end() || !s->is_object()) return nullptr;
-    auto e = s->find(name);
-    return e == s->end() ? nullptr : &*e;
+  const SceneValue* sharedEntry(std::string_view section, std::string_view name) const {
+    const SceneValue* s = document ? document->find(section) : nullptr;
+    return s ? s->find(name) : nullptr;
   }
 };
 
+// A value as a message quotes it: written as JSON, cut after 60 characters.
 std::string describeJson(const Json& value);
+std::string describeValue(const SceneValue& value);
 
 template <class T, class Enable = void>
-struct FieldCodec;  // read(const Json&, T&, LoadContext&) -> bool; write(const T&) -> Json
+struct FieldCodec;  // read(const SceneValue&, T&, LoadContext&) -> bool; write(const T&) -> Json
 
 template <>
 struct FieldCodec<bool> {
-  static bool read(const Json& j, bool& out, LoadContext& ctx) {
-    if (!j.is_boolean()) return ctx.fail("expected true or false, got " + describeJson(j));
-    out = j.get<bool>();
+  static bool read(const SceneValue& j, bool& out, LoadContext& ctx) {
+    if (!j.isBoolean()) return ctx.fail("expected true or false, got " + describeValue(j));
+    out = j.boolean;
     return true;
   }
   static Json write(bool v) { return v; }
@@ -59,18 +57,18 @@ struct FieldCodec<bool> {
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
-  static bool read(const Json& j, T& out, LoadContext& ctx) {
-    if (!j.is_number_integer()) return ctx.fail("expected a whole number, got " + describeJson(j));
+  static bool read(const SceneValue& j, T& out, LoadContext& ctx) {
+    if (!j.isWholeNumber()) return ctx.fail("expected a whole number, got " + describeValue(j));
     // A value the field cannot hold would wrap round to another number: refused, not wrapped.
-    bool fits = j.is_number_unsigned()
-                    ? j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max())
-                    : j.get<int64_t>() >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
-                          (j.get<int64_t>() < 0 || static_cast<uint64_t>(j.get<int64_t>()) <=
-                                                       static_cast<uint64_t>(std::numeric_limits<T>::max()));
+    bool unsignedValue = j.type == SceneValue::Type::Unsigned;
+    bool fits = unsignedValue ? j.unsignedInteger <= static_cast<uint64_t>(std::numeric_limits<T>::max())
+                              : j.integer >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+                                    (j.integer < 0 || static_cast<uint64_t>(j.integer) <=
+                                                          static_cast<uint64_t>(std::numeric_limits<T>::max()));
     if (!fits)
       return ctx.fail("expected a whole number from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
-                      std::to_string(std::numeric_limits<T>::max()) + ", got " + describeJson(j));
-    out = j.get<T>();
+                      std::to_string(std::numeric_limits<T>::max()) + ", got " + describeValue(j));
+    out = unsignedValue ? static_cast<T>(j.unsignedInteger) : static_cast<T>(j.integer);
     return true;
   }
   static Json write(T v) { return v; }
@@ -78,9 +76,12 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-  static bool read(const Json& j, T& out, LoadContext& ctx) {
-    if (!j.is_number()) return ctx.fail("expected a number, got " + describeJson(j));
-    out = j.get<T>();
+  static bool read(const SceneValue& j, T& out, LoadContext& ctx) {
+    if (!j.isNumber()) return ctx.fail("expected a number, got " + describeValue(j));
+    if constexpr (std::is_same_v<T, float>)
+      out = j.asFloat();
+    else
+      out = static_cast<T>(j.asDouble());
     return true;
   }
   static Json write(T v) { return v; }
@@ -88,9 +89,9 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
 
 template <>
 struct FieldCodec<std::string> {
-  static bool read(const Json& j, std::string& out, LoadContext& ctx) {
-    if (!j.is_string()) return ctx.fail("expected a text, got " + describeJson(j));
-    out = j.get<std::string>();
+  static bool read(const SceneValue& j, std::string& out, LoadContext& ctx) {
+    if (!j.isString()) return ctx.fail("expected a text, got " + describeValue(j));
+    out.assign(j.text, j.size);
     return true;
   }
   static Json write(const std::string& v) { return v; }
@@ -100,17 +101,17 @@ struct FieldCodec<std::string> {
 template <glm::length_t N>
 struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
   using V = glm::vec<N, float, glm::defaultp>;
-  static bool read(const Json& j, V& out, LoadContext& ctx) {
+  static bool read(const SceneValue& j, V& out, LoadContext& ctx) {
     if constexpr (N == 4) {
-      if (j.is_string()) return readHex(j.get<std::string>(), out, ctx);
+      if (j.isString()) return readHex(j.string(), out, ctx);
     }
-    bool alphaOptional = N == 4 && j.is_array() && j.size() == 3;
-    if (!j.is_array() || (j.size() != N && !alphaOptional))
-      return ctx.fail("expected an array of " + std::to_string(N) + " numbers, got " + describeJson(j));
+    bool alphaOptional = N == 4 && j.isArray() && j.size == 3;
+    if (!j.isArray() || (j.size != N && !alphaOptional))
+      return ctx.fail("expected an array of " + std::to_string(N) + " numbers, got " + describeValue(j));
     V v(1.0f);
-    for (size_t i = 0; i < j.size(); ++i) {
-      if (!j[i].is_number()) return ctx.fail("expected numbers, got " + describeJson(j[i]));
-      v[static_cast<glm::length_t>(i)] = j[i].get<float>();
+    for (uint32_t i = 0; i < j.size; ++i) {
+      if (!j.items[i].isNumber()) return ctx.fail("expected numbers, got " + describeValue(j.items[i]));
+      v[static_cast<glm::length_t>(i)] = j.items[i].asFloat();
     }
     out = v;
     return true;
@@ -120,13 +121,13 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
     for (glm::length_t i = 0; i < N; ++i) a.push_back(v[i]);
     return a;
   }
-  static bool readHex(const std::string& s, V& out, LoadContext& ctx) {
+  static bool readHex(std::string_view s, V& out, LoadContext& ctx) {
     if ((s.size() != 7 && s.size() != 9) || s[0] != '#')
-      return ctx.fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\", got \"" + s + "\"");
+      return ctx.fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\", got \"" + std::string(s) + "\"");
     float c[4] = {0, 0, 0, 1};
     for (size_t i = 0; i + 1 < s.size(); i += 2) {
       int hi = hexDigit(s[i + 1]), lo = hexDigit(s[i + 2]);
-      if (hi < 0 || lo < 0) return ctx.fail("bad colour \"" + s + "\"");
+      if (hi < 0 || lo < 0) return ctx.fail("bad colour \"" + std::string(s) + "\"");
       c[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
     }
     if constexpr (N == 4) out = V(c[0], c[1], c[2], c[3]);
@@ -142,7 +143,7 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
 
 template <>
 struct FieldCodec<GameObject*> {
-  static bool read(const Json& j, GameObject*& out, LoadContext& ctx) { return ctx.resolveObject(j, out); }
+  static bool read(const SceneValue& j, GameObject*& out, LoadContext& ctx) { return ctx.resolveObject(j, out); }
   // A probe reports which object it is, its own flag and whether it is shown in the scene, so
   // a hidden object tells apart from one inside a hidden panel.
   static Json write(GameObject* o) {
@@ -153,7 +154,7 @@ struct FieldCodec<GameObject*> {
 
 template <>
 struct FieldCodec<Transform*> {
-  static bool read(const Json& j, Transform*& out, LoadContext& ctx) {
+  static bool read(const SceneValue& j, Transform*& out, LoadContext& ctx) {
     GameObject* o = nullptr;
     if (!ctx.resolveObject(j, o)) return false;
     out = o ? &o->transform() : nullptr;
@@ -169,7 +170,7 @@ struct FieldCodec<Transform*> {
 // A component reference names the object that carries the component.
 template <class T>
 struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
-  static bool read(const Json& j, T*& out, LoadContext& ctx) {
+  static bool read(const SceneValue& j, T*& out, LoadContext& ctx) {
     GameObject* o = nullptr;
     if (!ctx.resolveObject(j, o)) return false;
     if (!o) {
@@ -188,11 +189,11 @@ struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
 
 template <class T>
 struct FieldCodec<std::vector<T>> {
-  static bool read(const Json& j, std::vector<T>& out, LoadContext& ctx) {
-    if (!j.is_array()) return ctx.fail("expected a list, got " + describeJson(j));
-    std::vector<T> items(j.size());
-    for (size_t i = 0; i < j.size(); ++i) {
-      if (!FieldCodec<T>::read(j[i], items[i], ctx)) {
+  static bool read(const SceneValue& j, std::vector<T>& out, LoadContext& ctx) {
+    if (!j.isArray()) return ctx.fail("expected a list, got " + describeValue(j));
+    std::vector<T> items(j.size);
+    for (uint32_t i = 0; i < j.size; ++i) {
+      if (!FieldCodec<T>::read(j.items[i], items[i], ctx)) {
         ctx.error = "entry " + std::to_string(i) + ": " + ctx.error;
         return false;
       }
@@ -222,17 +223,17 @@ const char* enumName(E v) {
 
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
-  static bool read(const Json& j, E& out, LoadContext& ctx) {
-    if (j.is_string()) {
+  static bool read(const SceneValue& j, E& out, LoadContext& ctx) {
+    if (j.isString()) {
       for (auto& [value, name] : EnumNames<E>::values)
-        if (j.get<std::string>() == name) {
+        if (j.string() == name) {
           out = value;
           return true;
         }
     }
     std::string names;
     for (auto& [value, name] : EnumNames<E>::values) names += std::string(names.empty() ? "" : ", ") + name;
-    return ctx.fail("expected one of " + names + ", got " + describeJson(j));
+    return ctx.fail("expected one of " + names + ", got " + describeValue(j));
   }
   static Json write(E v) {
     const char* name = enumName(v);

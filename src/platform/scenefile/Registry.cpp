@@ -3,8 +3,10 @@
 namespace railhead {
 
 const FieldInfo* ClassInfo::field(std::string_view n) const {
+  // Looked up for every field of every component a scene file sets: the first letter sorts
+  // out most names before their texts are compared.
   for (auto& f : fields)
-    if (f.name == n) return &f;
+    if (f.name.size() == n.size() && (n.empty() || f.name[0] == n[0]) && f.name == n) return &f;
   return nullptr;
 }
 
@@ -20,8 +22,8 @@ Registry& Registry::instance() {
 }
 
 const ClassInfo* Registry::find(std::string_view name) const {
-  auto it = classes_.find(name);
-  return it == classes_.end() ? nullptr : &it->second;
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
 }
 
 const ClassInfo* Registry::of(const Component& c) const {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -21,7 +22,7 @@ struct FieldInfo {
   std::string type;  // as fieldTypeName<T>() names it
   bool required = false;
   bool readOnly = false;
-  std::function<bool(Component&, const Json&, LoadContext&)> read;
+  std::function<bool(Component&, const SceneValue&, LoadContext&)> read;
   std::function<Json(const Component&)> write;
 };
 
@@ -30,7 +31,7 @@ struct OpInfo {
   size_t arity = 0;
   std::vector<std::string> args;  // each argument's type
   // Checks and decodes the arguments once; the returned call runs the operation.
-  std::function<std::function<void()>(Component&, const Json& args, LoadContext&)> bind;
+  std::function<std::function<void()>(Component&, const SceneValue& args, LoadContext&)> bind;
 };
 
 struct ClassInfo {
@@ -60,7 +61,13 @@ class Registry {
   std::vector<std::string> names() const;
 
  private:
+  // A scene file names a class for every component: one hash, not a dozen compares.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
   std::map<std::string, ClassInfo, std::less<>> classes_;
+  std::unordered_map<std::string, const ClassInfo*, NameHash, std::equal_to<>> byName_;
   std::map<std::type_index, const ClassInfo*> byType_;
 };
 
@@ -76,7 +83,7 @@ class ClassBuilder {
     FieldInfo f;
     f.name = std::move(name);
     f.type = fieldTypeName<M>();
-    f.read = [member](Component& c, const Json& j, LoadContext& ctx) {
+    f.read = [member](Component& c, const SceneValue& j, LoadContext& ctx) {
       return FieldCodec<M>::read(j, static_cast<T&>(c).*member, ctx);
     };
     f.write = [member](const Component& c) { return FieldCodec<M>::write(static_cast<const T&>(c).*member); };
@@ -96,7 +103,7 @@ class ClassBuilder {
     FieldInfo f;
     f.name = std::move(name);
     f.type = fieldTypeName<V>();
-    f.read = [set](Component& c, const Json& j, LoadContext& ctx) {
+    f.read = [set](Component& c, const SceneValue& j, LoadContext& ctx) {
       V v{};
       if (!FieldCodec<V>::read(j, v, ctx)) return false;
       set(static_cast<T&>(c), std::move(v));
@@ -113,7 +120,7 @@ class ClassBuilder {
     f.name = name;
     f.type = fieldTypeName<V>();
     f.readOnly = true;
-    f.read = [name](Component&, const Json&, LoadContext& ctx) { return ctx.fail(name + " cannot be set"); };
+    f.read = [name](Component&, const SceneValue&, LoadContext& ctx) { return ctx.fail(name + " cannot be set"); };
     f.write = [get](const Component& c) { return FieldCodec<V>::write(get(static_cast<const T&>(c))); };
     info_.fields.push_back(std::move(f));
     return *this;
@@ -126,7 +133,7 @@ class ClassBuilder {
     o.name = name;
     o.arity = sizeof...(A);
     o.args = {fieldTypeName<std::decay_t<A>>()...};
-    o.bind = [fn, name](Component& c, const Json& args, LoadContext& ctx) -> std::function<void()> {
+    o.bind = [fn, name](Component& c, const SceneValue& args, LoadContext& ctx) -> std::function<void()> {
       return bindCall<B, A...>(static_cast<T&>(c), fn, name, args, ctx, std::index_sequence_for<A...>{});
     };
     info_.ops.push_back(std::move(o));
@@ -135,12 +142,13 @@ class ClassBuilder {
 
  private:
   template <class B, class... A, size_t... I>
-  static std::function<void()> bindCall(T& target, void (B::*fn)(A...), const std::string& name, const Json& args,
-                                        LoadContext& ctx, std::index_sequence<I...>) {
-    Json list = args.is_null() ? Json::array() : args;
-    if (!list.is_array()) list = Json::array({args});
-    if (list.size() != sizeof...(A)) {
-      ctx.error = name + " takes " + std::to_string(sizeof...(A)) + " argument(s), got " + std::to_string(list.size());
+  static std::function<void()> bindCall(T& target, void (B::*fn)(A...), const std::string& name,
+                                        const SceneValue& args, LoadContext& ctx, std::index_sequence<I...>) {
+    // No arguments may be written as null, and a single one without its list.
+    const SceneValue* list = args.isArray() ? args.items : &args;
+    size_t count = args.isArray() ? args.size : args.isNull() ? 0 : 1;
+    if (count != sizeof...(A)) {
+      ctx.error = name + " takes " + std::to_string(sizeof...(A)) + " argument(s), got " + std::to_string(count);
       return nullptr;
     }
     std::tuple<std::decay_t<A>...> values;
@@ -167,6 +175,7 @@ bool Registry::add(std::string name, void (*describe)(ClassBuilder<T>&)) {
   ClassBuilder<T> builder(info);
   describe(builder);
   byType_[std::type_index(typeid(T))] = &info;
+  byName_[name] = &info;
   return inserted;
 }
 

@@ -98,14 +98,30 @@ float SceneValue::asFloat() const {
   }
 }
 
+double SceneValue::asDouble() const {
+  switch (type) {
+    case Type::Integer: return static_cast<double>(integer);
+    case Type::Unsigned: return static_cast<double>(unsignedInteger);
+    case Type::Float: return number;
+    default: return 0.0;
+  }
+}
+
 const SceneValue* SceneValue::find(std::string_view key) const {
   if (type != Type::Object) return nullptr;
   // An object of a scene file has a handful of keys, and most differ in length from the one
   // looked for: a scan that compares lengths first beats halving.
   if (size <= 8) {
-    for (uint32_t i = 0; i < size; ++i)
-      if (members[i].key.size() == key.size() && std::memcmp(members[i].key.data(), key.data(), key.size()) == 0)
+    if (key.empty()) {
+      for (uint32_t i = 0; i < size; ++i)
+        if (members[i].key.empty()) return &members[i].value;
+      return nullptr;
+    }
+    for (uint32_t i = 0; i < size; ++i) {
+      std::string_view k = members[i].key;
+      if (k.size() == key.size() && k[0] == key[0] && std::memcmp(k.data(), key.data(), key.size()) == 0)
         return &members[i].value;
+    }
     return nullptr;
   }
   const SceneMember* end = members + size;
@@ -139,6 +155,13 @@ Json toJson(const SceneValue& v) {
     }
   }
   return nullptr;
+}
+
+// Written out and read back: the reader gives exactly the values nlohmann holds, and this serves
+// only a step or a test's few values. Texts that are not UTF-8 cannot come from a parsed script;
+// should one arrive, it is mended rather than thrown over (the web build has no exceptions).
+JsonValue::JsonValue(const Json& value) : text_(value.dump(-1, ' ', false, Json::error_handler_t::replace)) {
+  document_.parse(text_);
 }
 
 SceneDocument::SceneDocument() = default;

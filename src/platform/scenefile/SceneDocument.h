@@ -7,19 +7,20 @@
 //
 // It reads exactly the JSON that nlohmann::json reads, to the same values (whole numbers as
 // signed when negative and unsigned otherwise, other numbers as doubles, duplicate keys keeping
-// the last), and refuses what it refuses; so scene files and the values handed to field codecs
-// are as before. Values nest at most kMaxDepth deep, so nothing that walks a document recurses
+// the last), and refuses what it refuses; so scene files read as they always did. Field codecs
+// read these values where they lie: nothing is copied into another tree on the way. Values nest at most kMaxDepth deep, so nothing that walks a document recurses
 // without bound.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/scenefile/FieldCodec.h"
-
 namespace railhead {
+
+using Json = nlohmann::json;
 
 struct SceneMember;
 
@@ -46,8 +47,11 @@ struct SceneValue {
   bool isObject() const { return type == Type::Object; }
   bool isBoolean() const { return type == Type::Boolean; }
   bool isNumber() const { return type == Type::Integer || type == Type::Unsigned || type == Type::Float; }
+  bool isWholeNumber() const { return type == Type::Integer || type == Type::Unsigned; }
   std::string_view string() const { return {text, size}; }
+  // A number as the type asked for, converted as a static_cast would (0 for anything else).
   float asFloat() const;
+  double asDouble() const;
   const SceneValue* begin() const { return items; }
   const SceneValue* end() const { return items + size; }
   // An object's member by key, or null (also for anything that is not an object).
@@ -61,7 +65,7 @@ struct SceneMember {
   SceneValue value;
 };
 
-// The same value as nlohmann::json, for codecs and messages.
+// The same value as nlohmann::json: for messages, which quote a value as nlohmann writes it.
 Json toJson(const SceneValue& value);
 
 class SceneDocument {
@@ -101,6 +105,18 @@ class SceneDocument {
   SceneValue root_;
   size_t errorOffset_ = 0;
   bool tooDeep_ = false;
+};
+
+// A value held as nlohmann::json (a simulator step's arguments, a test's) read as a scene file's
+// value, so that it goes through the same field codecs.
+class JsonValue {
+ public:
+  explicit JsonValue(const Json& value);
+  const SceneValue& value() const { return document_.root(); }
+
+ private:
+  std::string text_;
+  SceneDocument document_;
 };
 
 }  // namespace railhead

@@ -1,10 +1,12 @@
 #include "platform/scenefile/SceneFile.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <deque>
+#include <unordered_map>
 #include <map>
 #include <fstream>
-#include <sstream>
 
 #include "platform/scenefile/Registry.h"
 #include "platform/scenefile/SceneDocument.h"
@@ -17,19 +19,21 @@ std::string describeJson(const Json& value) {
   return text;
 }
 
-bool LoadContext::resolveObject(const Json& ref, GameObject*& out) {
+std::string describeValue(const SceneValue& value) { return describeJson(toJson(value)); }
+
+bool LoadContext::resolveObject(const SceneValue& ref, GameObject*& out) {
   out = nullptr;
-  if (ref.is_null()) return true;
-  if (!ref.is_string()) return fail("expected an object reference (a path or \"#id\"), got " + describeJson(ref));
-  std::string text = ref.get<std::string>();
+  if (ref.isNull()) return true;
+  if (!ref.isString()) return fail("expected an object reference (a path or \"#id\"), got " + describeValue(ref));
+  std::string_view text = ref.string();
   if (text.empty()) return fail("empty object reference");
   if (text[0] == '#')
-    out = scene.findById(std::string_view(text).substr(1));
+    out = scene.findById(text.substr(1));
   else if (text.rfind("./", 0) == 0 || text.rfind("../", 0) == 0 || text == "." || text == "..")
     out = self ? self->findChild(text) : nullptr;
   else
     out = scene.find(text);
-  if (!out) return fail("reference to no object: \"" + text + "\"");
+  if (!out) return fail("reference to no object: \"" + std::string(text) + "\"");
   return true;
 }
 
@@ -60,14 +64,41 @@ struct ErrorFinder : nlohmann::json_sax<Json> {
 
 bool isComment(std::string_view key) { return key.substr(0, 2) == "//"; }
 
-std::string describe(const SceneValue& value) { return describeJson(toJson(value)); }
-
 // Deeper than this a file is refused before it is read further: the objects' tree, each level
 // of which the loader walks by recursion, and the objects one file may build (a few templates
 // that instance each other by the dozen reach millions in a few lines).
 constexpr int kMaxObjectDepth = 256;
 constexpr uint64_t kMaxObjects = 1000000;
 constexpr int kMaxTemplateChain = 16;
+
+// Rotations as the objects' Euler angles give them. Template instances repeat the same few
+// angles thousands of times; each distinct one is turned into a quaternion once per load (the
+// same function, so the same bits).
+class RotationCache {
+ public:
+  Quat of(Vec3 degrees) {
+    Bits key = bitsOf(degrees);
+    auto [at, added] = known_.try_emplace(key);
+    if (added) at->second = quatFromEuler(degrees);
+    return at->second;
+  }
+
+ private:
+  using Bits = std::array<uint32_t, 3>;
+  struct Hash {
+    size_t operator()(const Bits& b) const {
+      return (size_t{b[0]} * 0x9E3779B97F4A7C15ull) ^ (size_t{b[1]} * 0xC2B2AE3D27D4EB4Full) ^ b[2];
+    }
+  };
+  static Bits bitsOf(Vec3 v) {
+    Bits b;
+    std::memcpy(b.data(), &v.x, sizeof(float));
+    std::memcpy(b.data() + 1, &v.y, sizeof(float));
+    std::memcpy(b.data() + 2, &v.z, sizeof(float));
+    return b;
+  }
+  std::unordered_map<Bits, Quat, Hash> known_;
+};
 
 struct PendingComponent {
   Component* component;
@@ -89,11 +120,6 @@ class Loader {
           key == "name")
         continue;
       return refuse(error, file_ + ": unknown top-level key '" + std::string(key) + "'");
-    }
-    // Codecs see the file's shared sections (materials...) as plain Json; the objects stay here.
-    for (uint32_t i = 0; i < root.size; ++i) {
-      const SceneMember& m = root.members[i];
-      if (m.key != "objects" && m.key != "templates") shared_[std::string(m.key)] = toJson(m.value);
     }
     if (const SceneValue* templates = root.find("templates")) {
       if (!templates->isObject()) return refuse(error, file_ + ": 'templates' must be an object");
@@ -135,7 +161,7 @@ class Loader {
     if (static_cast<int>(expanding_.size()) > kMaxTemplateChain)
       return refuse(error, where(path) + ": templates nest too deep");
     const SceneValue* body = name->isString() ? templateNamed(name->string()) : nullptr;
-    if (!body) return refuse(error, where(path) + ": unknown template " + describe(*name));
+    if (!body) return refuse(error, where(path) + ": unknown template " + describeValue(*name));
     SceneValue base;
     expanding_.push_back(name->string());
     bool ok = expand(*body, base, path, error);
@@ -262,7 +288,7 @@ class Loader {
 
   bool readVec3(const SceneValue& j, Vec3& out, const GameObject& obj, const char* key, std::string& error) {
     if (!j.isArray() || j.size != 3 || !j.items[0].isNumber() || !j.items[1].isNumber() || !j.items[2].isNumber())
-      return refuse(error, where(obj) + ": '" + key + "' must be [x, y, z], got " + describe(j));
+      return refuse(error, where(obj) + ": '" + key + "' must be [x, y, z], got " + describeValue(j));
     out = Vec3(j.items[0].asFloat(), j.items[1].asFloat(), j.items[2].asFloat());
     return true;
   }
@@ -300,6 +326,7 @@ class Loader {
     if (parts.components && !addComponents(obj, *parts.components, error)) return false;
     if (parts.children) {
       if (!parts.children->isArray()) return refuse(error, where(obj) + ": 'children' must be a list");
+      obj.reserveChildren(parts.children->size);
       for (const SceneValue& child : *parts.children)
         if (!createObject(child, &obj, depth + 1, error)) return false;
     }
@@ -346,39 +373,67 @@ class Loader {
     const SceneValue* children = nullptr;
   };
 
-  bool readKey(GameObject& obj, std::string_view key, const SceneValue& value, ObjectParts& parts, std::string& error) {
-    if (key == "name" || key == "template") return true;
-    if (key == "components") {
-      parts.components = &value;
-    } else if (key == "children") {
-      parts.children = &value;
-    } else if (key == "position") {
-      if (!readVec3(value, obj.transform().localPosition, obj, "position", error)) return false;
-    } else if (key == "rotation") {
-      Vec3 euler;
-      if (!readVec3(value, euler, obj, "rotation", error)) return false;
-      obj.transform().setLocalEulerAngles(euler);
-    } else if (key == "tag") {
-      if (!value.isString()) return refuse(error, where(obj) + ": 'tag' must be a text");
-      obj.setTag(std::string(value.string()));
-    } else if (key == "id") {
-      if (!value.isString()) return refuse(error, where(obj) + ": 'id' must be a text");
-      std::string id(value.string());
-      if (scene_.findById(id)) return refuse(error, where(obj) + ": id \"" + id + "\" is used twice");
-      obj.setId(std::move(id));
-    } else if (key == "active") {
-      if (!value.isBoolean()) return refuse(error, where(obj) + ": 'active' must be true or false");
-      obj.setActive(value.boolean);
-    } else if (key == "scale") {
-      if (value.isNumber()) {
-        obj.transform().localScale = Vec3(value.asFloat());
-      } else if (!readVec3(value, obj.transform().localScale, obj, "scale", error)) {
-        return false;
-      }
-    } else if (!isComment(key)) {
-      return refuse(error, where(obj) + ": unknown key '" + std::string(key) + "'");
+  // The keys an object may have. Every object of a large scene passes each of its keys through
+  // here, so they are told apart by length and first letter before any text is compared.
+  enum class Key { Skip, Components, Children, Position, Rotation, Tag, Id, Active, Scale, Unknown };
+  static Key keyKind(std::string_view key) {
+    auto is = [&](std::string_view name, Key kind) { return key == name ? kind : Key::Unknown; };
+    switch (key.size()) {
+      case 2: return is("id", Key::Id);
+      case 3: return is("tag", Key::Tag);
+      case 4: return is("name", Key::Skip);
+      case 5: return is("scale", Key::Scale);
+      case 6: return is("active", Key::Active);
+      case 8:
+        switch (key[0]) {
+          case 't': return is("template", Key::Skip);
+          case 'c': return is("children", Key::Children);
+          case 'p': return is("position", Key::Position);
+          case 'r': return is("rotation", Key::Rotation);
+        }
+        return Key::Unknown;
+      case 10: return is("components", Key::Components);
     }
-    return true;
+    return Key::Unknown;
+  }
+
+  bool readKey(GameObject& obj, std::string_view key, const SceneValue& value, ObjectParts& parts, std::string& error) {
+    switch (keyKind(key)) {
+      case Key::Skip: return true;
+      case Key::Components: parts.components = &value; return true;
+      case Key::Children: parts.children = &value; return true;
+      case Key::Position: return readVec3(value, obj.transform().localPosition, obj, "position", error);
+      case Key::Rotation: {
+        Vec3 euler;
+        if (!readVec3(value, euler, obj, "rotation", error)) return false;
+        obj.transform().localRotation = rotations_.of(euler);
+        return true;
+      }
+      case Key::Tag:
+        if (!value.isString()) return refuse(error, where(obj) + ": 'tag' must be a text");
+        obj.setTag(std::string(value.string()));
+        return true;
+      case Key::Id: {
+        if (!value.isString()) return refuse(error, where(obj) + ": 'id' must be a text");
+        std::string id(value.string());
+        if (scene_.findById(id)) return refuse(error, where(obj) + ": id \"" + id + "\" is used twice");
+        obj.setId(std::move(id));
+        return true;
+      }
+      case Key::Active:
+        if (!value.isBoolean()) return refuse(error, where(obj) + ": 'active' must be true or false");
+        obj.setActive(value.boolean);
+        return true;
+      case Key::Scale:
+        if (value.isNumber()) {
+          obj.transform().localScale = Vec3(value.asFloat());
+          return true;
+        }
+        return readVec3(value, obj.transform().localScale, obj, "scale", error);
+      case Key::Unknown: break;
+    }
+    if (isComment(key)) return true;
+    return refuse(error, where(obj) + ": unknown key '" + std::string(key) + "'");
   }
 
   bool addComponents(GameObject& obj, const SceneValue& components, std::string& error) {
@@ -397,7 +452,7 @@ class Loader {
 
   bool fillComponent(const PendingComponent& p, std::string& error) {
     auto prefix = [&] { return where(*p.object) + ", component '" + p.info->name + "'"; };
-    LoadContext ctx{scene_, &shared_, p.object, {}};
+    LoadContext ctx{scene_, &doc_.root(), p.object, {}};
     for (uint32_t i = 0; i < p.json->size; ++i) {
       std::string_view key = p.json->members[i].key;
       const SceneValue& value = p.json->members[i].value;
@@ -411,7 +466,7 @@ class Loader {
       if (!field) return refuse(error, prefix() + ", field '" + std::string(key) + "': unknown field");
       if (field->required && value.isNull())
         return refuse(error, prefix() + ", field '" + std::string(key) + "': a reference is required");
-      if (!field->read(*p.component, toJson(value), ctx))
+      if (!field->read(*p.component, value, ctx))
         return refuse(error, prefix() + ", field '" + std::string(key) + "': " + ctx.error);
     }
     for (auto& field : p.info->fields)
@@ -424,7 +479,6 @@ class Loader {
   SceneDocument& doc_;
   std::string file_;
   const SceneValue* templates_ = nullptr;
-  Json shared_ = Json::object();
   std::deque<SceneValue> expanded_;
   std::vector<PendingComponent> pending_;
   std::vector<std::string_view> expanding_;  // the template-of-template chain being expanded
@@ -432,6 +486,7 @@ class Loader {
   bool cycle_ = false;                       // the last refused expansion came round to itself
   std::map<std::string_view, uint64_t, std::less<>> sizes_;
   uint64_t created_ = 0;
+  RotationCache rotations_;
 };
 
 }  // namespace
@@ -468,9 +523,15 @@ bool SceneFile::build(Scene& scene, const std::string& path, std::string& error)
     error = path + ": cannot read the scene file";
     return false;
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buildFromText(scene, buffer.str(), path, error);
+  in.seekg(0, std::ios::end);
+  std::string text(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+  in.seekg(0);
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.gcount() != static_cast<std::streamsize>(text.size())) {
+    error = path + ": cannot read the scene file";
+    return false;
+  }
+  return buildFromText(scene, text, path, error);
 }
 
 SceneBuilder SceneFile::builder(std::string path) {

@@ -165,6 +165,29 @@ TEST_F(SceneFiles, RefusesWrongFilesWithOneMessageNamingWhere) {
       {R"({"templates": {"T": {"name": "T", "components": [ {"type": 3} ]}},
            "objects": [ {"template": "T", "components": [ {"type": "Lamp"} ]} ]})",
        "t.json: object 'T': every component needs a \"type\""},
+      // Each kind of field names its own fault, and quotes the value as it was written.
+      {R"({"objects": [ {"name": "A", "components": [ {"type": "Lamp", "owner": ".", "brightness": "dim"} ]} ]})",
+       "t.json: object 'A', component 'Lamp', field 'brightness': expected a number, got \"dim\""},
+      {R"({"objects": [ {"name": "A", "components": [ {"type": "Lamp", "owner": ".", "offset": [1, "a", 3]} ]} ]})",
+       "t.json: object 'A', component 'Lamp', field 'offset': expected numbers, got \"a\""},
+      {R"({"objects": [ {"name": "A", "components": [ {"type": "Lamp", "owner": ".", "colour": "#12345g"} ]} ]})",
+       "t.json: object 'A', component 'Lamp', field 'colour': bad colour \"#12345g\""},
+      {R"({"objects": [ {"name": "A", "components": [ {"type": "Lamp", "owner": ".", "bulbs": [".", 7.5]} ]} ]})",
+       "t.json: object 'A', component 'Lamp', field 'bulbs': entry 1: expected an object reference (a path or "
+       "\"#id\"), got 7.5"},
+      {R"({"objects": [ {"name": "A", "components": [ {"type": "Lamp", "owner": ".", "caption":
+           [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30]} ]} ]})",
+       "t.json: object 'A', component 'Lamp', field 'caption': expected a text, got "
+       "[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22..."},
+      {R"({"objects": [ {"name": "A", "components": [ {"type": "Lamp", "owner": ".", "onClick": [
+           {"component": "Lamp", "method": "Switch", "args": [1, 2]} ]} ]} ]})",
+       "t.json: object 'A', component 'Lamp', field 'onClick': entry 0: Switch takes 1 argument(s), got 2"},
+      {R"({"objects": [ {"name": "A", "components": [ {"type": "Lamp", "owner": ".", "onClick": [
+           {"component": "Lamp", "method": "Switch", "args": ["x"]} ]} ]} ]})",
+       "t.json: object 'A', component 'Lamp', field 'onClick': entry 0: Switch: expected a whole number, got \"x\""},
+      {R"({"objects": [ {"name": "A", "components": [ {"type": "Lamp", "owner": ".", "onClick": [
+           {"component": "Lamp", "method": "Toggle", "when": 1} ]} ]} ]})",
+       "t.json: object 'A', component 'Lamp', field 'onClick': entry 0: unknown key 'when' in a bound call"},
   };
   for (const Case& c : cases) {
     std::string error;
