@@ -4,6 +4,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/base/Log.h"
 #include "render/AdCard.h"
+#include "render/FrameFingerprint.h"
 
 namespace railhead {
 
@@ -53,6 +54,18 @@ void Renderer::prepare(Engine& engine, int width, int height) {
   if (!drawInterface) return;
   if (scene) sceneUi_.collect(index_, engine, atlas, screen, batch_);
   drawAdCard(engine, atlas, screen, batch_);
+}
+
+uint64_t Renderer::fingerprint(int width, int height) const {
+  FrameFingerprint f;
+  f.add(width);
+  f.add(height);
+  f.add(frameLight_);
+  world_.fingerprint(f);
+  const auto& vertices = batch_.vertices();
+  f.add(vertices.size());
+  f.add(vertices.data(), vertices.size() * sizeof(UiVertex));
+  return f.value();
 }
 
 void Renderer::submit(int width, int height) {

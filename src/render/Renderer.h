@@ -39,6 +39,9 @@ class Renderer final : public EngineSystem {
   // The GL half: clears the bound framebuffer and draws the prepared batches.
   void submit(int width, int height);
   const FrameStats& stats() const { return stats_; }
+  // What the prepared frame shows, as a number: equal from one frame to the next when nothing
+  // on the screen changed (hosts then keep the last picture).
+  uint64_t fingerprint(int width, int height) const;
 
   void sceneStarting(Scene& scene) override;
   void sceneEnding(Scene& scene) override;

@@ -1,5 +1,7 @@
 #include "render/WorldRenderer.h"
 
+#include "render/FrameFingerprint.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -138,6 +140,21 @@ void WorldRenderer::begin(const CameraView& camera) {
     for (auto& list : lists) list.clear();
   oneOffs_.clear();
   stats_ = {};
+}
+
+void WorldRenderer::fingerprint(FrameFingerprint& out) const {
+  out.add(viewProjection_);
+  out.add(camera_.position);
+  for (const auto& lists : instances_)
+    for (const auto& list : lists) {
+      out.add(list.size());
+      out.add(list.data(), list.size() * sizeof(Instance));
+    }
+  for (const OneOff& o : oneOffs_) {
+    out.add(o.mesh);
+    out.add(o.instance);
+    out.add(o.surface);
+  }
 }
 
 bool WorldRenderer::visible(const GpuMesh& mesh, const Mat4& model) {

@@ -9,6 +9,8 @@
 
 namespace railhead {
 
+class FrameFingerprint;
+
 // What the world is seen through this frame.
 struct CameraView {
   Mat4 view{1.0f};
@@ -63,6 +65,8 @@ class WorldRenderer {
   void draw(const Lighting& lighting, int width, int height);
 
   const WorldStats& stats() const { return stats_; }
+  // Adds what draw() would draw (camera, every instance and one-off) to `out`.
+  void fingerprint(FrameFingerprint& out) const;
   const GpuMesh& shape(MeshShape shape) const { return *shapes_[static_cast<size_t>(shape)]; }
 
  private:

@@ -111,3 +111,28 @@ TEST(RenderedFrame, APressedButtonDarkensAndAFieldBeingTypedIntoShowsItsCaret) {
 
 }  // namespace
 }  // namespace railhead
+
+namespace railhead {
+namespace {
+
+TEST(RenderedFrame, AStillScreenKeepsItsFingerprintAndAnyChangeMovesIt) {
+  testing::FrameHarness frame(960, 540);
+  ASSERT_TRUE(frame.ready());
+  frame.loadFile(RAILHEAD_SOURCE_DIR "/tests/render/widgets.json");
+  auto print = [&frame](int width = 960) {
+    frame.renderer().prepare(frame.engine(), width, 540);
+    return frame.renderer().fingerprint(width, 540);
+  };
+  uint64_t still = print();
+  frame.frames(5);
+  EXPECT_EQ(print(), still);  // nothing moves: the host may keep its picture
+  EXPECT_NE(print(950), still);  // a resized window draws again
+  InputFeed press;
+  press.mousePosition = Vec2(120, 540 - 60);
+  press.mouseButtons[0] = true;
+  frame.frames(1, press);
+  EXPECT_NE(print(), still);  // the pressed button darkens
+}
+
+}  // namespace
+}  // namespace railhead

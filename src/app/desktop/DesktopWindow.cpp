@@ -103,6 +103,13 @@ void DesktopWindow::waitEvents(double seconds) { glfwWaitEventsTimeout(seconds);
 void DesktopWindow::swapBuffers() { glfwSwapBuffers(window_); }
 void DesktopWindow::setSwapInterval(int interval) { glfwSwapInterval(interval); }
 
+int DesktopWindow::refreshRate() const {
+  GLFWmonitor* monitor = glfwGetWindowMonitor(window_);
+  if (!monitor) monitor = glfwGetPrimaryMonitor();
+  const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+  return mode && mode->refreshRate > 0 ? mode->refreshRate : 60;
+}
+
 Vec2 DesktopWindow::toFramebuffer(double x, double y) const {
   int ww = 0, wh = 0;
   glfwGetWindowSize(window_, &ww, &wh);
@@ -125,6 +132,11 @@ InputFeed DesktopWindow::takeFeed() {
   feed.mouseButtonsPressed = buttonsPressed_;
   feed.touchSupported = false;
   feed.screenSize = Vec2(static_cast<float>(framebufferWidth_), static_cast<float>(framebufferHeight_));
+  // The system's scale for this monitor (a high-density laptop says 1.5 or 2): the interface
+  // keeps its size in dp, so it is as large on the hand's scale there as anywhere.
+  float scaleX = 1.0f, scaleY = 1.0f;
+  glfwGetWindowContentScale(window_, &scaleX, &scaleY);
+  feed.screenScale = scaleY > 0.0f ? scaleY : 1.0f;
   wheel_ = 0.0f;
   typed_.clear();
   keysPressed_.clear();

@@ -30,6 +30,9 @@ class DesktopWindow {
   void swapBuffers();
   // Waits for the display between frames (1) or not (0).
   void setSwapInterval(int interval);
+  // The refresh rate of the monitor the window is on (the primary one until it is placed), or
+  // 60 where the system does not say.
+  int refreshRate() const;
 
   int framebufferWidth() const { return framebufferWidth_; }
   int framebufferHeight() const { return framebufferHeight_; }

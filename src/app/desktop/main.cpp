@@ -75,12 +75,19 @@ int main() {
   host.audio.setFocused(wasFocused);
   engine.loadScene(0);
   Clock::time_point last = Clock::now();
-  int swapInterval = -1;
+  // The display paces every frame; a level's target rate caps it below the display's own.
+  window->setSwapInterval(1);
+  bool still = false;  // the last frame showed what the one before it did
+  uint64_t shown = 0;
+  Clock::time_point drawnAt = last;
   while (!window->closeRequested() && !engine.quitRequested()) {
     // In the background the game is paused: a few frames a second keep the ad countdowns and
-    // the picture alive without burning a core.
-    if (window->focused()) window->pollEvents();
-    else window->waitEvents(0.1);
+    // the picture alive without burning a core. A still screen waits for the next event, or
+    // the next frame's time, whichever comes first.
+    int cap = std::min(engine.time().targetFrameRate > 0 ? engine.time().targetFrameRate : 1000, window->refreshRate());
+    if (!window->focused()) window->waitEvents(0.1);
+    else if (still) window->waitEvents(1.0 / cap);
+    else window->pollEvents();
     if (window->focused() != wasFocused) {
       wasFocused = window->focused();
       host.focusChanged(wasFocused);
@@ -95,16 +102,20 @@ int main() {
     engine.frame(delta);
 
     int width = window->framebufferWidth(), height = window->framebufferHeight();
-    if (width > 0 && height > 0) {
-      glBindFramebuffer(GL_FRAMEBUFFER, 0);
-      renderer.draw(engine, width, height);
-    }
-    // With a target rate the loop keeps it itself; without one the display paces it.
-    int target = engine.time().targetFrameRate;
-    int wantedInterval = target > 0 ? 0 : 1;
-    if (wantedInterval != swapInterval) window->setSwapInterval(swapInterval = wantedInterval);
+    if (width <= 0 || height <= 0) continue;
+    renderer.prepare(engine, width, height);
+    // Nothing on the screen changed: keep the picture (once a second it is drawn anyway, for
+    // a window system that lost it).
+    uint64_t frame = renderer.fingerprint(width, height);
+    still = frame == shown && Clock::now() - drawnAt < std::chrono::seconds(1);
+    if (still) continue;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    renderer.submit(width, height);
     window->swapBuffers();
-    if (target > 0) std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target)));
+    shown = frame;
+    drawnAt = Clock::now();
+    // Where the swap does not wait for the display (no vertical sync), the loop keeps the cap.
+    std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / cap)));
   }
 
   ScreenCapture::setBackend(nullptr);

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -40,16 +41,25 @@ struct WebGame {
   bool wasInFront = true;
   double last = 0.0;
   bool drawnOnce = false;
+  uint64_t shown = 0;  // what the canvas shows (Renderer::fingerprint)
 
   void makeRenderer() {
     if (renderer) host->engine.removeSystem(*renderer);
     renderer = std::make_unique<Renderer>();
     host->engine.addSystem(*renderer);
+    shown = 0;
   }
 
-  void draw() {
+  // A frame that would show what the canvas shows already is not drawn: the page keeps its
+  // picture and a still menu costs the phone's GPU nothing. `always` for a picture to read back.
+  void draw(bool always = false) {
+    int width = page->width(), height = page->height();
+    renderer->prepare(host->engine, width, height);
+    uint64_t frame = renderer->fingerprint(width, height);
+    if (!always && frame == shown) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    renderer->draw(host->engine, page->width(), page->height());
+    renderer->submit(width, height);
+    shown = frame;
   }
 
   // The page's text input follows the game's text field: focused (keyboard up) from the
@@ -126,7 +136,7 @@ int main() {
   game.screenshots = std::make_unique<WebScreenshots>([&game](int& width, int& height, std::vector<uint8_t>& rgba) {
     width = game.page->width();
     height = game.page->height();
-    game.draw();
+    game.draw(true);
     readFramebuffer(width, height, rgba);
   });
   ScreenCapture::setBackend(game.screenshots.get());

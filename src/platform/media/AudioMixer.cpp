@@ -1,6 +1,7 @@
 #include "platform/media/AudioMixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/media/AudioSource.h"
 #include "platform/base/Log.h"
@@ -86,10 +87,17 @@ void AudioMixer::play(const AudioSource& source, const Ears& ears, bool open) {
   output_.start(index, clip, source.loop, v.params);
 }
 
+float AudioMixer::loudestSpeaker(const Vec3& position) {
+  float across = std::sqrt(position.x * position.x + position.z * position.z);
+  float pan = across > 1e-4f ? position.x / across : 0.0f;
+  float angle = (pan + 1.0f) * 0.25f * 3.14159265f;
+  return std::max(std::cos(angle), std::sin(angle));
+}
+
 float AudioMixer::worstPeak() const {
   float sum = 0.0f;
   for (const Voice& v : voices_)
-    if (v.busy && v.started) sum += v.params.gain * output_.clipPeak(v.clip);
+    if (v.busy && v.started) sum += v.params.gain * output_.clipPeak(v.clip) * loudestSpeaker(v.params.position);
   return sum;
 }
 

@@ -24,9 +24,10 @@ class AudioMixer {
 
   static constexpr float kReleaseSeconds = 0.04f;
   static constexpr float kMasterFadeSeconds = 0.05f;
-  // The limiter: the loudest the voices could add up to (each one's gain times its clip's
-  // peak, as if every peak met in one channel) is held under kCeiling of full scale, so that a
-  // crash over the horn, the bell and the engines never clips, on any device. It comes down at
+  // The limiter: the loudest the voices could add up to in either speaker (each one's gain
+  // times its clip's peak times its share in that speaker, as if every peak met) is held under
+  // kCeiling of full scale, so that a crash over the horn, the bell and the engines never
+  // clips, on any device. It comes down at
   // once when a sound starts and back up over kLimiterRecoverySeconds, slowly enough not to be
   // heard pumping. Peaks seldom meet, so what is heard stays well under the ceiling.
   static constexpr float kCeiling = 0.98f;
@@ -54,6 +55,10 @@ class AudioMixer {
   // 1 inside `minDistance`, falling as minDistance / distance, and to 0 over the last fifth
   // before `maxDistance` so that a sound leaving the range fades instead of stopping dead.
   static float attenuation(float distance, float minDistance, float maxDistance);
+  // The largest share of a voice that one of two speakers gets at `position` (from the
+  // listener, x right, z ahead) under equal-power panning, the devices' rule: 0.71 ahead,
+  // above or behind, 1 hard to one side. Height is ignored, as the browser's panner does.
+  static float loudestSpeaker(const Vec3& position);
 
  private:
   struct Voice {

@@ -2,7 +2,6 @@
 // A call bound in a scene file: a button's click, a custom key's action. Written as
 //   { "object": "Canvas/Menu", "component": "MainMenuManager", "method": "OpenMenu", "args": ["Canvas/Levels"] }
 // and checked when the scene loads: an unknown component or method refuses the file.
-#include <functional>
 #include <string>
 
 #include "platform/scenefile/Registry.h"
@@ -12,7 +11,7 @@ namespace railhead {
 class Action {
  public:
   Action() = default;
-  Action(std::function<void()> call, std::string description)
+  Action(Callable<void()> call, std::string description)
       : call_(std::move(call)), description_(std::move(description)) {}
   void operator()() const {
     if (call_) call_();
@@ -21,7 +20,7 @@ class Action {
   const std::string& description() const { return description_; }
 
  private:
-  std::function<void()> call_;
+  Callable<void()> call_;
   std::string description_;
 };
 

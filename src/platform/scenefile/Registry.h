@@ -2,7 +2,6 @@
 // The registry of component classes: for each class, by the name the game gives it, how to
 // make one, its fields and its bindable operations. It serves the scene loader, button
 // bindings, the simulator's call and probe steps, and debugging.
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/Callable.h"
 #include "platform/scene/Component.h"
 #include "platform/scenefile/FieldCodec.h"
 
@@ -22,8 +22,8 @@ struct FieldInfo {
   std::string type;  // as fieldTypeName<T>() names it
   bool required = false;
   bool readOnly = false;
-  std::function<bool(Component&, const SceneValue&, LoadContext&)> read;
-  std::function<Json(const Component&)> write;
+  Callable<bool(Component&, const SceneValue&, LoadContext&)> read;
+  Callable<Json(const Component&)> write;
 };
 
 struct OpInfo {
@@ -31,14 +31,14 @@ struct OpInfo {
   size_t arity = 0;
   std::vector<std::string> args;  // each argument's type
   // Checks and decodes the arguments once; the returned call runs the operation.
-  std::function<std::function<void()>(Component&, const SceneValue& args, LoadContext&)> bind;
+  Callable<Callable<void()>(Component&, const SceneValue& args, LoadContext&)> bind;
 };
 
 struct ClassInfo {
   std::string name;
   uint32_t hooks = 0;
-  std::function<std::unique_ptr<Component>()> create;
-  std::function<Component*(const GameObject&)> findOn;
+  std::unique_ptr<Component> (*create)() = nullptr;
+  Component* (*findOn)(const GameObject&) = nullptr;
   std::vector<FieldInfo> fields;
   std::vector<OpInfo> ops;
 
@@ -97,9 +97,10 @@ class ClassBuilder {
     info_.fields.back().required = true;
     return *this;
   }
-  // A field read and written through functions (a widget's text, a collider's size).
-  template <class V>
-  ClassBuilder& property(std::string name, std::function<V(const T&)> get, std::function<void(T&, V)> set) {
+  // A field read and written through functions (a widget's text, a collider's size): get
+  // takes a const T& and returns a V, set takes a T& and a V.
+  template <class V, class Get, class Set>
+  ClassBuilder& property(std::string name, Get get, Set set) {
     FieldInfo f;
     f.name = std::move(name);
     f.type = fieldTypeName<V>();
@@ -114,8 +115,8 @@ class ClassBuilder {
     return *this;
   }
   // A value that probes report but scene files may not set (state a class keeps for itself).
-  template <class V>
-  ClassBuilder& readOnly(std::string name, std::function<V(const T&)> get) {
+  template <class V, class Get>
+  ClassBuilder& readOnly(std::string name, Get get) {
     FieldInfo f;
     f.name = name;
     f.type = fieldTypeName<V>();
@@ -133,7 +134,7 @@ class ClassBuilder {
     o.name = name;
     o.arity = sizeof...(A);
     o.args = {fieldTypeName<std::decay_t<A>>()...};
-    o.bind = [fn, name](Component& c, const SceneValue& args, LoadContext& ctx) -> std::function<void()> {
+    o.bind = [fn, name](Component& c, const SceneValue& args, LoadContext& ctx) -> Callable<void()> {
       return bindCall<B, A...>(static_cast<T&>(c), fn, name, args, ctx, std::index_sequence_for<A...>{});
     };
     info_.ops.push_back(std::move(o));
@@ -142,7 +143,7 @@ class ClassBuilder {
 
  private:
   template <class B, class... A, size_t... I>
-  static std::function<void()> bindCall(T& target, void (B::*fn)(A...), const std::string& name,
+  static Callable<void()> bindCall(T& target, void (B::*fn)(A...), const std::string& name,
                                         const SceneValue& args, LoadContext& ctx, std::index_sequence<I...>) {
     // No arguments may be written as null, and a single one without its list.
     const SceneValue* list = args.isArray() ? args.items : &args;
@@ -170,7 +171,7 @@ bool Registry::add(std::string name, void (*describe)(ClassBuilder<T>&)) {
   info = ClassInfo{};
   info.name = name;
   info.hooks = hookMaskOf<T>();
-  info.create = [] { return std::make_unique<T>(); };
+  info.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
   info.findOn = [](const GameObject& o) -> Component* { return o.get<T>(); };
   ClassBuilder<T> builder(info);
   describe(builder);

@@ -4,7 +4,7 @@
 
 namespace railhead {
 
-void Button::addOnClick(std::function<void()> call, std::string description) {
+void Button::addOnClick(Callable<void()> call, std::string description) {
   onClick.emplace_back(std::move(call), std::move(description));
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,7 +20,7 @@ class Button final : public Component, public PointerHandler {
   std::vector<Action> onUp;
 
   // A click handler added while the game runs (a platform listens to the brake button).
-  void addOnClick(std::function<void()> call, std::string description);
+  void addOnClick(Callable<void()> call, std::string description);
 
   // True from a press that went down on it until that press ends; the renderer shows it.
   bool pressed() const { return pressCount_ > 0; }

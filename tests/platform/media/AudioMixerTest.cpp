@@ -197,6 +197,17 @@ TEST_F(Mixer, SoundsInTheWorldArePlacedAroundTheListenerAndFadeWithDistance) {
   for (Case c : {Case{0, 1}, Case{10, 1}, Case{20, 0.5f}, Case{162, 10.0f / 162.0f}, Case{181, 10.0f / 181.0f * 0.5f}, Case{200, 0}}) {
     EXPECT_NEAR(AudioMixer::attenuation(c.distance, 10, 200), c.gain, 1e-4) << c.distance;
   }
+  // A speaker's share: half the power each ahead, behind and overhead (a hair to the side of
+  // overhead is already hard to that side, as the browser pans); all of it to one side; at 45
+  // degrees more than the browser's own 0.924, never less.
+  struct Pan {
+    Vec3 at;
+    float share;
+  };
+  for (Pan p : {Pan{Vec3(0), 0.7071f}, Pan{Vec3(0, 0, 9), 0.7071f}, Pan{Vec3(0, 0, -9), 0.7071f}, Pan{Vec3(0, 9, 0), 0.7071f},
+                Pan{Vec3(-5, 0, 0), 1.0f}, Pan{Vec3(0.01f, 50, 0), 1.0f}, Pan{Vec3(5, 0, 5), 0.9737f}}) {
+    EXPECT_NEAR(AudioMixer::loudestSpeaker(p.at), p.share, 1e-3) << p.at.x << "," << p.at.y << "," << p.at.z;
+  }
 }
 
 TEST_F(Mixer, LoudSoundsTogetherAreHeldUnderFullScaleAndComeBackUpAfter) {
@@ -210,11 +221,12 @@ TEST_F(Mixer, LoudSoundsTogetherAreHeldUnderFullScaleAndComeBackUpAfter) {
   });
   run(0.2);
   EXPECT_FLOAT_EQ(out.master, 1.0f) << "one sound alone is not touched";
-  // What the device could add up to: every voice's gain at its clip's peak, and the master.
+  // What a speaker could get: every voice's gain at its clip's peak and its share there, and
+  // the master.
   auto worst = [this] {
     float sum = 0.0f;
     for (const auto& v : out.voices)
-      if (v.playing) sum += v.params.gain * out.peak;
+      if (v.playing) sum += v.params.gain * out.peak * AudioMixer::loudestSpeaker(v.params.position);
     return sum * out.master;
   };
   for (const char* name : {"Horn", "Bell", "Crash"}) {

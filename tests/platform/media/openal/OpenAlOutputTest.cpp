@@ -158,23 +158,31 @@ TEST(OpenAlOutput, EveryClipAtFullVolumeAtOnceStaysUnderFullScale) {
   testing::EngineFixture world;
   AudioSystem audio(device.output.get());
   world.engine.addSystem(audio);
+  // Once in the listener's head, once all of it hard in the left speaker.
   const std::vector<SoundClip> clips = makeGameClips();
-  world.load([&clips](Scene& s) {
-    s.createObject("Ears").add<AudioListener>();
-    for (const SoundClip& c : clips) {
-      auto& sound = s.createObject(c.name).add<AudioSource>();
-      sound.clip = c.name;
-      sound.loop = c.loops;
-      sound.playOnAwake = true;
+  for (bool left : {false, true}) {
+    SCOPED_TRACE(left ? "hard left" : "ahead");
+    world.load([&clips, left](Scene& s) {
+      s.createObject("Ears").add<AudioListener>();
+      for (const SoundClip& c : clips) {
+        auto& sound = s.createObject(c.name).add<AudioSource>();
+        sound.clip = c.name;
+        sound.loop = c.loops;
+        sound.playOnAwake = true;
+        sound.spatial = left;
+        sound.minDistance = 10.0f;
+        sound.transform().setPosition(Vec3(left ? -5.0f : 0.0f, 0, 0));
+      }
+    });
+    double from = device.now();
+    for (int i = 0; i < 120; ++i) {
+      world.frames(1);
+      device.render(1.0 / 60.0);
     }
-  });
-  for (int i = 0; i < 120; ++i) {
-    world.frames(1);
-    device.render(1.0 / 60.0);
+    auto [rms, peak] = device.level(from, device.now());
+    EXPECT_LT(peak, 0.95) << "the mix clips";
+    EXPECT_GT(rms, 0.02) << "held down to silence";
   }
-  auto [rms, peak] = device.level(0, device.now());
-  EXPECT_LT(peak, 0.95) << "the mix clips";
-  EXPECT_GT(rms, 0.02) << "held down to silence";
   device.writeWav("all-at-once.wav");
   world.engine.removeSystem(audio);
 }
