@@ -570,6 +570,9 @@ def layout(n, table):
             stations.append(goods_yard(sx, z))
         else:
             stations.append(station(object_name(name), sx, z, BOARD_COLOURS[k % len(BOARD_COLOURS)], left=side == "left"))
+        # The read-outs and the objective say the name as the plan writes it, spaces and all.
+        if object_name(name) != name:
+            flags["stationName"] = name
         volume_node = stop(object_name(name) + "Stop", sx, z, length=2 * half, **flags)
         # Where the platform's edge is: the side the doors open on.
         volume_node["children"] = [node("Doors", position=(-1.9 if side == "left" else 1.9, 0, 0))]

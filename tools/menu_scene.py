@@ -151,7 +151,7 @@ def levels():
     return panel(
         "Levels",
         title("Select a level"),
-        node("Previews", rect((0, 50), (900, 500), portrait={"size": (900, 700)}), children=previews),
+        node("Previews", rect((0, 50), (900, 500), portrait={"pos": (0, -10), "size": (900, 680)}), children=previews),
         button("PrevButton", (-380, -340), (140, 140), "", menu_call("PrevLevel"), PANEL, WHITE, "chevron_left",
                portrait={"pos": (-380, -440)}),
         button("StartButton", (0, -340), (460, 140), "Start", menu_call("StartGame"), icon="play", font=56,

@@ -39,7 +39,7 @@ void TakeScreenshot::update() {
     file = dir / ("screenshot" + std::to_string(screenshotCount) + ".png");
   } while (std::filesystem::exists(file, ec));
   std::string error;
-  if (!ScreenCapture::capture(file.string(), error)) logWarning("no screenshot " + file.string() + ": " + error);
+  if (!ScreenCapture::capture(engine(), file.string(), error)) logWarning("no screenshot " + file.string() + ": " + error);
 }
 
 RAILHEAD_COMPONENT(TakeScreenshot) { c.field("screenshotCount", &TakeScreenshot::screenshotCount); }

@@ -55,7 +55,7 @@ void LevelFlow::ResumeGame() {
 void LevelFlow::leaveTo(int scene, AdLocation location) {
   engine().time().timeScale = 1.0f;
   if (rules_.askBeforeLeaving) ZorvaAdCaller::SetAdCall(AdType::Interstitial, location, true);
-  LoadingPanel::showAndLoad(loadingScreen, scene);
+  LoadingPanel::showAndLoad(engine(), loadingScreen, scene);
   if (!rules_.askBeforeLeaving) ZorvaAdCaller::SetAdCall(AdType::Interstitial, location, true);
 }
 
@@ -69,9 +69,9 @@ void LevelFlow::ContineGame() {
   // Continue never asks whether the next level is unlocked: a skip has just unlocked it.
   if (currentLevel < rules_.levels - 1) {
     engine().store().setInt(rules_.level, currentLevel + 1);
-    LoadingPanel::showAndLoad(loadingScreen, rules_.scene);
+    LoadingPanel::showAndLoad(engine(), loadingScreen, rules_.scene);
   } else {
-    LoadingPanel::showAndLoad(loadingScreen, kMenuScene);
+    LoadingPanel::showAndLoad(engine(), loadingScreen, kMenuScene);
   }
 }
 

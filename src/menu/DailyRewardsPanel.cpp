@@ -3,22 +3,18 @@
 #include <string>
 
 #include "platform/base/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneLists.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/services/DailyRewards.h"
 #include "platform/ui/Text.h"
 
 namespace railhead {
 
-namespace {
-void setShown(GameObject* object, bool shown) {
-  if (object) object->setActive(shown);
-}
-}  // namespace
-
 void DailyRewardsPanel::onEnable() { refresh(); }
 
 void DailyRewardsPanel::refresh() {
-  DailyRewards* calendar = DailyRewards::instance();
+  DailyRewards* calendar = engine().system<DailyRewards>();
   if (!calendar) {
     logWarning("DailyRewardsPanel: no daily reward calendar is running");
     setShown(claimButton, false);
@@ -41,7 +37,7 @@ void DailyRewardsPanel::refresh() {
 }
 
 void DailyRewardsPanel::Claim() {
-  if (DailyRewards* calendar = DailyRewards::instance()) calendar->claimPrize();
+  if (DailyRewards* calendar = engine().system<DailyRewards>()) calendar->claimPrize();
   refresh();
 }
 

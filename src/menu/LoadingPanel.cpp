@@ -16,7 +16,7 @@ constexpr float kDataLoaded = 0.9f;
 
 void LoadingPanel::LoadLevel(int levelIndex) { start(LoadLevelAsynchronously(levelIndex)); }
 
-void LoadingPanel::showAndLoad(GameObject* panelObject, int buildIndex) {
+void LoadingPanel::showAndLoad(Engine& engine, GameObject* panelObject, int buildIndex) {
   if (panelObject) panelObject->setActive(true);
   if (LoadingPanel* panel = panelObject ? panelObject->get<LoadingPanel>() : nullptr) {
     panel->LoadLevel(buildIndex);
@@ -31,7 +31,7 @@ void LoadingPanel::showAndLoad(GameObject* panelObject, int buildIndex) {
     what.append("is not set");
   what.append("; scene ").append(std::to_string(buildIndex)).append(" loads without the loading panel");
   logWarning(what);
-  Engine::current().loadScene(buildIndex);
+  engine.loadScene(buildIndex);
 }
 
 Routine LoadingPanel::LoadLevelAsynchronously(int index) {

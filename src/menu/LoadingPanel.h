@@ -19,8 +19,8 @@ class LoadingPanel final : public Component {
   // Starts loading scene levelIndex on this panel and returns at once.
   void LoadLevel(int levelIndex);
   // What a scene does to leave: show the panel object and load through its panel (without one
-  // it warns and still moves on, directly).
-  static void showAndLoad(GameObject* panelObject, int buildIndex);
+  // it warns and still moves on, directly, through `engine`).
+  static void showAndLoad(Engine& engine, GameObject* panelObject, int buildIndex);
   // The loading routine itself, for callers that start it on the panel:
   //   loadingScreen->start(loadingScreen->LoadLevelAsynchronously(1));
   Routine LoadLevelAsynchronously(int index);

@@ -4,7 +4,6 @@
 
 #include "menu/LoadingPanel.h"
 #include "platform/scene/SceneLists.h"
-#include "platform/scene/Application.h"
 #include "platform/scene/Engine.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/store/KeyValueStore.h"
@@ -218,7 +217,7 @@ void MainMenuManager::afterBrowsing() {
 void MainMenuManager::startScene(int buildIndex) {
   if (engine().store().getInt(keys::CurrentTrackLevel) >= 1)
     ZorvaAdCaller::SetAdCall(AdType::Interstitial, AdLocation::MainMenu, true);
-  LoadingPanel::showAndLoad(loadingScreen, buildIndex);
+  LoadingPanel::showAndLoad(engine(), loadingScreen, buildIndex);
   ZorvaAdCaller::SetAdCall(AdType::Banner, AdLocation::MainMenu, true);
 }
 
@@ -229,7 +228,8 @@ void MainMenuManager::StartTMGame(int levelID) {
   startScene(kTmScene);
 }
 
-void MainMenuManager::QuitGame() { Application::quit(); }
+// The host stops after this frame (the store commits first).
+void MainMenuManager::QuitGame() { engine().quit(); }
 
 // A daily claim, a purchase in the showroom: the bar shows what the player has now.
 void MainMenuManager::update() { showCash(); }

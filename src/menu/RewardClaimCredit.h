@@ -11,13 +11,13 @@
 namespace railhead {
 
 // What the two reward integrations share: while the component is active it listens to the
-// claim event of its calendar's one instance, and a claim credits the prize to a stored key
+// claim event of the engine's calendar, and a claim credits the prize to a stored key
 // and saves the store at once. Calendar is DailyRewards or TimedRewards.
 template <class Calendar>
 class RewardClaimCredit : public Component {
  public:
   void onEnable() override {
-    calendar_ = Calendar::instance();
+    calendar_ = engine().template system<Calendar>();
     if (!calendar_) {
       logWarning(std::string(creditKey_.name) + " cannot be credited: no reward calendar is running");
       return;
@@ -26,7 +26,7 @@ class RewardClaimCredit : public Component {
   }
   void onDisable() override {
     // The calendar may have gone first (the host shutting down): leave it alone then.
-    if (calendar_ && Calendar::instance() == calendar_) calendar_->onClaimPrize().unsubscribe(token_);
+    if (calendar_ && engine().template system<Calendar>() == calendar_) calendar_->onClaimPrize().unsubscribe(token_);
     calendar_ = nullptr;
   }
 
@@ -34,7 +34,7 @@ class RewardClaimCredit : public Component {
   explicit RewardClaimCredit(const SavedKey& creditKey) : creditKey_(creditKey) {}
 
   void credit(int slot) {
-    Calendar* calendar = Calendar::instance();
+    Calendar* calendar = engine().template system<Calendar>();
     if (!calendar) return;
     auto prize = calendar->rewardOf(slot);
     log(prize.unit);

@@ -7,7 +7,8 @@ namespace railhead {
 bool FrameScreenshots::capture(const std::string& path, std::string& error) {
   int width = 0, height = 0;
   grab_(width, height, pixels_);
-  return writePng(path, width, height, pixels_, error);
+  if (!writePng(path, width, height, pixels_, error)) return false;
+  return !deliver_ || deliver_(path, error);
 }
 
 }  // namespace railhead

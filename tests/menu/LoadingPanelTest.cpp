@@ -118,7 +118,7 @@ TEST_F(Loading, LeavingWithoutAPanelWarnsAndStillLoadsTheScene) {
       if (level == LogLevel::Warning) warnings.emplace_back(line);
     });
     GameObject* backdrop = scene().find("Backdrop");
-    LoadingPanel::showAndLoad(c.withObject ? backdrop : nullptr, 1);
+    LoadingPanel::showAndLoad(engine, c.withObject ? backdrop : nullptr, 1);
     EXPECT_EQ(backdrop->activeSelf(), c.withObject) << c.name;  // shown all the same
     frames(1);
     Log::removeSink(sink);

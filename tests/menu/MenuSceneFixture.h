@@ -22,12 +22,20 @@ class MenuSceneFixture : public ::testing::Test, public TweenFixture {
   using Keys = std::vector<std::pair<std::string, StoreValue>>;
 
   MenuSceneFixture() {
+    engine.addSystem(daily);
+    engine.addSystem(timed);
     engine.setSceneBuilder(0, SceneFile::builder(RAILHEAD_SOURCE_DIR "/assets/scenes/menu.json"));
     for (int level : {1, 2})
       engine.setSceneBuilder(level, [](Scene& s, std::string&) {
         s.createObject("Level");
         return true;
       });
+  }
+
+  // The calendars go before the engine does.
+  ~MenuSceneFixture() {
+    engine.removeSystem(daily);
+    engine.removeSystem(timed);
   }
 
   // Writes the keys, then loads the menu and runs its first frame.

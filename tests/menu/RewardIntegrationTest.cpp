@@ -30,6 +30,8 @@ class RewardIntegration : public ::testing::Test {
  protected:
   RewardIntegration() {
     Log::setConsoleEcho(false);
+    engine.addSystem(daily);
+    engine.addSystem(timed);
     store->setInt("CurrentCash", 1000);
     engine.setSceneBuilder(0, [](Scene& s, std::string&) {
       auto& canvas = s.createObject("DailyRewardsCanvas");

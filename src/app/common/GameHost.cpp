@@ -79,6 +79,9 @@ GameHost::GameHost(KeyValueStore& store, HostSettings hostSettings)
   engine.addSystem(audio);
   engine.addSystem(ads);
   engine.addSystem(storeNotices);
+  // The calendars do no per-frame work; the engine is only how the game finds them.
+  engine.addSystem(dailyRewards);
+  engine.addSystem(timedRewards);
   installGameScenes(engine, settings.assets);
 }
 

@@ -62,7 +62,7 @@ struct GameHost {
 
   HostSettings settings;
 
-  // --- services the game reaches outside the frame ---
+  // --- what the services need, and the reward calendars (reached through the engine) ---
   std::unique_ptr<RewardClock> rewardClock;
   DailyRewards dailyRewards;
   TimedRewards timedRewards;

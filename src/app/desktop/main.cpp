@@ -69,7 +69,7 @@ int main() {
     renderer.draw(engine, width, height);
     readFramebuffer(width, height, rgba);
   });
-  ScreenCapture::setBackend(&screenshots);
+  engine.addSystem(screenshots);
 
   bool wasFocused = window->focused();
   host.audio.setFocused(wasFocused);
@@ -118,7 +118,7 @@ int main() {
     std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / cap)));
   }
 
-  ScreenCapture::setBackend(nullptr);
+  engine.removeSystem(screenshots);
   engine.removeSystem(renderer);
   // The last writes of the session: a refusal here is progress the player saw and will not find.
   if (!store.save()) {

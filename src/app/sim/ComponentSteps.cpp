@@ -32,9 +32,8 @@ bool checkCall(const Json& step, std::string& error) {
 
 bool runCall(Simulator& sim, const Json& step, std::string& error) {
   const Json& call = step["call"];
-  if (!sim.scene()) return refuse(error, "no scene is live");
   ComponentTarget target;
-  if (!ComponentTarget::find(*sim.scene(), call, target, error)) return false;
+  if (!ComponentTarget::find(sim.scene(), call, target, error)) return false;
   std::string method = call["method"].get<std::string>();
   const OpInfo* op = target.info->op(method);
   if (!op) return refuse(error, target.info->name + " has no operation '" + method + "'");
@@ -62,9 +61,8 @@ bool checkProbe(const Json& step, std::string& error) {
 
 bool runProbe(Simulator& sim, const Json& step, std::string& error) {
   const Json& probe = step["probe"];
-  if (!sim.scene()) return refuse(error, "no scene is live");
   ComponentTarget target;
-  if (!ComponentTarget::find(*sim.scene(), probe, target, error)) return false;
+  if (!ComponentTarget::find(sim.scene(), probe, target, error)) return false;
   OrderedJson values = OrderedJson::object();
   if (probe.contains("fields")) {
     for (auto& name : probe["fields"]) {

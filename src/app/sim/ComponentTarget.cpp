@@ -2,7 +2,12 @@
 
 namespace railhead {
 
-bool ComponentTarget::find(Scene& scene, const Json& request, ComponentTarget& out, std::string& error) {
+bool ComponentTarget::find(Scene* live, const Json& request, ComponentTarget& out, std::string& error) {
+  if (!live) {
+    error = "no scene is live";
+    return false;
+  }
+  Scene& scene = *live;
   std::string name = request.at("component").get<std::string>();
   out = {};
   out.info = Registry::instance().find(name);

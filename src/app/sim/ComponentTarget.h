@@ -13,8 +13,9 @@ struct ComponentTarget {
   Component* component = nullptr;
   GameObject* object = nullptr;
 
-  // False with the reason when the class, the object or the one instance is not there.
-  static bool find(Scene& scene, const Json& request, ComponentTarget& out, std::string& error);
+  // False with the reason when no scene is live, or the class, the object or the one instance
+  // is not there.
+  static bool find(Scene* scene, const Json& request, ComponentTarget& out, std::string& error);
 };
 
 }  // namespace railhead

@@ -32,13 +32,13 @@ std::unique_ptr<FrameRecorder> FrameRecorder::start(Simulator& sim, const std::s
   FrameRecorder* recorder = self.get();
   self->screenshots_ = std::make_unique<FrameScreenshots>(
       [recorder](int& w, int& h, std::vector<uint8_t>& rgba) { recorder->grab(w, h, rgba); });
-  ScreenCapture::setBackend(self->screenshots_.get());
+  sim.engine().addSystem(*self->screenshots_);
   sim.watchFrames([recorder] { recorder->afterFrame(); });
   return self;
 }
 
 FrameRecorder::~FrameRecorder() {
-  ScreenCapture::setBackend(nullptr);
+  if (screenshots_) sim_.engine().removeSystem(*screenshots_);
   if (renderer_) sim_.engine().removeSystem(*renderer_);
   renderer_.reset();
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "app/sim/SimStep.h"
@@ -46,7 +47,10 @@ bool isWithin(const GameObject* object, const GameObject* outer) {
   return false;
 }
 
-void play(Simulator& sim, InputScript& script) {
+// Plays a gesture from the idle device, a frame for each of its reports.
+void playGesture(Simulator& sim, const std::function<void(InputScript&)>& gesture) {
+  InputScript script = idleScript(sim);
+  gesture(script);
   while (!script.done()) {
     sim.host().setInputFeed(script.next());
     sim.frame();
@@ -74,9 +78,7 @@ bool runPress(Simulator& sim, const Json& step, std::string& error) {
     GameObject* hit = UiSystem::raycast(*scene, at);
     log("press on " + path + " lands on " + (hit ? hit->path() : std::string("nothing")));
   }
-  InputScript script = idleScript(sim);
-  script.tap(at);
-  play(sim, script);
+  playGesture(sim, [&](InputScript& script) { script.tap(at); });
   return true;
 }
 RAILHEAD_SIM_STEP(press, checkPress, runPress);
@@ -95,9 +97,9 @@ bool runSlider(Simulator& sim, const Json& step, std::string& error) {
   float wanted = step["slider"].get<float>();
   Vec2 expected = ThrottleSlider::valueForOffset(Vec2(0.0f, wanted), 1.0f, slider->deadZone, slider->axis);
   // The finger lands on the base's centre, pushes to the value and lifts: the value stays.
-  InputScript script = idleScript(sim);
-  script.drag(slider->screenPointFor(0.0f), slider->screenPointFor(wanted), 0.0f);
-  play(sim, script);
+  playGesture(sim, [&](InputScript& script) {
+    script.drag(slider->screenPointFor(0.0f), slider->screenPointFor(wanted), 0.0f);
+  });
   if (std::fabs(slider->vertical() - expected.y) > 1e-3f)
     return refuse(error, "the slider reads " + std::to_string(slider->vertical()) + " after the drag, not " +
                              std::to_string(expected.y) + " (is something drawn over it?)");
@@ -182,9 +184,7 @@ bool runTap(Simulator& sim, const Json& step, std::string& error) {
   } else {
     at = pointOf(tap);
   }
-  InputScript script = idleScript(sim);
-  script.tap(at);
-  play(sim, script);
+  playGesture(sim, [&](InputScript& script) { script.tap(at); });
   return true;
 }
 RAILHEAD_SIM_STEP(tap, checkTap, runTap);
@@ -204,9 +204,9 @@ bool checkDrag(const Json& step, std::string& error) {
 }
 bool runDrag(Simulator& sim, const Json& step, std::string&) {
   const Json& d = step["drag"];
-  InputScript script = idleScript(sim);
-  script.drag(pointOf(d["from"]), pointOf(d["to"]), d.value("seconds", 0.0f));
-  play(sim, script);
+  playGesture(sim, [&](InputScript& script) {
+    script.drag(pointOf(d["from"]), pointOf(d["to"]), d.value("seconds", 0.0f));
+  });
   return true;
 }
 RAILHEAD_SIM_STEP(drag, checkDrag, runDrag);
@@ -228,9 +228,9 @@ bool checkPinch(const Json& step, std::string& error) {
 }
 bool runPinch(Simulator& sim, const Json& step, std::string&) {
   const Json& p = step["pinch"];
-  InputScript script = idleScript(sim);
-  script.pinch(pointOf(p["center"]), p["from"].get<float>(), p["to"].get<float>(), p.value("seconds", 0.0f));
-  play(sim, script);
+  playGesture(sim, [&](InputScript& script) {
+    script.pinch(pointOf(p["center"]), p["from"].get<float>(), p["to"].get<float>(), p.value("seconds", 0.0f));
+  });
   return true;
 }
 RAILHEAD_SIM_STEP(pinch, checkPinch, runPinch);
@@ -242,9 +242,7 @@ bool checkWheel(const Json& step, std::string& error) {
   return true;
 }
 bool runWheel(Simulator& sim, const Json& step, std::string&) {
-  InputScript script = idleScript(sim);
-  script.wheel(step["wheel"].get<float>());
-  play(sim, script);
+  playGesture(sim, [&](InputScript& script) { script.wheel(step["wheel"].get<float>()); });
   return true;
 }
 RAILHEAD_SIM_STEP(wheel, checkWheel, runWheel);

@@ -11,8 +11,8 @@
 #include "app/web/NoQuitButton.h"
 #include "app/web/PageBridge.h"
 #include "app/web/PageProbe.h"
+#include "app/web/PictureDownload.h"
 #include "app/web/WebPage.h"
-#include "app/web/WebScreenshots.h"
 #include "platform/media/ScreenCapture.h"
 #include "platform/media/openal/OpenAlOutput.h"
 #include "platform/scene/GameObject.h"
@@ -23,6 +23,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/UiSystem.h"
 #include "render/FrameCapture.h"
+#include "render/FrameScreenshots.h"
 #include "render/Gl.h"
 #include "render/Renderer.h"
 
@@ -36,7 +37,7 @@ struct WebGame {
   KeyValueStore store{std::make_unique<LocalStorageBackend>()};
   std::unique_ptr<GameHost> host;
   std::unique_ptr<Renderer> renderer;
-  std::unique_ptr<WebScreenshots> screenshots;
+  std::unique_ptr<FrameScreenshots> screenshots;
   NoQuitButton noQuit;
   bool wasInFront = true;
   double last = 0.0;
@@ -133,13 +134,13 @@ int main() {
   Engine& engine = game.host->engine;
   engine.addSystem(game.noQuit);
   game.makeRenderer();
-  game.screenshots = std::make_unique<WebScreenshots>([&game](int& width, int& height, std::vector<uint8_t>& rgba) {
+  game.screenshots = std::make_unique<FrameScreenshots>([&game](int& width, int& height, std::vector<uint8_t>& rgba) {
     width = game.page->width();
     height = game.page->height();
     game.draw(true);
     readFramebuffer(width, height, rgba);
-  });
-  ScreenCapture::setBackend(game.screenshots.get());
+  }, offerPictureAsDownload);
+  engine.addSystem(*game.screenshots);
   // Browsers let sound start only from inside a gesture's handler.
   game.host->audio.waitForGesture();
   game.page->setOnGesture([](void* g) { static_cast<WebGame*>(g)->host->audio.gesture(); }, &game);

@@ -23,7 +23,6 @@ namespace railhead {
 
 namespace {
 
-ScreenCapture::Backend* installed = nullptr;
 // Headless pictures only need to show what is where; a small file is plenty.
 constexpr int kHeadlessWidth = 320;
 
@@ -59,16 +58,13 @@ bool footprintOf(const Camera& cam, const MeshRenderer& r, float scale, int w, i
 
 }  // namespace
 
-void ScreenCapture::setBackend(Backend* backend) { installed = backend; }
-
-bool ScreenCapture::capture(const std::string& path, std::string& error) {
-  if (installed) return installed->capture(path, error);
-  Engine* engine = Engine::currentOrNull();
-  if (!engine || !engine->scene()) {
+bool ScreenCapture::capture(Engine& engine, const std::string& path, std::string& error) {
+  if (auto* backend = engine.system<Backend>()) return backend->capture(path, error);
+  if (!engine.scene()) {
     error = "no scene to capture";
     return false;
   }
-  return captureScene(*engine->scene(), path, kHeadlessWidth, error);
+  return captureScene(*engine.scene(), path, kHeadlessWidth, error);
 }
 
 bool ScreenCapture::captureScene(Scene& scene, const std::string& path, int width, std::string& error) {

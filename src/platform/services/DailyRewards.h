@@ -1,7 +1,7 @@
 #pragma once
+#include "platform/scene/EngineSystem.h"
 #include "platform/services/RewardClock.h"
 #include "platform/services/RewardPrize.h"
-#include "platform/services/SingleInstance.h"
 #include "platform/services/Subscribers.h"
 
 namespace railhead {
@@ -13,7 +13,8 @@ class KeyValueStore;
 // it begins again at day 1, and a day without a claim also sends the next claim back to day 1.
 // Days are numbered from 1.
 // Its record lives in the store under its own keys and is saved the moment a prize is claimed.
-class DailyRewards final : public SingleInstance<DailyRewards> {
+// The host adds it to the engine; the game reaches it as engine().system<DailyRewards>().
+class DailyRewards final : public EngineSystem {
  public:
   static constexpr const char* kLastClaimDayKey = "DailyRewards_LastClaimDay";
   static constexpr const char* kClaimedDaysKey = "DailyRewards_ClaimedDays";

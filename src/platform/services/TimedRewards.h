@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/scene/EngineSystem.h"
 #include "platform/services/RewardClock.h"
 #include "platform/services/RewardPrize.h"
-#include "platform/services/SingleInstance.h"
 #include "platform/services/Subscribers.h"
 
 namespace railhead {
@@ -12,8 +12,9 @@ class KeyValueStore;
 
 // The timed reward: one prize to claim every four hours. It has a single prize, index 0. Its
 // record (the minute of the last claim) lives in the store under its own key and is saved the
-// moment the prize is claimed.
-class TimedRewards final : public SingleInstance<TimedRewards> {
+// moment the prize is claimed. The host adds it to the engine; the game reaches it as
+// engine().system<TimedRewards>().
+class TimedRewards final : public EngineSystem {
  public:
   static constexpr int64_t kIntervalSeconds = 4 * 60 * 60;
   static constexpr const char* kLastClaimMinuteKey = "TimedRewards_LastClaimMinute";

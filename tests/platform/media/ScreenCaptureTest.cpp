@@ -70,7 +70,7 @@ TEST_F(ScreenCaptures, HeadlessPictureShowsTheBackgroundShapesAndInterface) {
     corner.add<Image>().color = Vec4(0, 1, 0, 1);
   });
   std::string path = dir.file("shot.png"), error;
-  ASSERT_TRUE(ScreenCapture::capture(path, error)) << error;
+  ASSERT_TRUE(ScreenCapture::capture(engine, path, error)) << error;
   Picture p = read(path);
   ASSERT_TRUE(p.data);
   ASSERT_EQ(p.w, 320);
@@ -82,7 +82,7 @@ TEST_F(ScreenCaptures, HeadlessPictureShowsTheBackgroundShapesAndInterface) {
   EXPECT_EQ(p.at(300, 170), Vec3(0, 255, 0));  // the bottom-right interface panel
 }
 
-TEST_F(ScreenCaptures, AnInstalledBackendTakesOverAndFailuresAreReported) {
+TEST_F(ScreenCaptures, ABackendInTheEngineTakesOverAndFailuresAreReported) {
   struct Recorder final : ScreenCapture::Backend {
     std::string path;
     bool capture(const std::string& p, std::string&) override {
@@ -91,13 +91,13 @@ TEST_F(ScreenCaptures, AnInstalledBackendTakesOverAndFailuresAreReported) {
     }
   } recorder;
   load([](Scene& s) { s.createObject("Empty"); });
-  ScreenCapture::setBackend(&recorder);
+  engine.addSystem(recorder);
   std::string error;
-  EXPECT_TRUE(ScreenCapture::capture("screenshot1.png", error));
-  ScreenCapture::setBackend(nullptr);
+  EXPECT_TRUE(ScreenCapture::capture(engine, "screenshot1.png", error));
+  engine.removeSystem(recorder);
   EXPECT_EQ(recorder.path, "screenshot1.png");
 
-  EXPECT_FALSE(ScreenCapture::capture(dir.file("missing/folder/shot.png"), error));
+  EXPECT_FALSE(ScreenCapture::capture(engine, dir.file("missing/folder/shot.png"), error));
   EXPECT_NE(error.find("missing/folder/shot.png"), std::string::npos) << error;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "platform/scene/Engine.h"
 #include "platform/services/DailyRewards.h"
 #include "platform/services/TimedRewards.h"
 #include "platform/store/KeyValueStore.h"
@@ -111,16 +112,17 @@ TEST_F(RewardCalendars, TimedPrizeEveryFourHours) {
   EXPECT_EQ(timed.rewardOf(3).reward, 0);
 }
 
-TEST_F(RewardCalendars, EachCalendarIsReachedAsItsOneInstanceWhileItLives) {
-  EXPECT_EQ(DailyRewards::instance(), nullptr);
-  {
-    DailyRewards daily(store, clock, dailyPrizes());
-    TimedRewards timed(store, clock, timedPrize());
-    EXPECT_EQ(DailyRewards::instance(), &daily);
-    EXPECT_EQ(TimedRewards::instance(), &timed);
-  }
-  EXPECT_EQ(DailyRewards::instance(), nullptr);
-  EXPECT_EQ(TimedRewards::instance(), nullptr);
+TEST_F(RewardCalendars, EachCalendarIsReachedThroughTheEngineItWasAddedTo) {
+  DailyRewards daily(store, clock, dailyPrizes());
+  TimedRewards timed(store, clock, timedPrize());
+  Engine engine(store);
+  EXPECT_EQ(engine.system<DailyRewards>(), nullptr);
+  engine.addSystem(daily);
+  engine.addSystem(timed);
+  EXPECT_EQ(engine.system<DailyRewards>(), &daily);
+  EXPECT_EQ(engine.system<TimedRewards>(), &timed);
+  engine.removeSystem(daily);
+  EXPECT_EQ(engine.system<DailyRewards>(), nullptr);
 }
 
 }  // namespace

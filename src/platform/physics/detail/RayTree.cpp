@@ -21,13 +21,6 @@ Bounds unite(const Bounds& x, const Bounds& y) { return {glm::min(x.min, y.min),
 
 }  // namespace
 
-Vec3 RayTree::inverseDirection(Vec3 direction) {
-  Vec3 inv;
-  for (int a = 0; a < 3; ++a)
-    inv[a] = 1.0f / (std::abs(direction[a]) > 1e-20f ? direction[a] : std::copysign(1e-20f, direction[a]));
-  return inv;
-}
-
 void RayTree::moved(int32_t slot, const Bounds& box) {
   if (stale_ || size_t(slot) >= leafOf_.size() || leafOf_[size_t(slot)] < 0) return;
   // A box that became broken would poison the boxes above it: test it directly from now on.

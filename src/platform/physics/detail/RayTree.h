@@ -3,6 +3,7 @@
 // stand still (track, scenery, junction and signal volumes), so that a ray that misses the map
 // costs one box test and a ray that hits touches a few branches; the moving colliders (those of
 // a body) and any with a broken box are tested by every ray directly.
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -55,6 +56,14 @@ class RayTree {
   std::vector<int32_t> stack_;        // branches still to visit during a cast
   std::vector<float> stackEntry_;
 };
+
+// Inline: a cast that misses everything costs little more than this and one box test.
+inline Vec3 RayTree::inverseDirection(Vec3 direction) {
+  Vec3 inv;
+  for (int a = 0; a < 3; ++a)
+    inv[a] = 1.0f / (std::abs(direction[a]) > 1e-20f ? direction[a] : std::copysign(1e-20f, direction[a]));
+  return inv;
+}
 
 inline float RayTree::entry(const Bounds& b, Vec3 o, Vec3 inv, float limit) {
   float ax = (b.min.x - o.x) * inv.x, bx = (b.max.x - o.x) * inv.x;

@@ -1,19 +1,16 @@
-#include "app/web/WebScreenshots.h"
+#include "app/web/PictureDownload.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "app/web/PageBridge.h"
-#include "render/FrameCapture.h"
 
 namespace railhead {
 
-bool WebScreenshots::capture(const std::string& path, std::string& error) {
-  int width = 0, height = 0;
-  grab_(width, height, pixels_);
-  if (!writePng(path, width, height, pixels_, error)) return false;
+bool offerPictureAsDownload(const std::string& path, std::string& error) {
   std::ifstream in(path, std::ios::binary);
   std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), {});
   std::remove(path.c_str());
