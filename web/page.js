@@ -83,6 +83,7 @@
     firstFrame() {
       loading.hidden = true;
       window.railheadReady = performance.now();
+      offerOffline();
     },
     fail: fail,
   };
@@ -99,9 +100,21 @@
     return;
   }
 
-  if ("serviceWorker" in navigator && location.protocol !== "file:") {
-    // The cache is what lets the game start with no network; the game never waits for it.
-    navigator.serviceWorker.register("sw.js").catch((e) => console.warn("no offline copy: " + e));
+  // The offline copy: the two big files go into this build's cache from the downloads the page
+  // makes anyway, and the service worker, asked for once they are in, fetches only the rest
+  // (it would otherwise download the whole build a second time on a first visit). The game
+  // never waits for any of it.
+  const offline = "serviceWorker" in navigator && "caches" in window && location.protocol !== "file:";
+  const copies = [];
+  function keepCopy(name, response) {
+    if (!offline || navigator.serviceWorker.controller) return;  // already played from the cache
+    copies.push(caches.open("railhead-" + build.version).then((cache) => cache.put(name, response))
+      .catch((e) => console.warn("no offline copy of " + name + ": " + e)));
+  }
+  function offerOffline() {
+    if (!offline) return;
+    Promise.all(copies).then(() => navigator.serviceWorker.register("sw.js"))
+      .catch((e) => console.warn("no offline copy: " + e));
   }
 
   // Progress from the bytes received of the two big files, against their sizes at build time.
@@ -117,6 +130,7 @@
   function fetchCounted(name) {
     return fetch(name).then((response) => {
       if (!response.ok) throw new Error(name + ": " + response.status + " " + response.statusText);
+      keepCopy(name, response.clone());
       const reader = response.body.getReader();
       const counted = new ReadableStream({
         pull(controller) {

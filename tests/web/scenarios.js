@@ -214,7 +214,7 @@ const scenarios = {
   },
 
   // After one visit the game starts with the network cut.
-  async offline({ open, context, url }) {
+  async offline({ open, context, url, server }) {
     const page = await open();
     await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller === null
       ? navigator.serviceWorker.ready.then(() => true) : true, null, { timeout: 30000 });
@@ -223,6 +223,11 @@ const scenarios = {
       for (const n of names) if ((await (await caches.open(n)).keys()).length >= 10) return true;
       return false;
     }, null, { timeout: 30000 });
+    // The service worker took the big files from the page's own downloads: each came once.
+    for (const file of ["/railhead.wasm", "/railhead.data"]) {
+      const times = server.served.filter((p) => p === file).length;
+      expect(times === 1, `${file} was downloaded ${times} times on a first visit`);
+    }
     await context.setOffline(true);
     const again = await context.newPage();
     again.lines = [];
