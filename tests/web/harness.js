@@ -33,11 +33,16 @@ function serve() {
     server.on("error", reject);
     // Every path the server sent, from the page and from its service worker alike.
     const served = [];
+    let partial = "";  // a line the pipe split between two chunks
     server.stdout.on("data", (chunk) => {
-      const text = chunk.toString();
-      for (const m of text.matchAll(/^served (\S+) 200$/gm)) served.push(m[1]);
-      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(text);
-      if (m) resolve({ url: m[0], served, stop: () => server.kill() });
+      const lines = (partial + chunk.toString()).split("\n");
+      partial = lines.pop();
+      for (const line of lines) {
+        const sent = /^served (\S+) 200$/.exec(line);
+        if (sent) served.push(sent[1]);
+        const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(line);
+        if (m) resolve({ url: m[0], served, stop: () => server.kill() });
+      }
     });
     server.on("exit", (code) => reject(new Error("the server stopped (" + code + ")")));
   });
