@@ -1,13 +1,13 @@
 #include "platform/base/Log.h"
 
 #include <cstdio>
-#include <map>
+
+#include "platform/base/Subscribers.h"
 
 namespace railhead {
 namespace {
 struct LogState {
-  std::map<int, Log::Sink> sinks;
-  int nextToken = 1;
+  Callbacks<void(LogLevel, std::string_view)> sinks;
   bool echo = true;
 };
 LogState& state() {
@@ -22,19 +22,12 @@ void Log::write(LogLevel level, std::string_view line) {
     const char* prefix = level == LogLevel::Info ? "" : level == LogLevel::Warning ? "warning: " : "error: ";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
   }
-  // Copy first: a sink may add or remove sinks while it runs.
-  auto sinks = s.sinks;
-  for (auto& [token, sink] : sinks) sink(level, line);
+  s.sinks.raise(level, line);
 }
 
-int Log::addSink(Sink sink) {
-  auto& s = state();
-  int token = s.nextToken++;
-  s.sinks.emplace(token, std::move(sink));
-  return token;
-}
+int Log::addSink(Sink sink) { return state().sinks.subscribe(std::move(sink)); }
 
-void Log::removeSink(int token) { state().sinks.erase(token); }
+void Log::removeSink(int token) { state().sinks.unsubscribe(token); }
 
 void Log::setConsoleEcho(bool on) { state().echo = on; }
 

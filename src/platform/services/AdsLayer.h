@@ -7,7 +7,7 @@
 #include "platform/scene/EngineSystem.h"
 #include "platform/services/AdPresenter.h"
 #include "platform/services/InterstitialPacing.h"
-#include "platform/services/Subscribers.h"
+#include "platform/base/Subscribers.h"
 
 namespace railhead {
 

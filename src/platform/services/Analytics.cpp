@@ -2,13 +2,14 @@
 
 #include <map>
 
+#include "platform/base/Subscribers.h"
+
 namespace railhead {
 
 namespace {
 struct Sinks {
-  std::map<int, Analytics::Sink> byToken;
-  std::map<int, Analytics::Sink> configured;  // waiting for initialize()
-  int next = 1;
+  Callbacks<std::optional<std::string>(std::string_view)> live;
+  std::map<int, Analytics::Sink> configured;  // waiting for initialize(), under tokens of `live`
 };
 Sinks& sinks() {
   static Sinks s;
@@ -18,33 +19,28 @@ Sinks& sinks() {
 
 std::optional<std::string> Analytics::send(std::string_view eventName) {
   std::optional<std::string> firstError;
-  auto copy = sinks().byToken;
-  for (auto& [token, sink] : copy) {
+  sinks().live.each([&](const Sink& sink) {
     auto error = sink(eventName);
     if (error && !firstError) firstError = std::move(error);
-  }
+  });
   return firstError;
 }
 
-int Analytics::addSink(Sink sink) {
-  int token = sinks().next++;
-  sinks().byToken.emplace(token, std::move(sink));
-  return token;
-}
+int Analytics::addSink(Sink sink) { return sinks().live.subscribe(std::move(sink)); }
 
 int Analytics::configure(Sink sink) {
-  int token = sinks().next++;
+  int token = sinks().live.reserve();
   sinks().configured.emplace(token, std::move(sink));
   return token;
 }
 
 void Analytics::initialize() {
-  sinks().byToken.merge(sinks().configured);
+  for (auto& [token, sink] : sinks().configured) sinks().live.subscribeAs(token, std::move(sink));
   sinks().configured.clear();
 }
 
 void Analytics::removeSink(int token) {
-  sinks().byToken.erase(token);
+  sinks().live.unsubscribe(token);
   sinks().configured.erase(token);
 }
 

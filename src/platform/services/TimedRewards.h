@@ -4,7 +4,7 @@
 #include "platform/scene/EngineSystem.h"
 #include "platform/services/RewardClock.h"
 #include "platform/services/RewardPrize.h"
-#include "platform/services/Subscribers.h"
+#include "platform/base/Subscribers.h"
 
 namespace railhead {
 
