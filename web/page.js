@@ -53,7 +53,20 @@
     }, { once: true });
   }
 
+  // The notches' and rounded corners' reach, as the browser's env(safe-area-inset-*) tells a
+  // hidden element's padding; read again only when the page's shape changes.
+  const safeArea = document.getElementById("safe-area");
+  let insets = [0, 0, 0, 0];
+  function readInsets() {
+    const style = getComputedStyle(safeArea);
+    insets = [style.paddingLeft, style.paddingBottom, style.paddingRight, style.paddingTop].map((v) => parseFloat(v) || 0);
+  }
+  readInsets();
+  window.addEventListener("resize", readInsets);
+  window.addEventListener("orientationchange", readInsets);
+
   window.railheadPage = {
+    safeInsets() { return insets; },
     focusText() {
       textInput.value = "";
       shown = "";
