@@ -1,4 +1,4 @@
-// The driving scene: a whole level-1 playthrough in the simulator, one frame of the scene's
+// The driving scene: a whole Quarry Lane (level 5) playthrough in the simulator, one frame of the scene's
 // logic while the train drives, and loading the scene.
 #include <benchmark/benchmark.h>
 
@@ -26,7 +26,7 @@ constexpr double kFrame = 1.0 / 60.0;
 // completion panel: the intro, the intermediate stop with its station scene, the railway
 // crossing, the junction, the final station and the double-cash video, with a fresh SQLite store
 // and the trace written out. (The script then continues into level 6; that next load is left out.)
-std::string level1Playthrough() {
+std::string quarryLanePlaythrough() {
   std::ifstream in(RAILHEAD_SOURCE_DIR "/tests/scripts/driving_level5_win.json");
   std::stringstream text;
   text << in.rdbuf();
@@ -38,14 +38,14 @@ std::string level1Playthrough() {
       steps.erase(steps.begin() + static_cast<std::ptrdiff_t>(i), steps.end());
       break;
     }
-  std::string path = (std::filesystem::temp_directory_path() / "railhead-driving-level1.json").string();
+  std::string path = (std::filesystem::temp_directory_path() / "railhead-driving-quarry-lane.json").string();
   std::ofstream(path) << script.dump();
   return path;
 }
 
-void BM_Level1Playthrough(benchmark::State& state) {
+void BM_QuarryLanePlaythrough(benchmark::State& state) {
   Log::setConsoleEcho(false);
-  const std::string script = level1Playthrough();
+  const std::string script = quarryLanePlaythrough();
   SimOptions options{script, "/dev/null", "", RAILHEAD_SOURCE_DIR "/assets"};
   double simulated = 0.0, wall = 0.0;
   for (auto _ : state) {
@@ -63,7 +63,7 @@ void BM_Level1Playthrough(benchmark::State& state) {
   std::filesystem::remove(script);
   state.counters["simulated_seconds_per_second"] = simulated / wall;
 }
-BENCHMARK(BM_Level1Playthrough)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuarryLanePlaythrough)->Unit(benchmark::kMillisecond);
 
 // One frame of the driving scene while the train of the heaviest level (Grand Terminus: the
 // longest line, a road and a railway crossing, a siding) drives at full throttle: physics, the

@@ -49,13 +49,18 @@ struct TmLevel {
 };
 
 // Level 1: three trains on two crossing lines, the first two crashed at the crossing (smoke
-// still rising); level 2: three trains, the lever, and a railway train in its guard zone.
-// The window is a stretch of play in which every train of the level is on the map.
+// still rising); level 2: three trains, the lever, and a railway train in its guard zone;
+// level 13 (Central Exchange, the heaviest map): six trains over two junctions, the lever and
+// two signals, four of them out and running. The window is a stretch of play in which
+// that many vehicles are on the map.
 struct Window {
   double from, seconds;
   int vehicles;
 };
-Window windowOf(int level) { return level % 4 == 1 ? Window{16.1, 1.8, 12} : Window{10.2, 3.2, 13}; }
+Window windowOf(int level) {
+  if (level == 13) return Window{20.2, 1.0, 16};
+  return level % 4 == 1 ? Window{16.1, 1.8, 12} : Window{10.2, 3.2, 13};
+}
 
 void BM_FrameOfABusyTmLevel(benchmark::State& state) {
   TmLevel tm(static_cast<int>(state.range(0)));
@@ -85,7 +90,7 @@ void BM_FrameOfABusyTmLevel(benchmark::State& state) {
   state.counters["vehicles"] = w.vehicles;
   state.SetLabel("a whole frame on the game's services (physics, input, taps, UI, tweens, audio, ads)");
 }
-BENCHMARK(BM_FrameOfABusyTmLevel)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOfABusyTmLevel)->Arg(1)->Arg(2)->Arg(13)->Unit(benchmark::kMicrosecond);
 
 // Ten fingers landing on the map of level 1, held still: two on the signals, eight on track,
 // stations and open ground.

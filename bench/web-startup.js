@@ -49,6 +49,9 @@ async function startup(browser, url, throttle) {
 async function frameCost(browser, url, mode) {
   const context = await browser.newContext(h.PHONES.landscape);
   const page = await context.newPage();
+  // The sound's clips are made in the first frames' spare time: time the frames after them.
+  let clipsMade = false;
+  page.on("console", (m) => { if (/clips made in/.test(m.text())) clipsMade = true; });
   await page.goto(url);
   await h.waitReady(page);
   await page.evaluate(() => localStorage.setItem("railhead-store", JSON.stringify({ CurrentDriver: 1, LevelsUnlocked: 5 })));
@@ -71,7 +74,9 @@ async function frameCost(browser, url, mode) {
     await h.tapWidget(page, "Canvas/TMLevels/Grid/Slot1/Button");
     await h.waitFor(page, "the TM scene", (s) => s.scene === 2);
   }
-  await page.waitForTimeout(4000);  // the view under way: trains running, 120 frames timed
+  await page.waitForTimeout(4000);  // the view under way: trains running
+  await h.waitFor(page, "the sound's clips", () => clipsMade, 60);
+  await h.waitFrames(page, 130);  // the probe times the last 120 frames
   const timing = await h.probe(page, { timing: true });
   await context.close();
   return timing;

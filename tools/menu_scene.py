@@ -135,7 +135,8 @@ def levels():
     previews = []
     for n in range(DRIVING_LEVELS):
         kids = [
-            node("Picture", rect((0, 70), (240, 240)), image(WHITE, "train", raycast=False)),
+            # The level's own opening view (assets/pictures/levels.png, scripts/level-previews).
+            node("Picture", rect((0, 88), (496, 279)), image(WHITE, f"level{n}", raycast=False)),
             node("Name", rect((0, -110), (800, 80)), label(f"Level {n + 1} of {DRIVING_LEVELS}", 56)),
             node("Title", rect((0, -190), (800, 64)), label(DRIVING_PLAN[n]["name"], 44, WHITE)),
         ]
@@ -168,8 +169,13 @@ def tm_levels():
         row, col = divmod(n, columns)
         x = (col - (columns - 1) / 2) * (size + gap)
         y = 200 - row * (size + gap)
-        kids = [button("Button", (0, 0), (size, size), str(n + 1), menu_call("StartTMGame", n), color=TILE,
-                       text_color=WHITE, font=64)]
+        tile = button("Button", (0, 0), (size, size), str(n + 1), menu_call("StartTMGame", n), color=TILE,
+                      text_color=WHITE, font=48)
+        # The level's map as it opens above its number (a TM level's preview follows the driving ones).
+        tile["children"][0]["components"][0] = rect((0, -55), (size, 56))
+        tile["children"].insert(0, node("Picture", rect((0, 22), (size - 16, (size - 16) * 9 / 16)),
+                                        image(WHITE, f"level{DRIVING_LEVELS + n}", raycast=False)))
+        kids = [tile]
         if n > 0:
             lock = padlock((0, 0), (size, size), icon_size=90, corner=size / 4)
             lock["components"][1]["color"] = LOCKED_SOLID

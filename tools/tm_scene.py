@@ -254,21 +254,38 @@ STATION_SCALE = [0.8, 0.8, 0.4]
 STATION_OFFSET = 1.6 + 4.6 * 0.8 / 2
 
 
-def station(name, position, along, kind="tm", side=1):
+def station(name, position, along, kind="tm", side=1, bound_look=None):
     """A station: its trigger volume across the track and a platform beside it. `along` is the
     track's direction there ("x" or "z"); `side` puts the platform on the +x / +z side (1) or
-    the other (-1)."""
+    the other (-1). `bound_look`: the look of the trains bound for it, whose colours its sign
+    shows, so a player can tell which train belongs where."""
     x, z = position
     if along == "z":
         at, turn = [STATION_OFFSET * side, 0, 0], 0 if side > 0 else 180
+        # Towards the camera: a station at the top of the map keeps its sign on screen.
+        sign_at = [(STATION_OFFSET + 6) * side, 0, -6]
     else:
         at, turn = [0, 0, STATION_OFFSET * side], -90 if side > 0 else 90
+        sign_at = [0, 0, (STATION_OFFSET + 6) * side]
+    sign = [] if bound_look is None else [station_sign(LOOK_COLOURS[bound_look], sign_at)]
     return node(name, {"type": "TMStation", "levelManager": LEVELS},
                 box((4, 4, 4) if kind == "tm" else (5, 5, 5), (0, 2, 0), trigger=True),
                 position=[x, 0, z], children=[
                     {"name": "Platform", "template": "Station", "position": at, "rotation": [0, turn, 0],
                      "scale": STATION_SCALE},
+                    *sign,
                 ])
+
+
+def station_sign(colours, position):
+    """A board on a post beside the platform in the colours of the trains bound for the station,
+    tilted to face the camera like the lamps, lit so it reads on any floor."""
+    frame, face = colours
+    return node("Sign", shape("cylinder", "Steel", (0.5, 5, 0.5), (0, 2.5, 0)), position=position, children=[
+        node("Board", shape("box", {"color": frame, "emissive": True}, (6.6, 6.6, 0.4)), position=[0, 6.4, 0],
+             rotation=[CAMERA["pitch"], 0, 0],
+             children=[node("Colour", shape("box", {"color": face, "emissive": True}, (4.8, 4.8, 0.2), (0, 0, -0.25)))]),
+    ])
 
 
 def explosion():
@@ -313,6 +330,9 @@ LOOKS = [
      ("TM.Box", recoloured(prefabs.box_wagon("#3f7a3a"), {"Roof": "#7ccf6a"}), 11.4, 0)),
 ]
 TM_CAR_LENGTH = 4.3
+# What each look reads as from above, as (frame, face) of the signs of the stations its trains
+# are bound for: cream roofs on red coaches, a blue diesel and tanks, green roofs.
+LOOK_COLOURS = [("#8e2b22", "#f1e3c6"), ("#e8eef5", "#2e6fbd"), ("#3f7a3a", "#7ccf6a")]
 
 
 def look_templates():
@@ -364,8 +384,9 @@ def train_template():
     ])
 
 
-def tm_train(name, level, spline, points, engine_distance):
-    """A train whose engine starts `engine_distance` metres along the spline, wagons behind."""
+def tm_train(name, level, spline, points, engine_distance, look=None):
+    """A train whose engine starts `engine_distance` metres along the spline, wagons behind;
+    in the given look, or one drawn when it starts."""
     length = spline_length(points)
     kids = []
     for k, car in enumerate(CARS):
@@ -375,7 +396,10 @@ def tm_train(name, level, spline, points, engine_distance):
             {"type": "PathFollower", "spline": f"{LEVELS}/{level}/Tracks/{spline}", "startPosition": round(d / length, 6)},
             {"type": "TMEngineAndWagon", "explosion": f"{LEVELS}/{level}/Explosion"},
         ]})
-    return {"template": "TMTrain", "name": name, "children": kids}
+    train = {"template": "TMTrain", "name": name, "children": kids}
+    if look is not None:
+        train["components"] = [{"type": "TrainRandomiser", "look": look}]
+    return train
 
 
 # --- railway trains -------------------------------------------------------------------------
@@ -519,14 +543,17 @@ def layout_tutorial():
             *junction_guides("EastNorth", "EastSouth", level, (40, zc)),
         ]),
     ])
+    # Each train has its own station, shown by its colours there: the western one is bound south,
+    # the eastern one north, so the lesson is to switch the western junction.
+    west_look, east_look = 0, 1
     trains = node("Trains", children=[
-        tm_train("WestTrain", level, "WestNorth", routes["WestNorth"], 26),
-        tm_train("EastTrain", level, "EastNorth", routes["EastNorth"], 26),
+        tm_train("WestTrain", level, "WestNorth", routes["WestNorth"], 26, look=west_look),
+        tm_train("EastTrain", level, "EastNorth", routes["EastNorth"], 26, look=east_look),
     ])
     stations = node("Stations", children=[
         # Far enough past the merge that a crash there ends the level before the trains arrive.
-        station("North", (0, zc + 40), "z"),
-        station("South", (0, zc - 32), "z"),
+        station("North", (0, zc + 40), "z", bound_look=east_look),
+        station("South", (0, zc - 32), "z", bound_look=west_look),
     ])
     return node(level, active=False, children=[
         node("Tracks", children=[spline_object(k, v) for k, v in routes.items()]),
@@ -870,7 +897,7 @@ def level_companions():
                             hint("DragHint", "swipe", "Drag with one finger to look around the map"),
                             hint("PinchHint", "touch", "Pinch with two fingers to zoom", active=False),
                             hint("ButtonHint", "junction",
-                                 "Tap a junction to switch it: send each train to its own station", active=False),
+                                 "Tap a junction to switch it: send each train to the station in its colour", active=False),
                         ]),
                     ])
     return [

@@ -53,7 +53,20 @@
     }, { once: true });
   }
 
+  // The notches' and rounded corners' reach, as the browser's env(safe-area-inset-*) tells a
+  // hidden element's padding; read again only when the page's shape changes.
+  const safeArea = document.getElementById("safe-area");
+  let insets = [0, 0, 0, 0];
+  function readInsets() {
+    const style = getComputedStyle(safeArea);
+    insets = [style.paddingLeft, style.paddingBottom, style.paddingRight, style.paddingTop].map((v) => parseFloat(v) || 0);
+  }
+  readInsets();
+  window.addEventListener("resize", readInsets);
+  window.addEventListener("orientationchange", readInsets);
+
   window.railheadPage = {
+    safeInsets() { return insets; },
     focusText() {
       textInput.value = "";
       shown = "";
@@ -70,6 +83,7 @@
     firstFrame() {
       loading.hidden = true;
       window.railheadReady = performance.now();
+      offerOffline();
     },
     fail: fail,
   };
@@ -86,9 +100,21 @@
     return;
   }
 
-  if ("serviceWorker" in navigator && location.protocol !== "file:") {
-    // The cache is what lets the game start with no network; the game never waits for it.
-    navigator.serviceWorker.register("sw.js").catch((e) => console.warn("no offline copy: " + e));
+  // The offline copy: the two big files go into this build's cache from the downloads the page
+  // makes anyway, and the service worker, asked for once they are in, fetches only the rest
+  // (it would otherwise download the whole build a second time on a first visit). The game
+  // never waits for any of it.
+  const offline = "serviceWorker" in navigator && "caches" in window && location.protocol !== "file:";
+  const copies = [];
+  function keepCopy(name, response) {
+    if (!offline || navigator.serviceWorker.controller) return;  // already played from the cache
+    copies.push(caches.open("railhead-" + build.version).then((cache) => cache.put(name, response))
+      .catch((e) => console.warn("no offline copy of " + name + ": " + e)));
+  }
+  function offerOffline() {
+    if (!offline) return;
+    Promise.all(copies).then(() => navigator.serviceWorker.register("sw.js"))
+      .catch((e) => console.warn("no offline copy: " + e));
   }
 
   // Progress from the bytes received of the two big files, against their sizes at build time.
@@ -104,6 +130,7 @@
   function fetchCounted(name) {
     return fetch(name).then((response) => {
       if (!response.ok) throw new Error(name + ": " + response.status + " " + response.statusText);
+      keepCopy(name, response.clone());
       const reader = response.body.getReader();
       const counted = new ReadableStream({
         pull(controller) {

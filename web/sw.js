@@ -7,8 +7,11 @@ const VERSION = "@VERSION@";
 const FILES = @FILES@;
 const CACHE = "railhead-" + VERSION;
 
+// The page has put the big files of a first visit in already: only what is missing is fetched.
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CACHE)
+    .then((cache) => Promise.all(FILES.map((file) => cache.match(file).then((kept) => kept || cache.add(file)))))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {

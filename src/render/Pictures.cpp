@@ -9,6 +9,7 @@
 
 #include "platform/base/Log.h"
 #include "render/IconNames.h"
+#include "render/LevelPictures.h"
 
 namespace railhead {
 
@@ -72,6 +73,13 @@ bool drawPicture(UiBatch& out, const FontAtlas* atlas, std::string_view name, co
   if (int n = numbered(name, "logo"); n >= 0) {
     emblem(out, atlas, r, palette[static_cast<size_t>(n + 3) % palette.size()], shorter * 0.22f,
            emblems[static_cast<size_t>(n) % emblems.size()], colour, turn);
+    return true;
+  }
+  if (int n = numbered(name, "level"); n >= 0) {
+    const LevelPictures* sheet = LevelPictures::get();
+    auto tile = sheet ? sheet->tile(n) : std::nullopt;
+    if (!tile) return false;
+    out.picture(r, tile->first, tile->second, colour, turn);
     return true;
   }
   if (int n = numbered(name, "loco"); n >= 0) {

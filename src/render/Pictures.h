@@ -13,7 +13,8 @@ namespace railhead {
 //   `colour` and struck through;
 //   "avatar<N>": a driver portrait (a person on a disc of the N-th colour);
 //   "logo<N>": a company badge (the N-th emblem on a rounded square);
-//   "loco<N>": a locomotive card (a train on the N-th colour).
+//   "loco<N>": a locomotive card (a train on the N-th colour);
+//   "level<N>": level N's preview (driving levels from 0, TM levels from 12: LevelPictures.h).
 // False for a name that is none of these (the caller draws the plain rectangle); such a name
 // is logged once.
 bool drawPicture(UiBatch& out, const FontAtlas* atlas, std::string_view name, const ScreenRect& r, Vec4 colour,

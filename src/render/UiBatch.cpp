@@ -35,6 +35,11 @@ void UiBatch::rect(const ScreenRect& r, Vec4 colour, float cornerRadius, const S
        Vec4(0, half.x, half.y, radius), turn);
 }
 
+void UiBatch::picture(const ScreenRect& r, Vec2 uv0, Vec2 uv1, Vec4 colour, const ScreenTurn& turn) {
+  if (r.width <= 0 || r.height <= 0 || colour.a <= 0) return;
+  quad(Vec2(r.x, r.y), Vec2(r.x + r.width, r.y + r.height), uv0, uv1, packColour(colour), Vec4(2, 0, 0, 0), turn);
+}
+
 void UiBatch::pie(const ScreenRect& r, float fraction, Vec4 colour) {
   fraction = std::clamp(fraction, 0.0f, 1.0f);
   if (fraction <= 0 || colour.a <= 0) return;

@@ -24,13 +24,14 @@ struct UiVertex {
   Vec2 position;
   Vec2 uv;           // rectangles: pixels from the centre; glyphs: atlas coordinates
   uint32_t colour;   // RGBA8
-  Vec4 shape;        // x: 0 rectangle, 1 glyph; rectangles: half size, corner radius;
-                     // glyphs: softness (0 crisp), weight shift
+  Vec4 shape;        // x: 0 rectangle, 1 glyph, 2 level picture (uv: picture sheet);
+                     // rectangles: half size, corner radius; glyphs: softness (0 crisp), weight shift
   Vec4 clip;         // pixels outside (left, top, right, bottom) are not drawn
 };
 
 // The UI of one frame as quads in drawing order: rounded rectangles and distance-field
-// glyphs share one vertex list and one texture, so the whole UI is a single draw call.
+// glyphs share one vertex list and one texture (level pictures a second one), so the whole UI
+// is a single draw call.
 class UiBatch {
  public:
   void clear() {
@@ -45,6 +46,8 @@ class UiBatch {
 
   // A filled rectangle with rounded corners (radius clamped to half the shorter side).
   void rect(const ScreenRect& r, Vec4 colour, float cornerRadius = 0, const ScreenTurn& turn = {});
+  // Part of the level picture sheet (texture coordinates uv0 top-left to uv1), tinted.
+  void picture(const ScreenRect& r, Vec2 uv0, Vec2 uv1, Vec4 colour, const ScreenTurn& turn = {});
   // A pie of `r` filled clockwise from the top, `fraction` of the way round.
   void pie(const ScreenRect& r, float fraction, Vec4 colour);
   // An icon glyph centred in `r`, as large as its shorter side; false when the font lacks it.

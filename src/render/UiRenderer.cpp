@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "render/LevelPictures.h"
+
 namespace railhead {
 
 namespace {
@@ -40,9 +42,14 @@ in vec4 vShape;
 in vec2 vPixel;
 flat in vec4 vClip;
 uniform sampler2D uAtlas;
+uniform sampler2D uPictures;
 out vec4 fragColour;
 void main() {
   if (vPixel.x < vClip.x || vPixel.y < vClip.y || vPixel.x > vClip.z || vPixel.y > vClip.w) discard;
+  if (vShape.x > 1.5) {
+    fragColour = texture(uPictures, vUv) * vColour;
+    return;
+  }
   float alpha;
   if (vShape.x < 0.5) {
     vec2 q = abs(vUv) - vShape.yz + vShape.w;
@@ -89,10 +96,31 @@ UiRenderer::UiRenderer(const FontAtlas& atlas) : program_("ui", uiVertex, uiFrag
   glBindVertexArray(0);
   screenSizeUniform_ = program_.uniform("uScreenSize");
   atlasUniform_ = program_.uniform("uAtlas");
+  picturesUniform_ = program_.uniform("uPictures");
+}
+
+void UiRenderer::uploadPictures(const UiBatch& batch) {
+  if (picturesTexture_) return;
+  // Only once a frame shows a level picture: the menu's first frames never wait for the sheet.
+  bool wanted = false;
+  for (size_t i = 0; i < batch.vertices().size() && !wanted; i += 4) wanted = batch.vertices()[i].shape.x > 1.5f;
+  if (!wanted) return;
+  const LevelPictures* sheet = LevelPictures::get();
+  const uint8_t white[4] = {255, 255, 255, 255};
+  glGenTextures(1, &picturesTexture_);
+  glBindTexture(GL_TEXTURE_2D, picturesTexture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sheet ? sheet->width() : 1, sheet ? sheet->height() : 1, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, sheet ? sheet->rgba().data() : white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 UiRenderer::~UiRenderer() {
   glDeleteTextures(1, &texture_);
+  if (picturesTexture_) glDeleteTextures(1, &picturesTexture_);
   glDeleteVertexArrays(1, &vertexArray_);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteBuffers(1, &indexBuffer_);
@@ -101,6 +129,7 @@ UiRenderer::~UiRenderer() {
 int UiRenderer::draw(const UiBatch& batch, int width, int height) {
   size_t quads = batch.quadCount();
   if (quads == 0 || !program_.valid()) return 0;
+  uploadPictures(batch);
   glBindVertexArray(vertexArray_);
   if (quads > quadCapacity_) {
     // The index pattern only grows; it is rebuilt when a frame has more quads than ever.
@@ -128,6 +157,12 @@ int UiRenderer::draw(const UiBatch& batch, int width, int height) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glUniform1i(atlasUniform_, 0);
+  if (picturesTexture_) {
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, picturesTexture_);
+    glActiveTexture(GL_TEXTURE0);
+  }
+  glUniform1i(picturesUniform_, 1);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
   glBindVertexArray(0);
   glDisable(GL_BLEND);

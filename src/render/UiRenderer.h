@@ -6,7 +6,8 @@
 namespace railhead {
 
 // Draws a UiBatch over the frame in one call: blended, no depth, pixel coordinates from the
-// top-left corner. Owns the atlas texture, uploaded once.
+// top-left corner. Owns the atlas texture, uploaded once, and the level pictures' texture,
+// uploaded the first time a frame shows one.
 class UiRenderer {
  public:
   explicit UiRenderer(const FontAtlas& atlas);
@@ -18,10 +19,12 @@ class UiRenderer {
   int draw(const UiBatch& batch, int width, int height);
 
  private:
+  void uploadPictures(const UiBatch& batch);
+
   GlProgram program_;
-  GLuint texture_ = 0, vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+  GLuint texture_ = 0, picturesTexture_ = 0, vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
   size_t vertexCapacity_ = 0, quadCapacity_ = 0;
-  GLint screenSizeUniform_ = -1, atlasUniform_ = -1;
+  GLint screenSizeUniform_ = -1, atlasUniform_ = -1, picturesUniform_ = -1;
 };
 
 }  // namespace railhead

@@ -5,7 +5,8 @@
 
 namespace railhead {
 
-// The root of a TM train: draws one look for the engine and its three wagons, and stops or
+// The root of a TM train: draws one look for the engine and its three wagons (or wears the
+// `look` the level gives it, whose colour marks the station it is bound for), and stops or
 // restarts all its cars at once.
 class TrainRandomiser final : public Component {
  public:
@@ -14,6 +15,7 @@ class TrainRandomiser final : public Component {
   std::vector<GameObject*> wagons2;
   std::vector<GameObject*> wagons3;
   std::vector<GameObject*> splineFollowers;
+  int look = -1;  // -1: drawn at random
 
   void StopEngineAndWagons();
   void MoveEngineAndWagons(float speed);

@@ -49,3 +49,7 @@ foreach(level RANGE 0 13)
       COMMAND railhead-sim --script ${script} --screen ${screen} --trace /dev/null --assets ${PROJECT_SOURCE_DIR}/assets)
   endforeach()
 endforeach()
+
+# The menu's level previews show the levels as they are now (scripts/level-previews).
+add_test(NAME previews.up_to_date
+  COMMAND python3 ${PROJECT_SOURCE_DIR}/scripts/level-previews --sim $<TARGET_FILE:railhead-sim> --check)

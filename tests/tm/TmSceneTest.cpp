@@ -2,19 +2,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <memory>
+#include <set>
 
 #include "app/common/GameHost.h"
 #include "camera/CameraPan.h"
 #include "camera/PerspectivePan.h"
 #include "platform/media/Camera.h"
+#include "platform/media/MeshRenderer.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/base/Log.h"
 #include "platform/scenefile/SceneFile.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
 #include "tm/TMLevelsManager.h"
+#include "tm/TMStation.h"
 #include "tm/TrackChangerTM.h"
+#include "tm/TrainRandomiser.h"
 #include "tm/TrainSignal.h"
 
 namespace railhead {
@@ -113,6 +119,61 @@ TEST_F(TmScene, EveryLevelShowsItsLayoutAndAFingerOnAnyJunctionOrSignalSwitchesI
       tap(centre);
       EXPECT_NE(c.state(), before) << "a finger at " << centre.x << ", " << centre.y << " does not reach it";
     }
+  }
+}
+
+// Every colour drawn under `object` (shown parts only).
+void colours(const GameObject& object, std::set<std::array<float, 4>>& out) {
+  if (!object.activeSelf()) return;
+  if (auto* mesh = object.get<MeshRenderer>()) {
+    const Vec4& c = mesh->material.color;
+    out.insert({c.r, c.g, c.b, c.a});
+  }
+  for (const GameObject* child : object.children()) colours(*child, out);
+}
+
+TEST_F(TmScene, TheTutorialsWayHomeBringsEachTrainToTheStationWhoseSignWearsItsColour) {
+  open(0);
+  auto& west = *scene().find("Levels/Level0/Junctions/West/Lever")->get<TrackChangerTM>();
+  auto [lo, hi] = onScreen(*west.get<BoxCollider>());
+  tap((lo + hi) * 0.5f);
+  ASSERT_FALSE(west.track1GuideCollider->activeSelf()) << "the finger missed the west junction";
+
+  auto inTutorial = [](auto all) {
+    std::erase_if(all, [](auto* c) { return c->gameObject().path().rfind("Levels/Level0/", 0) != 0; });
+    return all;
+  };
+  std::vector<TrainRandomiser*> trains = inTutorial(scene().findAll<TrainRandomiser>(true));
+  ASSERT_EQ(trains.size(), 2u);
+  std::vector<TMStation*> stations = inTutorial(scene().findAll<TMStation>(true));
+  std::map<TrainRandomiser*, std::set<std::array<float, 4>>> worn;
+  std::map<TrainRandomiser*, TMStation*> reached;
+  for (int f = 0; f < 60 * 60 && reached.size() < trains.size(); ++f) {
+    for (TrainRandomiser* train : trains) {
+      if (reached.count(train)) continue;
+      if (train->gameObject().activeSelf()) {
+        worn[train].clear();
+        colours(train->gameObject(), worn[train]);
+      } else if (!worn[train].empty()) {
+        // Taken off the track: by the station nearest its engine.
+        Vec3 at = train->splineFollowers[0]->transform().position();
+        reached[train] = *std::min_element(stations.begin(), stations.end(), [&](TMStation* a, TMStation* b) {
+          return glm::distance(a->transform().position(), at) < glm::distance(b->transform().position(), at);
+        });
+      }
+    }
+    frame({});
+  }
+  ASSERT_EQ(reached.size(), trains.size()) << "not every train arrived";
+  EXPECT_NE(reached[trains[0]], reached[trains[1]]);
+  for (auto [train, station] : reached) {
+    SCOPED_TRACE(train->gameObject().path() + " at " + station->gameObject().path());
+    GameObject* face = scene().find(station->gameObject().path() + "/Sign/Board/Colour");
+    ASSERT_NE(face, nullptr) << "the station carries no sign";
+    std::set<std::array<float, 4>> sign;
+    colours(*face, sign);
+    ASSERT_EQ(sign.size(), 1u);
+    EXPECT_TRUE(worn[train].count(*sign.begin())) << "the sign's colour is not one the train wears";
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "platform/media/ParticleSystem.h"
@@ -87,6 +88,49 @@ TEST(TmTrains, OneLookForTheEngineAndItsWagonsAndEveryLookTurnsUp) {
     seen.insert(look);
   }
   EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST(TmTrains, ALookTheLevelGivesIsWornAndOneOutOfRangeIsLoggedAndDrawnWithTheSameSeededDraws) {
+  struct Case {
+    int given;
+    int worn;  // -1: any, drawn
+    bool logged;
+  };
+  for (Case c : {Case{2, 2, false}, Case{0, 0, false}, Case{-1, -1, false}, Case{3, -1, true}, Case{-7, -1, true}}) {
+    for (uint64_t seed = 1; seed <= 4; ++seed) {
+      SCOPED_TRACE("look " + std::to_string(c.given) + ", seed " + std::to_string(seed));
+      TmRig rig;
+      rig.fx.engine.random().reseed(seed);
+      rig.load({1}, [&](Scene& s) {
+        auto& root = s.createObject("Train");
+        auto& r = root.add<TrainRandomiser>();
+        r.look = c.given;
+        for (auto* list : {&r.engines, &r.wagons1, &r.wagons2, &r.wagons3})
+          for (const char* look : {"Look0", "Look1", "Look2"}) list->push_back(&s.createObject(look, &root));
+      });
+      auto& r = *rig.scene().findOne<TrainRandomiser>();
+      int worn = -1, shown = 0;
+      for (int i = 0; i < 3; ++i)
+        if (r.engines[i]->activeSelf()) worn = i, ++shown;
+      EXPECT_EQ(shown, 1);
+      if (c.worn >= 0) EXPECT_EQ(worn, c.worn);
+      for (auto* list : {&r.wagons1, &r.wagons2, &r.wagons3})
+        for (int i = 0; i < 3; ++i) EXPECT_EQ((*list)[i]->activeSelf(), i == worn);
+      bool logged = std::any_of(rig.logs.begin(), rig.logs.end(),
+                                [](const std::string& l) { return l.find("TrainRandomiser: look") != std::string::npos; });
+      EXPECT_EQ(logged, c.logged);
+
+      // What is drawn after the train is what a train of drawn look leaves: a level that gives
+      // its trains their looks plays the rest of its seeded run unchanged.
+      TmRig drawn;
+      drawn.fx.engine.random().reseed(seed);
+      drawn.load({1}, [](Scene& s) {
+        auto& r = s.createObject("Train").add<TrainRandomiser>();
+        for (const char* look : {"Look0", "Look1", "Look2"}) r.engines.push_back(&s.createObject(look));
+      });
+      EXPECT_EQ(rig.fx.engine.random().range(0, 1000000), drawn.fx.engine.random().range(0, 1000000));
+    }
+  }
 }
 
 TEST(TmTrains, TheEngineChoosesTheRouteForItsWagonsAndEachCarPassesAJunctionOnce) {

@@ -29,11 +29,20 @@ function expect(condition, message) {
 function serve() {
   return new Promise((resolve, reject) => {
     const server = spawn("python3", [path.join(ROOT, "scripts/serve-web"), BUILD, "--port", "0"],
-      { env: { ...process.env, RAILHEAD_SERVE_QUIET: "1" }, stdio: ["ignore", "pipe", "inherit"] });
+      { env: { ...process.env, RAILHEAD_SERVE_QUIET: "1", RAILHEAD_SERVE_LIST: "1" }, stdio: ["ignore", "pipe", "inherit"] });
     server.on("error", reject);
+    // Every path the server sent, from the page and from its service worker alike.
+    const served = [];
+    let partial = "";  // a line the pipe split between two chunks
     server.stdout.on("data", (chunk) => {
-      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(chunk.toString());
-      if (m) resolve({ url: m[0], stop: () => server.kill() });
+      const lines = (partial + chunk.toString()).split("\n");
+      partial = lines.pop();
+      for (const line of lines) {
+        const sent = /^served (\S+) 200$/.exec(line);
+        if (sent) served.push(sent[1]);
+        const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(line);
+        if (m) resolve({ url: m[0], served, stop: () => server.kill() });
+      }
     });
     server.on("exit", (code) => reject(new Error("the server stopped (" + code + ")")));
   });
@@ -233,7 +242,7 @@ async function run(scenarios, options = {}) {
     // rasteriser: the long plays may run at 1 and still prove the same paths.
     const device = { ...PHONES[orientation], ...(scale ? { deviceScaleFactor: Number(scale) } : {}) };
     const context = await browser.newContext(device);
-    await scenario({ context, url: server.url, orientation, log, open: async () => {
+    await scenario({ context, url: server.url, server, orientation, log, open: async () => {
       page = await openGame(context, server.url);
       log.pages.push(page);
       return page;

@@ -91,6 +91,39 @@ const scenarios = {
     expect(whiteAgain > 0.6, "after the GPU came back the menu is not drawn again");
   },
 
+  // The phone's own ways: a tap on a name field brings up the on-screen keyboard (the page's
+  // hidden input takes the focus inside the touch) and what is typed there lands in the game;
+  // a screen with a notch keeps the menu's corner widgets clear of it.
+  async phone_screen({ open, orientation }) {
+    const page = await open();
+    await waitShown(page, "Canvas/AvatarSettings");
+    await h.tapWidget(page, "Canvas/AvatarSettings/AvatarCreator/DriverNameField");
+    const focused = await page.evaluate(() => document.activeElement && document.activeElement.id);
+    expect(focused === "text-input", `a tap on the name field left the focus on ${focused}, so no keyboard`);
+    await page.keyboard.type("Ann");
+    await h.waitFrames(page, 3);
+    await h.tapWidget(page, "Canvas/AvatarSettings/AvatarCreator/DoneButton");
+    await waitShown(page, "Canvas/MainMenu");
+    const name = (await storeOf(page)).DriverName;
+    expect(name === "Ann", `typed "Ann" on the keyboard, the game saved ${JSON.stringify(name)}`);
+
+    const { width } = h.PHONES[orientation].viewport;
+    const clearOfRight = async () => {
+      const bar = await h.probe(page, { widget: "Canvas/CashBar" });
+      return width - (bar.x + bar.w);
+    };
+    const plain = await clearOfRight();
+    const cdp = page.cdp || (page.cdp = await page.context().newCDPSession(page));
+    await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets: { left: 47, right: 47, top: 0, bottom: 21 } });
+    await page.reload();
+    await h.waitReady(page);
+    await waitShown(page, "Canvas/MainMenu");
+    const notched = await clearOfRight();
+    expect(notched >= plain + 46, `the cash bar sits ${notched.toFixed(1)} px from the edge with a 47 px notch ` +
+                                  `(${plain.toFixed(1)} px without one)`);
+    await h.shot(page, "notch-" + orientation);
+  },
+
   // Touch only: an avatar, the levels panel, level 0 through the loading panel, the throttle
   // dragged until the train moves, pause and resume.
   async touch_play({ open, orientation }) {
@@ -181,7 +214,7 @@ const scenarios = {
   },
 
   // After one visit the game starts with the network cut.
-  async offline({ open, context, url }) {
+  async offline({ open, context, url, server }) {
     const page = await open();
     await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller === null
       ? navigator.serviceWorker.ready.then(() => true) : true, null, { timeout: 30000 });
@@ -190,6 +223,11 @@ const scenarios = {
       for (const n of names) if ((await (await caches.open(n)).keys()).length >= 10) return true;
       return false;
     }, null, { timeout: 30000 });
+    // The service worker took the big files from the page's own downloads: each came once.
+    for (const file of ["/railhead.wasm", "/railhead.data"]) {
+      const times = server.served.filter((p) => p === file).length;
+      expect(times === 1, `${file} was downloaded ${times} times on a first visit`);
+    }
     await context.setOffline(true);
     const again = await context.newPage();
     again.lines = [];

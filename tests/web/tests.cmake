@@ -24,6 +24,7 @@ endfunction()
 
 railhead_browser_test(first_visit landscape)
 railhead_browser_test(first_visit portrait)
+railhead_browser_test(phone_screen landscape)
 # The long plays at a pixel ratio of 1 (see harness.js).
 railhead_browser_test(touch_play landscape 1)
 railhead_browser_test(touch_play portrait 1)

@@ -1,5 +1,7 @@
 #include "app/web/PageBridge.h"
 
+#include <cmath>
+
 #include <emscripten.h>
 
 // clang-format off
@@ -21,6 +23,10 @@ EM_JS(void, pageDownload, (const char* name, const uint8_t* bytes, int size, con
   link.click();
   link.remove();
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+});
+EM_JS(void, pageSafeInsets, (float* out), {
+  var insets = window.railheadPage ? window.railheadPage.safeInsets() : [ 0, 0, 0, 0 ];
+  for (var i = 0; i < 4; ++i) HEAPF32[(out >> 2) + i] = insets[i];
 });
 EM_JS(void, pageFirstFrame, (), { if (window.railheadPage) window.railheadPage.firstFrame(); });
 EM_JS(void, pageFailure, (const char* message), {
@@ -47,5 +53,13 @@ void download(const std::string& name, const std::vector<uint8_t>& bytes, const 
 
 void firstFrameDrawn() { pageFirstFrame(); }
 void showFailure(const std::string& message) { pageFailure(message.c_str()); }
+
+PageInsets safeAreaInsets() {
+  float in[4] = {};
+  pageSafeInsets(in);
+  // A page can say anything; a negative or non-finite inset counts as none.
+  auto clean = [](float v) { return std::isfinite(v) && v > 0.0f ? v : 0.0f; };
+  return PageInsets{clean(in[0]), clean(in[1]), clean(in[2]), clean(in[3])};
+}
 
 }  // namespace railhead::page

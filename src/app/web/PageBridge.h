@@ -16,6 +16,13 @@ bool textInputFocused();
 // What was typed into the input since the last call, and how many characters were erased.
 void takeTyped(std::string& typed, int& erased);
 
+// How far the screen's notches and rounded corners reach in, in CSS pixels (the page's
+// env(safe-area-inset-*)); all 0 on a plain screen.
+struct PageInsets {
+  float left = 0.0f, bottom = 0.0f, right = 0.0f, top = 0.0f;
+};
+PageInsets safeAreaInsets();
+
 // Offers the bytes as a file download named `name`.
 void download(const std::string& name, const std::vector<uint8_t>& bytes, const char* mimeType);
 

@@ -244,6 +244,11 @@ InputFeed WebPage::takeFeed() {
   }
   feed.touchSupported = touchSeen_;
   feed.screenSize = Vec2(static_cast<float>(width_), static_cast<float>(height_));
+  // The game lays out in CSS pixels (the phone's points) and keeps clear of its notches.
+  feed.screenScale = static_cast<float>(pixelRatio_);
+  page::PageInsets insets = page::safeAreaInsets();
+  float scale = feed.screenScale;
+  feed.safeInsets = SafeInsets{insets.left * scale, insets.bottom * scale, insets.right * scale, insets.top * scale};
   return feed;
 }
 
