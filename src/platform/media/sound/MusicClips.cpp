@@ -162,13 +162,7 @@ ClipJob render(std::string name, Song song) {
   mix(out, rhythm, 0, 0.08f);
   co_await ClipJob::Slice{};
   if (song.kick) {
-    Signal kick = silence(0.25f);
-    double turns = 0.0;
-    for (size_t i = 0; i < kick.size(); ++i) {
-      float t = static_cast<float>(i) / kRate;
-      kick[i] = sine(turns) * std::exp(-t / 0.06f);
-      turns += (50.0f + 60.0f * std::exp(-t / 0.02f)) / kRate;
-    }
+    Signal kick = thump(0.25f, 50.0f, 60.0f, 0.02f, 0.06f);
     for (int b = 0; b < bars * 4; b += 2) mix(out, kick, at(static_cast<float>(b)), 0.3f, true);
   }
 

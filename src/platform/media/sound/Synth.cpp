@@ -56,6 +56,17 @@ Signal tone(float hz, float seconds, std::initializer_list<Partial> partials, fl
   return out;
 }
 
+Signal thump(float seconds, float hz, float dropHz, float dropSeconds, float decay) {
+  Signal out = silence(seconds);
+  double turns = 0.0;
+  for (size_t i = 0; i < out.size(); ++i) {
+    float t = static_cast<float>(i) / kRate;
+    out[i] = sine(turns) * std::exp(-t / decay);
+    turns += (hz + dropHz * std::exp(-t / dropSeconds)) / kRate;
+  }
+  return out;
+}
+
 Signal noise(float seconds, uint32_t seed, float decay) {
   Signal out = silence(seconds);
   Noise n(seed);

@@ -53,6 +53,9 @@ struct Partial {
 
 // A tone of `seconds` at `hz` made of partials, with a short attack.
 Signal tone(float hz, float seconds, std::initializer_list<Partial> partials, float attack = 0.005f);
+// A low thump of `seconds`: a sine that starts at `hz` + `dropHz` and sinks to `hz`, the drop
+// dying with `dropSeconds` while the level dies with `decay` seconds (a kick drum, a boom).
+Signal thump(float seconds, float hz, float dropHz, float dropSeconds, float decay);
 // Noise of `seconds` falling away with `decay` seconds (0: steady).
 Signal noise(float seconds, uint32_t seed, float decay = 0.0f);
 

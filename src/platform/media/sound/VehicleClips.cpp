@@ -196,13 +196,7 @@ SoundClip crash() {
   constexpr float kSeconds = 2.5f;
   Signal s = silence(kSeconds);
   // The boom, sinking as it goes.
-  Signal boom = silence(1.2f);
-  double turns = 0.0;
-  for (size_t i = 0; i < boom.size(); ++i) {
-    float t = static_cast<float>(i) / kRate;
-    boom[i] = sine(turns) * std::exp(-t / 0.35f);
-    turns += (38.0f + 30.0f * std::exp(-t / 0.15f)) / kRate;
-  }
+  Signal boom = thump(1.2f, 38.0f, 30.0f, 0.15f, 0.35f);
   mix(s, boom, 0, 1.2f);
   Signal roar = noise(kSeconds, 51, 0.5f);
   lowPass(roar, 1400.0f);
