@@ -252,7 +252,7 @@ RAILHEAD_PASS_INLINE void TweenSystem::turn(Transform& t, Quat world) {
     return;
   }
   t.setRotation(world);
-  childTurns_.push_back({&t, world});
+  childTurns_.push_back({&t, world, 0});
   childTurned_ = true;
 }
 
@@ -260,13 +260,13 @@ RAILHEAD_PASS_INLINE void TweenSystem::turn(Transform& t, Quat world) {
 // its tween gave it: the children turned in this pass are written again, from the root down.
 void TweenSystem::settleChildTurns() {
   if (parentTurnedAfterChild_) {
-    auto depth = [](const Transform* t) {
-      int d = 0;
-      for (const GameObject* o = t->gameObject().parent(); o; o = o->parent()) ++d;
-      return d;
-    };
-    std::stable_sort(childTurns_.begin(), childTurns_.end(),
-                     [&](const ChildTurn& a, const ChildTurn& b) { return depth(a.transform) < depth(b.transform); });
+    for (ChildTurn& c : childTurns_) {
+      c.depth = 0;
+      for (const GameObject* o = c.transform->gameObject().parent(); o; o = o->parent()) ++c.depth;
+    }
+    auto shallower = [](const ChildTurn& a, const ChildTurn& b) { return a.depth < b.depth; };
+    if (!std::is_sorted(childTurns_.begin(), childTurns_.end(), shallower))
+      std::stable_sort(childTurns_.begin(), childTurns_.end(), shallower);
     for (const ChildTurn& c : childTurns_) c.transform->setRotation(c.world);
   }
   childTurns_.clear();

@@ -113,6 +113,7 @@ class TweenSystem final : public EngineSystem {
   struct ChildTurn {
     Transform* transform;
     Quat world;
+    int depth;  // parents above it, counted when the turns are written again
   };
 
   Tween add(Scene& scene, Record record);
