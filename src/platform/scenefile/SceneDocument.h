@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Arena.h"
+
 namespace railhead {
 
 using Json = nlohmann::json;
@@ -94,14 +96,7 @@ class SceneDocument {
 
  private:
   class Parser;
-  void* allocate(size_t bytes);
-
-  struct Block {
-    std::unique_ptr<char[]> data;
-    size_t size;
-  };
-  std::vector<Block> blocks_;
-  size_t used_ = 0;  // in the last block
+  Arena arena_{size_t{1} << 16, size_t{1} << 22};
   SceneValue root_;
   size_t errorOffset_ = 0;
   bool tooDeep_ = false;

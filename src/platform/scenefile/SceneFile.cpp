@@ -438,13 +438,14 @@ class Loader {
 
   bool addComponents(GameObject& obj, const SceneValue& components, std::string& error) {
     if (!components.isArray()) return refuse(error, where(obj) + ": 'components' must be a list");
+    obj.reserveComponents(components.size);
     for (const SceneValue& c : components) {
       const SceneValue* type = c.find("type");
       if (!type || !type->isString()) return refuse(error, where(obj) + ": every component needs a \"type\"");
       const ClassInfo* info = Registry::instance().find(type->string());
       if (!info)
         return refuse(error, where(obj) + ", component '" + std::string(type->string()) + "': unknown component");
-      Component& comp = obj.addComponent(info->create(), info->hooks);
+      Component& comp = info->addTo(obj);
       pending_.push_back({&comp, info, &c, &obj});
     }
     return true;
