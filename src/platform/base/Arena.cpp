@@ -1,22 +1,27 @@
 #include "platform/base/Arena.h"
 
-#include <algorithm>
 #include <cassert>
 
 namespace railhead {
 
+Arena::~Arena() {
+  for (auto& block : blocks_) pool_.give(std::move(block));
+}
+
 void* Arena::allocate(size_t bytes, size_t align) {
   assert(align <= alignof(std::max_align_t) && (align & (align - 1)) == 0);
-  size_t at = (used_ + align - 1) & ~(align - 1);
-  if (blocks_.empty() || at + bytes > blocks_.back().size) {
-    size_t size = std::max(nextBlock_, bytes);
-    nextBlock_ = std::min(nextBlock_ * 2, largestBlock_);
+  if (bytes > BlockPool::kBlockSize) {
     // new[] of bytes aligns for any type, as operator new does.
-    blocks_.push_back({std::unique_ptr<std::byte[]>(new std::byte[size]), size});
+    large_.emplace_back(new std::byte[bytes]);
+    return large_.back().get();
+  }
+  size_t at = (used_ + align - 1) & ~(align - 1);
+  if (at + bytes > BlockPool::kBlockSize) {
+    blocks_.push_back(pool_.take());
     at = 0;
   }
   used_ = at + bytes;
-  return blocks_.back().data.get() + at;
+  return blocks_.back().get() + at;
 }
 
 }  // namespace railhead

@@ -1,5 +1,5 @@
 #pragma once
-// Memory handed out in order from a few large blocks and given back all at once when the arena
+// Memory handed out in order from blocks of a pool and given back all at once when the arena
 // goes. For the many small records that live exactly as long as one owner: the values of a
 // parsed scene file, the objects and components of a scene. A scene of twenty thousand objects
 // would otherwise be forty thousand trips to the heap to build and as many to tear down.
@@ -10,18 +10,20 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/BlockPool.h"
+
 namespace railhead {
 
 class Arena {
  public:
-  // Blocks start at `firstBlock` bytes and double up to `largestBlock` (a record larger than
-  // that gets a block of its own).
-  explicit Arena(size_t firstBlock = size_t{1} << 14, size_t largestBlock = size_t{1} << 20)
-      : nextBlock_(firstBlock), largestBlock_(largestBlock) {}
+  // The pool must outlive the arena.
+  explicit Arena(BlockPool& pool) : pool_(pool) {}
+  ~Arena();
   Arena(const Arena&) = delete;
   Arena& operator=(const Arena&) = delete;
 
-  // Not zeroed. `align` is at most what operator new gives any type.
+  // Not zeroed. `align` is at most what operator new gives any type. A record larger than the
+  // pool's blocks gets a block of its own.
   void* allocate(size_t bytes, size_t align);
 
   template <class T, class... Args>
@@ -31,14 +33,10 @@ class Arena {
   }
 
  private:
-  struct Block {
-    std::unique_ptr<std::byte[]> data;
-    size_t size;
-  };
-  std::vector<Block> blocks_;
-  size_t used_ = 0;  // in the last block
-  size_t nextBlock_;
-  size_t largestBlock_;
+  BlockPool& pool_;
+  std::vector<std::unique_ptr<std::byte[]>> blocks_;  // the pool's; the last one is being filled
+  std::vector<std::unique_ptr<std::byte[]>> large_;   // a record each
+  size_t used_ = BlockPool::kBlockSize;               // of the last block: full before the first
 };
 
 // Owns an object placed in an arena: destroys it and leaves the memory to the arena.

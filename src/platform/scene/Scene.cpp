@@ -6,7 +6,7 @@
 namespace railhead {
 
 Scene::Scene(Engine& engine, int buildIndex, std::string name)
-    : engine_(engine), buildIndex_(buildIndex), name_(std::move(name)), routines_(engine.time()) {}
+    : engine_(engine), buildIndex_(buildIndex), name_(std::move(name)), arena_(engine.blockPool()), routines_(engine.time()) {}
 
 Scene::~Scene() {
   teardown();

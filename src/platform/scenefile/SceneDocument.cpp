@@ -161,7 +161,9 @@ JsonValue::JsonValue(const Json& value) : text_(value.dump(-1, ' ', false, Json:
   document_.parse(text_);
 }
 
-SceneDocument::SceneDocument() = default;
+SceneDocument::SceneDocument() : arena_(ownBlocks_) {}
+
+SceneDocument::SceneDocument(BlockPool& blocks) : arena_(blocks) {}
 SceneDocument::~SceneDocument() = default;
 
 SceneValue* SceneDocument::newValues(size_t count) {

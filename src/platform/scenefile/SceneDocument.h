@@ -74,7 +74,9 @@ class SceneDocument {
  public:
   static constexpr int kMaxDepth = 512;
 
+  // With blocks of its own, or from a pool that outlives it.
   SceneDocument();
+  explicit SceneDocument(BlockPool& blocks);
   ~SceneDocument();
   SceneDocument(const SceneDocument&) = delete;
   SceneDocument& operator=(const SceneDocument&) = delete;
@@ -96,7 +98,8 @@ class SceneDocument {
 
  private:
   class Parser;
-  Arena arena_{size_t{1} << 16, size_t{1} << 22};
+  BlockPool ownBlocks_{0};
+  Arena arena_;
   SceneValue root_;
   size_t errorOffset_ = 0;
   bool tooDeep_ = false;

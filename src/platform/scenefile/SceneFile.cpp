@@ -8,6 +8,7 @@
 #include <map>
 #include <fstream>
 
+#include "platform/scene/Engine.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/scenefile/SceneDocument.h"
 
@@ -493,7 +494,7 @@ class Loader {
 }  // namespace
 
 bool SceneFile::buildFromText(Scene& scene, std::string_view text, const std::string& fileName, std::string& error) {
-  SceneDocument doc;
+  SceneDocument doc(scene.engine().blockPool());
   if (!doc.parse(text)) {
     size_t position = doc.errorOffset();
     std::string message = "values nest deeper than " + std::to_string(SceneDocument::kMaxDepth) + " levels";
