@@ -5,7 +5,6 @@
 #include <cstring>
 #include <deque>
 #include <unordered_map>
-#include <map>
 #include <fstream>
 
 #include "platform/scene/Engine.h"
@@ -101,9 +100,22 @@ class RotationCache {
   std::unordered_map<Bits, Quat, Hash> known_;
 };
 
+// How one component entry of the file reads: its class and, member by member, what the member
+// sets. Instances of a template share the template's entries, so thousands of components are
+// read by a few plans, each worked out by the first component that reads it.
+struct ComponentPlan {
+  struct Member {
+    const FieldInfo* field = nullptr;  // null: "type", "enabled" or a comment
+    bool enabled = false;
+  };
+  const ClassInfo* info = nullptr;
+  std::vector<Member> members;
+  bool complete = false;  // every member read once and the required fields found
+};
+
 struct PendingComponent {
   Component* component;
-  const ClassInfo* info;
+  ComponentPlan* plan;
   const SceneValue* json;
   GameObject* object;
 };
@@ -441,39 +453,60 @@ class Loader {
     if (!components.isArray()) return refuse(error, where(obj) + ": 'components' must be a list");
     obj.reserveComponents(components.size);
     for (const SceneValue& c : components) {
-      const SceneValue* type = c.find("type");
-      if (!type || !type->isString()) return refuse(error, where(obj) + ": every component needs a \"type\"");
-      const ClassInfo* info = Registry::instance().find(type->string());
-      if (!info)
-        return refuse(error, where(obj) + ", component '" + std::string(type->string()) + "': unknown component");
-      Component& comp = info->addTo(obj);
-      pending_.push_back({&comp, info, &c, &obj});
+      ComponentPlan& plan = plans_[&c];
+      if (!plan.info) {
+        const SceneValue* type = c.find("type");
+        if (!type || !type->isString()) return refuse(error, where(obj) + ": every component needs a \"type\"");
+        plan.info = Registry::instance().find(type->string());
+        if (!plan.info)
+          return refuse(error, where(obj) + ", component '" + std::string(type->string()) + "': unknown component");
+      }
+      Component& comp = plan.info->addTo(obj);
+      pending_.push_back({&comp, &plan, &c, &obj});
     }
     return true;
   }
 
   bool fillComponent(const PendingComponent& p, std::string& error) {
-    auto prefix = [&] { return where(*p.object) + ", component '" + p.info->name + "'"; };
-    LoadContext ctx{scene_, &doc_.root(), p.object, {}};
+    ComponentPlan& plan = *p.plan;
+    const ClassInfo& info = *plan.info;
+    auto prefix = [&] { return where(*p.object) + ", component '" + info.name + "'"; };
+    LoadContext ctx{scene_, &doc_.root(), p.object, {}, &memo_};
     for (uint32_t i = 0; i < p.json->size; ++i) {
-      std::string_view key = p.json->members[i].key;
       const SceneValue& value = p.json->members[i].value;
-      if (key == "type" || isComment(key)) continue;
-      if (key == "enabled") {
+      if (!plan.complete && !learnMember(plan, p.json->members[i].key, prefix, error)) return false;
+      const ComponentPlan::Member& member = plan.members[i];
+      if (member.enabled) {
         if (!value.isBoolean()) return refuse(error, prefix() + ", field 'enabled': expected true or false");
         p.component->setEnabled(value.boolean);
         continue;
       }
-      const FieldInfo* field = p.info->field(key);
-      if (!field) return refuse(error, prefix() + ", field '" + std::string(key) + "': unknown field");
+      const FieldInfo* field = member.field;
+      if (!field) continue;
       if (field->required && value.isNull())
-        return refuse(error, prefix() + ", field '" + std::string(key) + "': a reference is required");
+        return refuse(error, prefix() + ", field '" + field->name + "': a reference is required");
       if (!field->read(*p.component, value, ctx))
-        return refuse(error, prefix() + ", field '" + std::string(key) + "': " + ctx.error);
+        return refuse(error, prefix() + ", field '" + field->name + "': " + ctx.error);
     }
-    for (auto& field : p.info->fields)
+    if (plan.complete) return true;
+    for (auto& field : info.fields)
       if (field.required && !p.json->find(field.name))
         return refuse(error, prefix() + ", field '" + field.name + "': a reference is required");
+    plan.complete = true;
+    return true;
+  }
+
+  // What one member of a component entry sets, found the first time the entry is read.
+  template <class Prefix>
+  bool learnMember(ComponentPlan& plan, std::string_view key, const Prefix& prefix, std::string& error) {
+    ComponentPlan::Member member;
+    if (key == "enabled") {
+      member.enabled = true;
+    } else if (key != "type" && !isComment(key)) {
+      member.field = plan.info->field(key);
+      if (!member.field) return refuse(error, prefix() + ", field '" + std::string(key) + "': unknown field");
+    }
+    plan.members.push_back(member);
     return true;
   }
 
@@ -483,10 +516,12 @@ class Loader {
   const SceneValue* templates_ = nullptr;
   std::deque<SceneValue> expanded_;
   std::vector<PendingComponent> pending_;
+  std::unordered_map<const SceneValue*, ComponentPlan> plans_;  // by the component's entry in the file
+  LoadMemo memo_;
   std::vector<std::string_view> expanding_;  // the template-of-template chain being expanded
   std::vector<std::string_view> sizing_;     // templates being counted, each inside the one before
   bool cycle_ = false;                       // the last refused expansion came round to itself
-  std::map<std::string_view, uint64_t, std::less<>> sizes_;
+  std::unordered_map<std::string_view, uint64_t> sizes_;  // objects one instance of a template builds
   uint64_t created_ = 0;
   RotationCache rotations_;
 };
