@@ -354,7 +354,11 @@ class Loader {
       return refuse(error, where(path()) + ": the file builds more than " + std::to_string(kMaxObjects) + " objects");
     if (!name || !name->isString()) return true;
     uint64_t size = 0;
-    if (!templateSize(name->string(), depth, size, path(), error)) return false;
+    // Counted once per template; the path is spelled out only for the first count's messages.
+    if (auto known = sizes_.find(name->string()); known != sizes_.end())
+      size = known->second;
+    else if (!templateSize(name->string(), depth, size, path(), error))
+      return false;
     if (created_ - 1 + size > kMaxObjects)
       return refuse(error, where(path()) + ": template '" + std::string(name->string()) + "' builds " +
                                (size > kMaxObjects ? "more than " + std::to_string(kMaxObjects) : std::to_string(size)) +
