@@ -318,6 +318,16 @@ class Loader {
       return refuse(error, where(guessedPath()) + ": objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
     const SceneValue* templateName = raw.find("template");
     if (!withinBudget(templateName, depth, guessedPath, error)) return false;
+    if (auto known = plainObjects_.find(&raw); known != plainObjects_.end()) {
+      const PlainObject& plain = known->second;
+      GameObject& obj = scene_.createObject(std::string(plain.name), parent);
+      obj.transform().localPosition = plain.position;
+      obj.transform().localRotation = plain.rotation;
+      obj.transform().localScale = plain.scale;
+      if (!plain.tag.empty()) obj.setTag(plain.tag);
+      obj.setActive(plain.active);
+      return addParts(obj, plain.parts, depth, error);
+    }
     const SceneValue* source = nullptr;
     const SceneValue* own = nullptr;
     if (!sourceOf(raw, templateName, source, own, guessedPath, error)) return false;
@@ -336,6 +346,34 @@ class Loader {
     if (own)
       for (uint32_t i = 0; i < own->size; ++i)
         if (!readKey(obj, own->members[i].key, own->members[i].value, parts, error)) return false;
+    // A plain object is met again with every instance of the template it belongs to: what its
+    // keys set is kept, to be set again without reading them. Not one with an id, which only one
+    // object may have.
+    if (source == &raw && obj.id().empty()) {
+      const Transform& t = obj.transform();
+      plainObjects_.emplace(&raw, PlainObject{name->string(), t.localPosition, t.localRotation, t.localScale,
+                                              obj.tag(), obj.activeSelf(), parts});
+    }
+    return addParts(obj, parts, depth, error);
+  }
+
+  struct ObjectParts {
+    const SceneValue* components = nullptr;
+    const SceneValue* children = nullptr;
+  };
+
+  // What a plain object's keys set on a new object.
+  struct PlainObject {
+    std::string_view name;
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+    std::string tag;
+    bool active;
+    ObjectParts parts;
+  };
+
+  bool addParts(GameObject& obj, const ObjectParts& parts, int depth, std::string& error) {
     if (parts.components && !addComponents(obj, *parts.components, error)) return false;
     if (parts.children) {
       if (!parts.children->isArray()) return refuse(error, where(obj) + ": 'children' must be a list");
@@ -384,11 +422,6 @@ class Loader {
     }
     return true;
   }
-
-  struct ObjectParts {
-    const SceneValue* components = nullptr;
-    const SceneValue* children = nullptr;
-  };
 
   // The keys an object may have. Every object of a large scene passes each of its keys through
   // here, so they are told apart by length and first letter before any text is compared.
@@ -521,6 +554,7 @@ class Loader {
   std::deque<SceneValue> expanded_;
   std::vector<PendingComponent> pending_;
   std::unordered_map<const SceneValue*, ComponentPlan> plans_;  // by the component's entry in the file
+  std::unordered_map<const SceneValue*, PlainObject> plainObjects_;  // by the object's entry in the file
   LoadMemo memo_;
   std::vector<std::string_view> expanding_;  // the template-of-template chain being expanded
   std::vector<std::string_view> sizing_;     // templates being counted, each inside the one before
