@@ -135,10 +135,64 @@ void tweens() {
   row("frame of 500 tweens (scale, x, rotation)", "bare eased lerps", compare(oursFrame, bareFrame, 2000));
 }
 
+// 500 rotation tweens on children of turned roots, and the same eased turns written straight
+// into the same children: the world rotation wanted, taken out of the parent's.
+void childTweens() {
+  constexpr int kCount = 500;
+  constexpr float kDuration = 1e7f;
+  const Vec3 goal(0, 90, 10);
+  testing::TweenFixture host;
+  std::vector<Transform*> children;
+  host.load([&](Scene& s) {
+    for (int i = 0; i < kCount; ++i) {
+      GameObject& parent = s.createObject("Holder" + std::to_string(i));
+      parent.transform().setEulerAngles(Vec3(0, 40, 0));
+      children.push_back(&s.createObject("Element", &parent).transform());
+    }
+  });
+  struct Turn {
+    Transform* t;
+    const Transform* parent;
+    Quat from, to;
+    float angle, inverseSinAngle;
+  };
+  std::vector<Turn> bare;
+  for (Transform* t : children) {
+    host.tweens.tweenRotation(t, goal, kDuration).setEase(Ease::InOutSine);
+    Quat to = quatFromEuler(goal), from = t->rotation();
+    if (glm::dot(from, to) < 0.0f) to = -to;
+    float angle = std::acos(std::min(glm::dot(from, to), 1.0f));
+    bare.push_back({t, t->parent(), from, to, angle, 1.0f / std::sin(angle)});
+  }
+  double elapsed = 0.0;
+  auto bareFrame = [&] {
+    elapsed += 1.0 / 60.0;
+    for (Turn& l : bare) {
+      float e = applyEase(Ease::InOutSine, static_cast<float>(elapsed / kDuration));
+      Quat world = l.from * (std::sin((1.0f - e) * l.angle) * l.inverseSinAngle) +
+                   l.to * (std::sin(e * l.angle) * l.inverseSinAngle);
+      l.t->localRotation = glm::normalize(glm::inverse(l.parent->localRotation) * world);
+    }
+  };
+  auto oursFrame = [&] { host.engine.frame(1.0 / 60.0); };
+  oursFrame();
+  std::vector<Quat> ours;
+  for (Transform* t : children) ours.push_back(t->localRotation);
+  bareFrame();
+  bool same = host.tweens.runningCount() == kCount;
+  for (int i = 0; i < kCount; ++i) {
+    Quat a = ours[i], b = children[i]->localRotation;
+    same = same && std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z) + std::abs(a.w - b.w) < 1e-6f;
+  }
+  require(same, "every child is turned to the same local rotation");
+  row("frame of 500 rotation tweens on children", "bare eased turns", compare(oursFrame, bareFrame, 2000));
+}
+
 }  // namespace
 }  // namespace railhead
 
 int main() {
   railhead::dispatch();
   railhead::tweens();
+  railhead::childTweens();
 }

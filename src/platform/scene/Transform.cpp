@@ -36,9 +36,16 @@ Quat Transform::rotation() const {
   return p ? p->rotation() * localRotation : localRotation;
 }
 
-void Transform::setRotation(Quat world) {
+void Transform::setRotation(const Quat& world) {
   const Transform* p = parent();
-  localRotation = p ? glm::normalize(glm::inverse(p->rotation()) * world) : glm::normalize(world);
+  if (!p) {
+    localRotation = glm::normalize(world);
+    return;
+  }
+  // A parent that is a root turns by its own rotation: read in place, not through a call
+  // whose returned quaternion is taken apart and put back together.
+  Quat parentWorld = p->parent() ? p->rotation() : p->localRotation;
+  localRotation = glm::normalize(glm::inverse(parentWorld) * world);
 }
 
 Vec3 Transform::lossyScale() const {

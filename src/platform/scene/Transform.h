@@ -22,7 +22,7 @@ class Transform {
   Vec3 position() const;
   void setPosition(Vec3 world);
   Quat rotation() const;
-  void setRotation(Quat world);
+  void setRotation(const Quat& world);
   Vec3 eulerAngles() const { return eulerFromQuat(rotation()); }
   void setEulerAngles(Vec3 degrees) { setRotation(quatFromEuler(degrees)); }
   Vec3 localEulerAngles() const { return eulerFromQuat(localRotation); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <utility>
 
 #include "platform/scenefile/FieldCodec.h"
@@ -6,7 +7,7 @@
 namespace railhead {
 
 // The shape of a tween's progress over its duration. Scene files name them as written here.
-enum class Ease {
+enum class Ease : uint8_t {
   Linear,
   InSine, OutSine, InOutSine,
   InQuad, OutQuad, InOutQuad,

@@ -10,7 +10,10 @@ Tween& Tween::setEase(Ease ease) {
 }
 
 Tween& Tween::setDelay(float seconds) {
-  if (auto* r = system_ ? system_->find(id_).record : nullptr) r->delay = seconds > 0.0f ? seconds : 0.0f;
+  if (auto* r = system_ ? system_->find(id_).record : nullptr) {
+    r->delay = seconds > 0.0f ? seconds : 0.0f;
+    if (r->phase == TweenSystem::Phase::Moving) r->phase = TweenSystem::Phase::Held;
+  }
   return *this;
 }
 

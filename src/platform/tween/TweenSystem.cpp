@@ -42,7 +42,7 @@ template <class Drop>
 void TweenSystem::List::eraseIf(Drop drop) {
   size_t kept = 0;
   for (size_t i = 0; i < records.size(); ++i) {
-    if (drop(records[i])) continue;
+    if (drop(records[i], extras[i])) continue;
     if (kept != i) {
       records[kept] = records[i];
       extras[kept] = std::move(extras[i]);
@@ -97,9 +97,9 @@ Tween TweenSystem::tweenLocalScale(Transform* target, Vec3 scale, float duration
 Tween TweenSystem::add(Scene& scene, Record record) {
   if (inert_ || &scene == endedScene_) return {};
   uint64_t id = nextId_++;
-  record.scene = &scene;
   record.start = inCallback_ ? chainStart_ : scene.engine().time().unscaledTime;
-  (advancing_ ? incoming_ : running_).push(record, id);
+  (advancing_ ? incoming_ : running_).push(record, id, &scene);
+  if (&scene != passScene_) otherScenes_ = true;
   return Tween(this, id);
 }
 
@@ -109,7 +109,7 @@ TweenSystem::Found TweenSystem::find(uint64_t id) {
                                [](const Extra& e, uint64_t v) { return e.id < v; });
     if (it == list->extras.end() || it->id != id) continue;
     size_t i = static_cast<size_t>(it - list->extras.begin());
-    if (list->records[i].done) return {nullptr, nullptr};
+    if (list->records[i].phase == Phase::Done) return {nullptr, nullptr};
     return {&list->records[i], &*it};
   }
   return {nullptr, nullptr};
@@ -118,34 +118,42 @@ TweenSystem::Found TweenSystem::find(uint64_t id) {
 void TweenSystem::sceneStarting(Scene&) { endedScene_ = nullptr; }
 
 void TweenSystem::sceneEnding(Scene& scene) {
-  auto ofScene = [&scene](const Record& r) { return r.scene == &scene; };
+  auto ofScene = [&scene](const Record&, const Extra& e) { return e.scene == &scene; };
   running_.eraseIf(ofScene);
   incoming_.eraseIf(ofScene);
   endedScene_ = &scene;
+  passScene_ = nullptr;  // the next scene may be built where this one was
 }
 
 void TweenSystem::afterUpdate(Scene& scene) {
-  double now = scene.engine().time().unscaledTime;
+  const double now = scene.engine().time().unscaledTime;
   advancing_ = true;
-  // running_ does not grow during the pass (new tweens wait in incoming_), so indices stay
-  // valid while completion callbacks run.
-  bool anyDone = false;
-  for (size_t i = 0; i < running_.records.size(); ++i) {
-    Record& r = running_.records[i];
-    if (r.done) {
-      anyDone = true;
-      continue;
+  anyDone_ = false;
+  if (&scene != passScene_) otherScenes_ = true;
+  passScene_ = &scene;
+  if (otherScenes_) dropOtherScenes(scene);
+  // running_ does not grow during the pass (new tweens wait in incoming_), but completion
+  // callbacks run inside it: the list is read afresh after each settle.
+  Record* begin = running_.records.data();
+  Record* end = begin + running_.records.size();
+  for (Record* r = begin; r != end; ++r) {
+    // Most tweens, most frames, are on their way: that case alone stays in this loop.
+    if (r->phase == Phase::Moving) {
+      double elapsed = now - r->start - r->delay;
+      if (elapsed + kTimeSlack < r->duration) {
+        apply(*r, applyEase(r->ease, static_cast<float>(elapsed / r->duration)));
+        continue;
+      }
     }
-    // A tween whose target belongs to another scene has lost its target.
-    if (r.scene != &scene) {
-      r.done = anyDone = true;
-      continue;
-    }
-    step(i, now);
-    anyDone |= running_.records[i].done;
+    size_t index = static_cast<size_t>(r - begin);
+    settle(index, now);
+    begin = running_.records.data();
+    end = begin + running_.records.size();
+    r = begin + index;
   }
   advancing_ = false;
-  if (anyDone) running_.eraseIf([](const Record& r) { return r.done; });
+  if (childTurned_) settleChildTurns();
+  if (anyDone_) running_.eraseIf([](const Record& r, const Extra&) { return r.phase == Phase::Done; });
   for (size_t i = 0; i < incoming_.records.size(); ++i) {
     running_.records.push_back(incoming_.records[i]);
     running_.extras.push_back(std::move(incoming_.extras[i]));
@@ -154,25 +162,39 @@ void TweenSystem::afterUpdate(Scene& scene) {
   incoming_.extras.clear();
 }
 
-RAILHEAD_PASS_INLINE void TweenSystem::step(size_t index, double now) {
+// A tween whose target belongs to another scene than the one running has lost its target.
+void TweenSystem::dropOtherScenes(const Scene& scene) {
+  for (size_t i = 0; i < running_.records.size(); ++i) {
+    if (running_.extras[i].scene == &scene || running_.records[i].phase == Phase::Done) continue;
+    running_.records[i].phase = Phase::Done;
+    anyDone_ = true;
+  }
+  otherScenes_ = false;
+}
+
+// Everything but a step on the way: a tween that starts, lands or is already done.
+[[gnu::noinline]] void TweenSystem::settle(size_t index, double now) {
   Record& r = running_.records[index];
+  if (r.phase == Phase::Done) {
+    anyDone_ = true;
+    return;
+  }
   double elapsed = now - r.start - r.delay;
   if (elapsed < -kTimeSlack) return;
-  if (!r.begun) {
-    captureStart(r);
-    r.begun = true;
-  }
-  if (r.duration > 0.0f && elapsed + kTimeSlack < r.duration) {
+  if (r.phase == Phase::Waiting) captureStart(r);
+  r.phase = Phase::Moving;
+  if (r.duration > 0.0 && elapsed + kTimeSlack < r.duration) {
     apply(r, applyEase(r.ease, static_cast<float>(elapsed / r.duration)));
     return;
   }
   apply(r, 1.0f);
-  r.done = true;
+  r.phase = Phase::Done;
+  anyDone_ = true;
   Extra& extra = running_.extras[index];
   if (!extra.onComplete) return;
   auto callback = std::move(extra.onComplete);
   inCallback_ = true;
-  chainStart_ = r.start + r.delay + std::max(r.duration, 0.0f);
+  chainStart_ = r.start + r.delay + std::max(r.duration, 0.0);
   callback();
   inCallback_ = false;
 }
@@ -200,24 +222,16 @@ void TweenSystem::captureStart(Record& r) {
 }
 
 RAILHEAD_PASS_INLINE void TweenSystem::apply(Record& r, float progress) {
+  // The end value is written as given, not as the blend's rounding of it.
   bool end = progress == 1.0f;
-  if (r.property == Property::Rotation) {
-    Quat q = end ? unpacked(r.to) : slerp(r, progress);
-    Transform& t = *r.transform;
-    // A root's world rotation is its own: written straight, as setRotation would.
-    if (t.gameObject().parent())
-      t.setRotation(q);
-    else
-      t.localRotation = glm::normalize(q);
-    return;
-  }
-  Vec3 from(r.from), to(r.to);
-  Vec3 blended = end ? to : from + (to - from) * progress;
+  auto blend = [&](int axis) {
+    return end ? r.to[axis] : r.from[axis] + (r.to[axis] - r.from[axis]) * progress;
+  };
   switch (r.property) {
-    case Property::AnchoredPosition: r.rect->anchoredPosition = Vec2(blended); break;
-    case Property::LocalX: r.transform->localPosition.x = blended.x; break;
-    case Property::LocalScale: r.transform->localScale = blended; break;
-    case Property::Rotation: break;
+    case Property::LocalX: r.transform->localPosition.x = blend(0); break;
+    case Property::LocalScale: r.transform->localScale = Vec3(blend(0), blend(1), blend(2)); break;
+    case Property::AnchoredPosition: r.rect->anchoredPosition = Vec2(blend(0), blend(1)); break;
+    case Property::Rotation: turn(*r.transform, end ? unpacked(r.to) : slerp(r, progress)); break;
   }
 }
 
@@ -227,6 +241,36 @@ RAILHEAD_PASS_INLINE Quat TweenSystem::slerp(const Record& r, float progress) {
   if (r.angle < kTinyAngle) return glm::normalize(from * (1.0f - progress) + to * progress);
   return from * (std::sin((1.0f - progress) * r.angle) * r.inverseSinAngle) +
          to * (std::sin(progress * r.angle) * r.inverseSinAngle);
+}
+
+RAILHEAD_PASS_INLINE void TweenSystem::turn(Transform& t, Quat world) {
+  const GameObject& object = t.gameObject();
+  if (childTurned_ && !object.children().empty()) parentTurnedAfterChild_ = true;
+  // A root's world rotation is its own: written straight, as setRotation would.
+  if (!object.parent()) {
+    t.localRotation = glm::normalize(world);
+    return;
+  }
+  t.setRotation(world);
+  childTurns_.push_back({&t, world, 0});
+  childTurned_ = true;
+}
+
+// A parent turned later in the pass than its child would carry the child off the rotation
+// its tween gave it: the children turned in this pass are written again, from the root down.
+void TweenSystem::settleChildTurns() {
+  if (parentTurnedAfterChild_) {
+    for (ChildTurn& c : childTurns_) {
+      c.depth = 0;
+      for (const GameObject* o = c.transform->gameObject().parent(); o; o = o->parent()) ++c.depth;
+    }
+    auto shallower = [](const ChildTurn& a, const ChildTurn& b) { return a.depth < b.depth; };
+    if (!std::is_sorted(childTurns_.begin(), childTurns_.end(), shallower))
+      std::stable_sort(childTurns_.begin(), childTurns_.end(), shallower);
+    for (const ChildTurn& c : childTurns_) c.transform->setRotation(c.world);
+  }
+  childTurns_.clear();
+  childTurned_ = parentTurnedAfterChild_ = false;
 }
 
 }  // namespace railhead

@@ -61,39 +61,44 @@ class TweenSystem final : public EngineSystem {
  private:
   friend class Tween;
   enum class Property : uint8_t { AnchoredPosition, LocalX, Rotation, LocalScale };
+  // Waiting: before its delay is over (its starting value not taken yet); Moving: on its way,
+  // its clock past the delay; Held: on its way, but its delay lengthened since, so it stands
+  // until its clock is past the delay again; Done: landed, or lost its target, and dropped
+  // after the pass.
+  enum class Phase : uint8_t { Moving, Waiting, Held, Done };
   // What a pass reads of a tween, kept small so that hundreds of them stream through the
-  // cache; the id and the completion callback, which a pass seldom touches, sit alongside in
-  // a List's `extras`.
+  // cache; the id, the scene and the completion callback, which a pass seldom touches, sit
+  // alongside in a List's `extras`. Times are doubles, as the clock is: a step then needs no
+  // conversions, and every value set as a float is held exactly.
   struct Record {
     union {
       Transform* transform;
       RectTransform* rect;
     };
-    Scene* scene = nullptr;
     double start = 0.0;
-    float delay = 0.0f;
-    float duration = 0.0f;
+    double delay = 0.0;
+    double duration = 0.0;
     float angle = 0.0f, inverseSinAngle = 0.0f;  // between the two rotations, taken at the start
     // Slides and scales use x, y, z; rotations hold their quaternions as (x, y, z, w).
     Vec4 from{0.0f}, to{0.0f};
     Property property = Property::LocalX;
     Ease ease = kDefaultEase;
-    bool begun = false;
-    bool done = false;
+    Phase phase = Phase::Waiting;
 
     Record() : transform(nullptr) {}
   };
   struct Extra {
     uint64_t id = 0;
+    Scene* scene = nullptr;  // of the target
     std::function<void()> onComplete;
   };
   // Records and extras, entry for entry, in the order asked for (ids ascending).
   struct List {
     std::vector<Record> records;
     std::vector<Extra> extras;
-    void push(Record r, uint64_t id) {
+    void push(Record r, uint64_t id, Scene* scene) {
       records.push_back(r);
-      extras.push_back({id, {}});
+      extras.push_back({id, scene, {}});
     }
     template <class Drop>
     void eraseIf(Drop drop);
@@ -103,15 +108,34 @@ class TweenSystem final : public EngineSystem {
     Extra* extra;
   };
 
+  // A child's world rotation written in this pass, to be written again once its ancestors'
+  // turns of the pass are in.
+  struct ChildTurn {
+    Transform* transform;
+    Quat world;
+    int depth;  // parents above it, counted when the turns are written again
+  };
+
   Tween add(Scene& scene, Record record);
   Found find(uint64_t id);
-  void step(size_t index, double now);
+  void settle(size_t index, double now);
+  void dropOtherScenes(const Scene& scene);
   static void captureStart(Record& r);
-  static void apply(Record& r, float progress);
+  void apply(Record& r, float progress);
   static Quat slerp(const Record& r, float progress);
+  void turn(Transform& t, Quat world);
+  void settleChildTurns();
 
   List running_;   // the tweens a pass advances
   List incoming_;  // asked for during a pass; join running_ after it
+  std::vector<ChildTurn> childTurns_;
+  bool childTurned_ = false;  // childTurns_ is not empty
+  bool parentTurnedAfterChild_ = false;
+  bool anyDone_ = false;
+  // The scene of the last pass, and whether a tween of another scene may have come since: a
+  // pass then looks for tweens that lost their target, and otherwise never asks.
+  const Scene* passScene_ = nullptr;
+  bool otherScenes_ = false;
   uint64_t nextId_ = 1;
   bool advancing_ = false;
   double chainStart_ = 0.0;       // end time of the tween whose callback is running

@@ -63,6 +63,18 @@ TEST_F(Tweens, DelayWaitsAndTakesTheStartingValueWhenItStarts) {
   target->localPosition.x = 4.0f;  // moved by something else during the delay
   run(0.25 + 0.5);
   EXPECT_NEAR(target->localPosition.x, 7.0f, 1e-4);
+
+  // A delay lengthened on the way past the time already run stops the tween where it stands
+  // until its clock is past the new delay; it then runs on from its starting value.
+  run(0.5);
+  Tween moving = tweens.tweenLocalX(target, 20.0f, 1.0f).setEase(Ease::Linear);
+  run(0.5);
+  EXPECT_NEAR(target->localPosition.x, 15.0f, 1e-4);
+  moving.setDelay(1.0f);
+  run(0.25);
+  EXPECT_NEAR(target->localPosition.x, 15.0f, 1e-4);
+  run(0.5);
+  EXPECT_NEAR(target->localPosition.x, 12.5f, 1e-4);
 }
 
 TEST_F(Tweens, ZeroDurationLandsInTheSameFramesPassAndCompletes) {
@@ -88,6 +100,46 @@ TEST_F(Tweens, RotationTakesTheShortWayRound) {
   EXPECT_NEAR(forward.z, 1.0f, 1e-4);  // through 0 degrees, not 180
   run(0.5);
   EXPECT_NEAR(target->eulerAngles().y, 10.0f, 1e-3);
+}
+
+// A child's tween turns its world rotation: the parent's own turn is taken out of the local
+// rotation written each frame, whether the parent stands still or is tweened too, and whichever
+// of the two tweens was asked for first.
+TEST_F(Tweens, RotationOfAChildIsItsWorldRotation) {
+  auto degreesBetween = [](Quat a, Quat b) {
+    return glm::degrees(2.0f * std::acos(std::min(std::abs(glm::dot(a, b)), 1.0f)));
+  };
+  const Quat goal = quatFromEuler(Vec3(0, 90, 10)), parentGoal = quatFromEuler(Vec3(30, -60, 0));
+  for (bool parentTurns : {false, true})
+    for (bool childFirst : {false, true}) {
+      SCOPED_TRACE(std::string(parentTurns ? "parent turning" : "parent still") + (childFirst ? ", child first" : ""));
+      Transform* parent = nullptr;
+      Transform* child = nullptr;
+      load([&](Scene& s) {
+        GameObject& p = s.createObject("Parent");
+        p.transform().setEulerAngles(Vec3(0, 40, 0));
+        child = &s.createObject("Child", &p).transform();
+        parent = &p.transform();
+      });
+      auto turnParent = [&] {
+        if (parentTurns) tweens.tweenRotation(parent, Vec3(30, -60, 0), 1.0f).setEase(Ease::Linear);
+      };
+      if (!childFirst) turnParent();
+      tweens.tweenRotation(child, Vec3(0, 90, 10), 1.0f).setEase(Ease::Linear);
+      if (childFirst) turnParent();
+      const float wholeTurn = degreesBetween(child->rotation(), goal);
+      run(0.5);
+      // Asked for after the parent's, the child's tween starts from where the parent's first
+      // step has carried it, a little way from `wholeTurn`.
+      if (!parentTurns || childFirst) {
+        EXPECT_NEAR(degreesBetween(child->rotation(), goal), wholeTurn / 2.0f, 0.05f);
+      }
+      run(0.5);
+      EXPECT_LT(degreesBetween(child->rotation(), goal), 0.05f);
+      if (parentTurns) {
+        EXPECT_LT(degreesBetween(parent->rotation(), parentGoal), 0.05f);
+      }
+    }
 }
 
 // A chain of legs, each asked for by the completion of the one before, keeps its rhythm: the
@@ -116,6 +168,17 @@ TEST_F(Tweens, EmptyHandlesAndFinishedTweensIgnoreCalls) {
   frames(1);
   done.onComplete([] { FAIL(); });
   frames(1);
+}
+
+TEST_F(Tweens, ATargetOfAnotherSceneIsDroppedAtThePass) {
+  Scene other(engine, 7, "Other");
+  Transform& stray = other.createObject("Stray").transform();
+  tweens.tweenLocalX(&stray, 1.0f, 0.0f).onComplete([] { FAIL(); });
+  tweens.tweenLocalX(target, 1.0f, 0.0f);
+  frames(1);
+  EXPECT_EQ(stray.localPosition.x, 0.0f);
+  EXPECT_EQ(target->localPosition.x, 1.0f);
+  EXPECT_EQ(tweens.runningCount(), 0u);
 }
 
 TEST_F(Tweens, ASceneChangeDropsItsTweensWithoutCallbacks) {
