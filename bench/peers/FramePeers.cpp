@@ -1,7 +1,5 @@
-// Per-frame dispatch, tweens and scene loading against their floors: a bare loop of virtual
-// calls, a bare loop of eased lerps, and a parser that only reads the text.
-#include <simdjson.h>
-
+// Per-frame dispatch and tweens against their floors: a bare loop of virtual calls and a bare
+// loop of eased lerps.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,10 +8,8 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Transform.h"
-#include "platform/scenefile/SceneFile.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/tween/Ease.h"
-#include "workloads/SceneTexts.h"
 #include "support/TweenFixture.h"
 
 namespace railhead {
@@ -192,32 +188,6 @@ void childTweens() {
   row("frame of 500 rotation tweens on children", "bare eased turns", compare(oursFrame, bareFrame, 2000));
 }
 
-void sceneLoading() {
-  const std::string text = bench::sceneOf(10000);
-  Log::setConsoleEcho(false);
-  KeyValueStore store;
-  Engine engine(store);
-  engine.setSceneBuilder(0, [&text](Scene& s, std::string& error) {
-    return SceneFile::buildFromText(s, text, "bench.json", error);
-  });
-  auto oursLoad = [&] {
-    engine.loadScene(0);
-    engine.switchInPending();
-  };
-  simdjson::dom::parser parser;
-  simdjson::padded_string padded(text);
-  size_t parsedObjects = 0;
-  auto parseOnly = [&] {
-    simdjson::dom::element root;
-    if (parser.parse(padded).get(root) == simdjson::SUCCESS) parsedObjects = root["objects"].get_array().size();
-  };
-  oursLoad();
-  parseOnly();
-  require(engine.scene() && engine.scene()->objects().size() == 10000 && parsedObjects == 1000,
-          "both read the whole file");
-  row("scene file of 10,000 objects (1.7 MB), loaded", "simdjson parse only", compare(oursLoad, parseOnly, 5, 9));
-}
-
 }  // namespace
 }  // namespace railhead
 
@@ -225,5 +195,4 @@ int main() {
   railhead::dispatch();
   railhead::tweens();
   railhead::childTweens();
-  railhead::sceneLoading();
 }

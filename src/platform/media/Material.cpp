@@ -27,22 +27,35 @@ bool readBody(const SceneValue& j, Material& m, LoadContext& ctx) {
 }  // namespace
 
 bool FieldCodec<Material>::read(const SceneValue& j, Material& out, LoadContext& ctx) {
-  if (j.isObject()) {
-    Material m;
-    if (!readBody(j, m, ctx)) return ctx.fail("material " + ctx.error);
+  // A material is read once per load from where the file writes it (an entry of "materials",
+  // or a template's own), however many surfaces share it.
+  auto remembered = [&](const SceneValue& from) {
+    const Material* known = ctx.memo ? ctx.memo->find<Material>(from) : nullptr;
+    if (known) out = *known;
+    return known != nullptr;
+  };
+  auto remember = [&](const SceneValue& from, Material m) {
+    if (ctx.memo) ctx.memo->keep(from, m);
     out = std::move(m);
     return true;
+  };
+  if (j.isObject()) {
+    if (remembered(j)) return true;
+    Material m;
+    if (!readBody(j, m, ctx)) return ctx.fail("material " + ctx.error);
+    return remember(j, std::move(m));
   }
   if (!j.isString()) return ctx.fail("expected a material name or object, got " + describeValue(j));
-  const std::string name(j.string());
+  std::string_view name = j.string();
   const SceneValue* entry = ctx.sharedEntry("materials", name);
-  if (!entry) return ctx.fail("no material named '" + name + "' in the file's \"materials\"");
-  if (!entry->isObject()) return ctx.fail("material '" + name + "' must be an object, got " + describeValue(*entry));
+  if (!entry) return ctx.fail("no material named '" + std::string(name) + "' in the file's \"materials\"");
+  if (!entry->isObject())
+    return ctx.fail("material '" + std::string(name) + "' must be an object, got " + describeValue(*entry));
+  if (remembered(*entry)) return true;
   Material m;
-  m.name = name;
-  if (!readBody(*entry, m, ctx)) return ctx.fail("material '" + name + "' " + ctx.error);
-  out = std::move(m);
-  return true;
+  m.name = std::string(name);
+  if (!readBody(*entry, m, ctx)) return ctx.fail("material '" + m.name + "' " + ctx.error);
+  return remember(*entry, std::move(m));
 }
 
 Json FieldCodec<Material>::write(const Material& m) {

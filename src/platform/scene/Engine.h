@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/scene/EngineSystem.h"
+#include "platform/base/BlockPool.h"
 #include "platform/base/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoad.h"
@@ -48,6 +49,8 @@ class Engine {
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   KeyValueStore& store() { return store_; }
+  // Memory for scenes and the files they are read from, kept from one level to the next.
+  BlockPool& blockPool() { return blockPool_; }
   Random& random() { return random_; }
   // The scene that is live; null before the first switch-in.
   Scene* scene() { return scene_.get(); }
@@ -88,6 +91,8 @@ class Engine {
   void buildInto(SceneLoad& load);
   void pollBackgroundLoad();
 
+  // First: every scene the engine holds gives its blocks back here when it goes.
+  BlockPool blockPool_{size_t{32} << 20};
   KeyValueStore& store_;
   EngineOptions options_;
   Time time_;

@@ -4,7 +4,8 @@
 
 namespace railhead {
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(Scene& scene, std::string name)
+    : scene_(scene), name_(std::move(name)), transform_(*this), components_(ComponentList::allocator_type(scene.arena_)) {}
 
 GameObject::~GameObject() = default;
 
@@ -55,7 +56,9 @@ GameObject* GameObject::findChild(std::string_view relativePath) const {
   return const_cast<GameObject*>(at);
 }
 
-Component& GameObject::addComponent(std::unique_ptr<Component> component, uint32_t hooks) {
+Arena& GameObject::arena() const { return scene_.arena_; }
+
+Component& GameObject::addComponent(ArenaPtr<Component> component, uint32_t hooks) {
   Component& c = *component;
   c.object_ = this;
   c.hooks_ = hooks;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Arena.h"
 #include "platform/scene/Transform.h"
 
 namespace railhead {
@@ -48,10 +49,13 @@ class GameObject {
   // A descendant by a relative path of child names ("Panel/Button").
   GameObject* findChild(std::string_view relativePath) const;
 
+  // A component placed with the scene's objects, in the scene's memory.
   template <class T, class... Args>
   T& add(Args&&... args);
-  Component& addComponent(std::unique_ptr<Component> component, uint32_t hooks);
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  using ComponentList = std::vector<ArenaPtr<Component>, ArenaAllocator<ArenaPtr<Component>>>;
+  const ComponentList& components() const { return components_; }
+  // Room for this many more components, for a loader that knows how many are coming.
+  void reserveComponents(size_t count) { components_.reserve(components_.size() + count); }
 
   template <class T>
   T* get() const {
@@ -99,6 +103,8 @@ class GameObject {
     for (auto* child : children_) child->collectInChildren<T>(out, includeInactive);
   }
   void collectSubtree(std::vector<GameObject*>& out, bool onlyActiveSelf);
+  Arena& arena() const;
+  Component& addComponent(ArenaPtr<Component> component, uint32_t hooks);
 
   Scene& scene_;
   std::string name_;
@@ -109,7 +115,7 @@ class GameObject {
   Transform transform_;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
-  std::vector<std::unique_ptr<Component>> components_;
+  ComponentList components_;
 };
 
 }  // namespace railhead
@@ -118,8 +124,7 @@ class GameObject {
 
 template <class T, class... Args>
 T& railhead::GameObject::add(Args&&... args) {
-  auto component = std::make_unique<T>(std::forward<Args>(args)...);
-  T& ref = *component;
-  addComponent(std::move(component), hookMaskOf<T>());
-  return ref;
+  T* component = arena().template make<T>(std::forward<Args>(args)...);
+  addComponent(ArenaPtr<Component>(component), hookMaskOf<T>());
+  return *component;
 }

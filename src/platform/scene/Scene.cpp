@@ -6,7 +6,7 @@
 namespace railhead {
 
 Scene::Scene(Engine& engine, int buildIndex, std::string name)
-    : engine_(engine), buildIndex_(buildIndex), name_(std::move(name)), routines_(engine.time()) {}
+    : engine_(engine), buildIndex_(buildIndex), name_(std::move(name)), arena_(engine.blockPool()), routines_(engine.time()) {}
 
 Scene::~Scene() {
   teardown();
@@ -17,7 +17,7 @@ Scene::~Scene() {
 }
 
 GameObject& Scene::createObject(std::string name, GameObject* parent) {
-  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  objects_.emplace_back(arena_.make<GameObject>(*this, std::move(name)));
   GameObject& o = *objects_.back();
   o.parent_ = parent;
   if (parent)

@@ -30,7 +30,7 @@ class Scene {
   GameObject& createObject(std::string name, GameObject* parent = nullptr);
   const std::vector<GameObject*>& roots() const { return roots_; }
   // Every object in creation order (depth first, file order for a loaded scene).
-  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  const std::vector<ArenaPtr<GameObject>>& objects() const { return objects_; }
   // "Canvas/Pause": names from a root object.
   GameObject* find(std::string_view path) const;
   GameObject* findById(std::string_view id) const;
@@ -84,7 +84,9 @@ class Scene {
   std::string name_;
   bool live_ = false;
   bool tornDown_ = false;
-  std::vector<std::unique_ptr<GameObject>> objects_;
+  // The objects and their components live here, and go with the scene in one piece.
+  Arena arena_;
+  std::vector<ArenaPtr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   // "#id" references are looked up here: a scene of many objects is mostly loaded by id.
   std::unordered_map<std::string_view, GameObject*> byId_;

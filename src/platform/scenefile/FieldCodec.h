@@ -12,6 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Scene.h"
+#include "platform/scenefile/LoadMemo.h"
 #include "platform/scenefile/SceneDocument.h"
 
 namespace railhead {
@@ -22,6 +23,7 @@ struct LoadContext {
   const SceneValue* document = nullptr;  // the whole scene file, for shared sections (materials)
   GameObject* self = nullptr;            // the object whose component is being filled
   std::string error;                     // what is wrong with the value, set by the codec that refuses it
+  LoadMemo* memo = nullptr;              // for the length of a scene file's load
 
   bool fail(std::string message) {
     error = std::move(message);

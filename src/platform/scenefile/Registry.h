@@ -37,7 +37,8 @@ struct OpInfo {
 struct ClassInfo {
   std::string name;
   uint32_t hooks = 0;
-  std::unique_ptr<Component> (*create)() = nullptr;
+  // A new one on the object, fields at their defaults.
+  Component& (*addTo)(GameObject&) = nullptr;
   Component* (*findOn)(const GameObject&) = nullptr;
   std::vector<FieldInfo> fields;
   std::vector<OpInfo> ops;
@@ -171,7 +172,7 @@ bool Registry::add(std::string name, void (*describe)(ClassBuilder<T>&)) {
   info = ClassInfo{};
   info.name = name;
   info.hooks = hookMaskOf<T>();
-  info.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+  info.addTo = [](GameObject& o) -> Component& { return o.add<T>(); };
   info.findOn = [](const GameObject& o) -> Component* { return o.get<T>(); };
   ClassBuilder<T> builder(info);
   describe(builder);

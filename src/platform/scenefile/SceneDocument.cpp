@@ -9,9 +9,6 @@ namespace railhead {
 
 namespace {
 
-constexpr size_t kFirstBlock = size_t{1} << 16;
-constexpr size_t kLargestBlock = size_t{1} << 22;
-
 // Bytes a text runs over without a second look: not the closing quote, not an escape, not a
 // control character, not the start of a multi-byte character.
 struct PlainBytes {
@@ -164,29 +161,17 @@ JsonValue::JsonValue(const Json& value) : text_(value.dump(-1, ' ', false, Json:
   document_.parse(text_);
 }
 
-SceneDocument::SceneDocument() = default;
+SceneDocument::SceneDocument() : arena_(ownBlocks_) {}
+
+SceneDocument::SceneDocument(BlockPool& blocks) : arena_(blocks) {}
 SceneDocument::~SceneDocument() = default;
 
-void* SceneDocument::allocate(size_t bytes) {
-  constexpr size_t align = alignof(SceneMember) > alignof(SceneValue) ? alignof(SceneMember) : alignof(SceneValue);
-  size_t at = (used_ + align - 1) & ~(align - 1);
-  if (blocks_.empty() || at + bytes > blocks_.back().size) {
-    size_t size = blocks_.empty() ? kFirstBlock : std::min(blocks_.back().size * 2, kLargestBlock);
-    size = std::max(size, bytes);
-    // Not zeroed: every record is written before it is read. new[] aligns for both kinds.
-    blocks_.push_back({std::unique_ptr<char[]>(new char[size]), size});
-    at = 0;
-  }
-  used_ = at + bytes;
-  return blocks_.back().data.get() + at;
-}
-
 SceneValue* SceneDocument::newValues(size_t count) {
-  return count ? static_cast<SceneValue*>(allocate(count * sizeof(SceneValue))) : nullptr;
+  return count ? static_cast<SceneValue*>(arena_.allocate(count * sizeof(SceneValue), alignof(SceneValue))) : nullptr;
 }
 
 SceneMember* SceneDocument::newMembers(size_t count) {
-  return count ? static_cast<SceneMember*>(allocate(count * sizeof(SceneMember))) : nullptr;
+  return count ? static_cast<SceneMember*>(arena_.allocate(count * sizeof(SceneMember), alignof(SceneMember))) : nullptr;
 }
 
 SceneValue SceneDocument::makeObject(std::vector<SceneMember>& members) {
@@ -395,7 +380,7 @@ class SceneDocument::Parser {
     out.type = SceneValue::Type::String;
     out.size = static_cast<uint32_t>(scratch_.size());
     if (decoded) {
-      char* text = static_cast<char*>(doc_.allocate(scratch_.size() ? scratch_.size() : 1));
+      char* text = static_cast<char*>(doc_.arena_.allocate(scratch_.size() ? scratch_.size() : 1, 1));
       std::memcpy(text, scratch_.data(), scratch_.size());
       out.text = text;
     } else {

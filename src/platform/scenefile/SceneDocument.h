@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Arena.h"
+
 namespace railhead {
 
 using Json = nlohmann::json;
@@ -72,7 +74,9 @@ class SceneDocument {
  public:
   static constexpr int kMaxDepth = 512;
 
+  // With blocks of its own, or from a pool that outlives it.
   SceneDocument();
+  explicit SceneDocument(BlockPool& blocks);
   ~SceneDocument();
   SceneDocument(const SceneDocument&) = delete;
   SceneDocument& operator=(const SceneDocument&) = delete;
@@ -94,14 +98,8 @@ class SceneDocument {
 
  private:
   class Parser;
-  void* allocate(size_t bytes);
-
-  struct Block {
-    std::unique_ptr<char[]> data;
-    size_t size;
-  };
-  std::vector<Block> blocks_;
-  size_t used_ = 0;  // in the last block
+  BlockPool ownBlocks_{0};
+  Arena arena_;
   SceneValue root_;
   size_t errorOffset_ = 0;
   bool tooDeep_ = false;

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <deque>
 #include <unordered_map>
-#include <map>
 #include <fstream>
 
+#include "platform/scene/Engine.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/scenefile/SceneDocument.h"
 
@@ -100,9 +100,22 @@ class RotationCache {
   std::unordered_map<Bits, Quat, Hash> known_;
 };
 
+// How one component entry of the file reads: its class and, member by member, what the member
+// sets. Instances of a template share the template's entries, so thousands of components are
+// read by a few plans, each worked out by the first component that reads it.
+struct ComponentPlan {
+  struct Member {
+    const FieldInfo* field = nullptr;  // null: "type", "enabled" or a comment
+    bool enabled = false;
+  };
+  const ClassInfo* info = nullptr;
+  std::vector<Member> members;
+  bool complete = false;  // every member read once and the required fields found
+};
+
 struct PendingComponent {
   Component* component;
-  const ClassInfo* info;
+  ComponentPlan* plan;
   const SceneValue* json;
   GameObject* object;
 };
@@ -305,6 +318,16 @@ class Loader {
       return refuse(error, where(guessedPath()) + ": objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
     const SceneValue* templateName = raw.find("template");
     if (!withinBudget(templateName, depth, guessedPath, error)) return false;
+    if (auto known = plainObjects_.find(&raw); known != plainObjects_.end()) {
+      const PlainObject& plain = known->second;
+      GameObject& obj = scene_.createObject(std::string(plain.name), parent);
+      obj.transform().localPosition = plain.position;
+      obj.transform().localRotation = plain.rotation;
+      obj.transform().localScale = plain.scale;
+      if (!plain.tag.empty()) obj.setTag(plain.tag);
+      obj.setActive(plain.active);
+      return addParts(obj, plain.parts, depth, error);
+    }
     const SceneValue* source = nullptr;
     const SceneValue* own = nullptr;
     if (!sourceOf(raw, templateName, source, own, guessedPath, error)) return false;
@@ -323,6 +346,34 @@ class Loader {
     if (own)
       for (uint32_t i = 0; i < own->size; ++i)
         if (!readKey(obj, own->members[i].key, own->members[i].value, parts, error)) return false;
+    // A plain object is met again with every instance of the template it belongs to: what its
+    // keys set is kept, to be set again without reading them. Not one with an id, which only one
+    // object may have.
+    if (source == &raw && obj.id().empty()) {
+      const Transform& t = obj.transform();
+      plainObjects_.emplace(&raw, PlainObject{name->string(), t.localPosition, t.localRotation, t.localScale,
+                                              obj.tag(), obj.activeSelf(), parts});
+    }
+    return addParts(obj, parts, depth, error);
+  }
+
+  struct ObjectParts {
+    const SceneValue* components = nullptr;
+    const SceneValue* children = nullptr;
+  };
+
+  // What a plain object's keys set on a new object.
+  struct PlainObject {
+    std::string_view name;
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+    std::string tag;
+    bool active;
+    ObjectParts parts;
+  };
+
+  bool addParts(GameObject& obj, const ObjectParts& parts, int depth, std::string& error) {
     if (parts.components && !addComponents(obj, *parts.components, error)) return false;
     if (parts.children) {
       if (!parts.children->isArray()) return refuse(error, where(obj) + ": 'children' must be a list");
@@ -341,7 +392,11 @@ class Loader {
       return refuse(error, where(path()) + ": the file builds more than " + std::to_string(kMaxObjects) + " objects");
     if (!name || !name->isString()) return true;
     uint64_t size = 0;
-    if (!templateSize(name->string(), depth, size, path(), error)) return false;
+    // Counted once per template; the path is spelled out only for the first count's messages.
+    if (auto known = sizes_.find(name->string()); known != sizes_.end())
+      size = known->second;
+    else if (!templateSize(name->string(), depth, size, path(), error))
+      return false;
     if (created_ - 1 + size > kMaxObjects)
       return refuse(error, where(path()) + ": template '" + std::string(name->string()) + "' builds " +
                                (size > kMaxObjects ? "more than " + std::to_string(kMaxObjects) : std::to_string(size)) +
@@ -367,11 +422,6 @@ class Loader {
     }
     return true;
   }
-
-  struct ObjectParts {
-    const SceneValue* components = nullptr;
-    const SceneValue* children = nullptr;
-  };
 
   // The keys an object may have. Every object of a large scene passes each of its keys through
   // here, so they are told apart by length and first letter before any text is compared.
@@ -438,40 +488,62 @@ class Loader {
 
   bool addComponents(GameObject& obj, const SceneValue& components, std::string& error) {
     if (!components.isArray()) return refuse(error, where(obj) + ": 'components' must be a list");
+    obj.reserveComponents(components.size);
     for (const SceneValue& c : components) {
-      const SceneValue* type = c.find("type");
-      if (!type || !type->isString()) return refuse(error, where(obj) + ": every component needs a \"type\"");
-      const ClassInfo* info = Registry::instance().find(type->string());
-      if (!info)
-        return refuse(error, where(obj) + ", component '" + std::string(type->string()) + "': unknown component");
-      Component& comp = obj.addComponent(info->create(), info->hooks);
-      pending_.push_back({&comp, info, &c, &obj});
+      ComponentPlan& plan = plans_[&c];
+      if (!plan.info) {
+        const SceneValue* type = c.find("type");
+        if (!type || !type->isString()) return refuse(error, where(obj) + ": every component needs a \"type\"");
+        plan.info = Registry::instance().find(type->string());
+        if (!plan.info)
+          return refuse(error, where(obj) + ", component '" + std::string(type->string()) + "': unknown component");
+      }
+      Component& comp = plan.info->addTo(obj);
+      pending_.push_back({&comp, &plan, &c, &obj});
     }
     return true;
   }
 
   bool fillComponent(const PendingComponent& p, std::string& error) {
-    auto prefix = [&] { return where(*p.object) + ", component '" + p.info->name + "'"; };
-    LoadContext ctx{scene_, &doc_.root(), p.object, {}};
+    ComponentPlan& plan = *p.plan;
+    const ClassInfo& info = *plan.info;
+    auto prefix = [&] { return where(*p.object) + ", component '" + info.name + "'"; };
+    LoadContext ctx{scene_, &doc_.root(), p.object, {}, &memo_};
     for (uint32_t i = 0; i < p.json->size; ++i) {
-      std::string_view key = p.json->members[i].key;
       const SceneValue& value = p.json->members[i].value;
-      if (key == "type" || isComment(key)) continue;
-      if (key == "enabled") {
+      if (!plan.complete && !learnMember(plan, p.json->members[i].key, prefix, error)) return false;
+      const ComponentPlan::Member& member = plan.members[i];
+      if (member.enabled) {
         if (!value.isBoolean()) return refuse(error, prefix() + ", field 'enabled': expected true or false");
         p.component->setEnabled(value.boolean);
         continue;
       }
-      const FieldInfo* field = p.info->field(key);
-      if (!field) return refuse(error, prefix() + ", field '" + std::string(key) + "': unknown field");
+      const FieldInfo* field = member.field;
+      if (!field) continue;
       if (field->required && value.isNull())
-        return refuse(error, prefix() + ", field '" + std::string(key) + "': a reference is required");
+        return refuse(error, prefix() + ", field '" + field->name + "': a reference is required");
       if (!field->read(*p.component, value, ctx))
-        return refuse(error, prefix() + ", field '" + std::string(key) + "': " + ctx.error);
+        return refuse(error, prefix() + ", field '" + field->name + "': " + ctx.error);
     }
-    for (auto& field : p.info->fields)
+    if (plan.complete) return true;
+    for (auto& field : info.fields)
       if (field.required && !p.json->find(field.name))
         return refuse(error, prefix() + ", field '" + field.name + "': a reference is required");
+    plan.complete = true;
+    return true;
+  }
+
+  // What one member of a component entry sets, found the first time the entry is read.
+  template <class Prefix>
+  bool learnMember(ComponentPlan& plan, std::string_view key, const Prefix& prefix, std::string& error) {
+    ComponentPlan::Member member;
+    if (key == "enabled") {
+      member.enabled = true;
+    } else if (key != "type" && !isComment(key)) {
+      member.field = plan.info->field(key);
+      if (!member.field) return refuse(error, prefix() + ", field '" + std::string(key) + "': unknown field");
+    }
+    plan.members.push_back(member);
     return true;
   }
 
@@ -481,10 +553,13 @@ class Loader {
   const SceneValue* templates_ = nullptr;
   std::deque<SceneValue> expanded_;
   std::vector<PendingComponent> pending_;
+  std::unordered_map<const SceneValue*, ComponentPlan> plans_;  // by the component's entry in the file
+  std::unordered_map<const SceneValue*, PlainObject> plainObjects_;  // by the object's entry in the file
+  LoadMemo memo_;
   std::vector<std::string_view> expanding_;  // the template-of-template chain being expanded
   std::vector<std::string_view> sizing_;     // templates being counted, each inside the one before
   bool cycle_ = false;                       // the last refused expansion came round to itself
-  std::map<std::string_view, uint64_t, std::less<>> sizes_;
+  std::unordered_map<std::string_view, uint64_t> sizes_;  // objects one instance of a template builds
   uint64_t created_ = 0;
   RotationCache rotations_;
 };
@@ -492,7 +567,7 @@ class Loader {
 }  // namespace
 
 bool SceneFile::buildFromText(Scene& scene, std::string_view text, const std::string& fileName, std::string& error) {
-  SceneDocument doc;
+  SceneDocument doc(scene.engine().blockPool());
   if (!doc.parse(text)) {
     size_t position = doc.errorOffset();
     std::string message = "values nest deeper than " + std::to_string(SceneDocument::kMaxDepth) + " levels";

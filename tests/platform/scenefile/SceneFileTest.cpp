@@ -111,7 +111,8 @@ TEST_F(SceneFiles, InstancesThatOnlyPlaceATemplateEachGetItsWholeContent) {
   ASSERT_TRUE(build(R"({
     "templates": { "LampPost": { "name": "Post", "tag": "Light", "position": [9, 9, 9],
        "components": [ { "type": "Lamp", "level": 2, "owner": ".", "bulbs": ["./Bulb"] } ],
-       "children": [ { "name": "Bulb", "active": false } ] } },
+       "children": [ { "name": "Bulb", "active": false, "tag": "Glow", "position": [0, 2, 0], "rotation": [0, 90, 0],
+                       "scale": 0.5, "components": [ { "type": "Lamp", "owner": "..", "caption": "bulb" } ] } ] } },
     "objects": [
       { "template": "LampPost", "name": "A", "position": [1, 0, 0] },
       { "template": "LampPost", "name": "B", "active": false, "tag": "Spare" },
@@ -130,7 +131,16 @@ TEST_F(SceneFiles, InstancesThatOnlyPlaceATemplateEachGetItsWholeContent) {
     EXPECT_EQ(lamp->owner, o);
     ASSERT_EQ(lamp->bulbs.size(), 1u);
     EXPECT_EQ(lamp->bulbs[0], o->findChild("./Bulb"));
-    EXPECT_FALSE(lamp->bulbs[0]->activeSelf());
+    // The template's child is read once and set again on every instance: all of it each time.
+    const GameObject& bulb = *lamp->bulbs[0];
+    EXPECT_FALSE(bulb.activeSelf());
+    EXPECT_EQ(bulb.tag(), "Glow");
+    EXPECT_EQ(bulb.transform().localPosition, Vec3(0, 2, 0));
+    EXPECT_EQ(bulb.transform().localRotation, quatFromEuler(Vec3(0, 90, 0)));
+    EXPECT_EQ(bulb.transform().localScale, Vec3(0.5f));
+    ASSERT_NE(bulb.get<Lamp>(), nullptr);
+    EXPECT_EQ(bulb.get<Lamp>()->owner, o);
+    EXPECT_EQ(bulb.get<Lamp>()->caption, "bulb");
   }
   EXPECT_EQ(a->transform().localPosition, Vec3(1, 0, 0));
   EXPECT_EQ(post->transform().localPosition, Vec3(9, 9, 9));
