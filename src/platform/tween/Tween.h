@@ -18,6 +18,8 @@ class Tween {
 
   Tween& setEase(Ease ease);
   // Seconds to wait before the tween starts moving; its starting value is taken when it starts.
+  // Lengthened on a moving tween past the time it has run, the tween stands where it is until
+  // its clock is past the new delay, then runs on from its starting value.
   Tween& setDelay(float seconds);
   // Runs once when the tween reaches its end value (never for a tween dropped at a scene change).
   Tween& onComplete(std::function<void()> callback);

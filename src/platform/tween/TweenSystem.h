@@ -29,7 +29,9 @@ class Transform;
 // by a completion callback starts exactly where the finished one ended and is first applied in
 // the next pass, so endless chains keep their rhythm and never run away within one frame.
 //
-// Several tweens on one property all run; the one asked for last writes last. Tweens belong to
+// Several tweens on one property all run; the one asked for last writes last. A child's world
+// rotation is written after its ancestors' turns of the same pass, whichever was asked for
+// first, so a child and its parent turned together end where their tweens say. Tweens belong to
 // the scene of their target: they are dropped, without completion callbacks, when that scene
 // ends, and tweens asked for while it is being torn down are ignored.
 class TweenSystem final : public EngineSystem {
