@@ -252,7 +252,7 @@ RAILHEAD_PASS_INLINE void TweenSystem::turn(Transform& t, Quat world) {
     return;
   }
   t.setRotation(world);
-  childTurns_.push_back({&t, world, 0});
+  childTurns_.push_back({&t, world, t.localRotation, 0});
   childTurned_ = true;
 }
 
@@ -267,7 +267,8 @@ void TweenSystem::settleChildTurns() {
     auto shallower = [](const ChildTurn& a, const ChildTurn& b) { return a.depth < b.depth; };
     if (!std::is_sorted(childTurns_.begin(), childTurns_.end(), shallower))
       std::stable_sort(childTurns_.begin(), childTurns_.end(), shallower);
-    for (const ChildTurn& c : childTurns_) c.transform->setRotation(c.world);
+    for (const ChildTurn& c : childTurns_)
+      if (c.transform->localRotation == c.local) c.transform->setRotation(c.world);
   }
   childTurns_.clear();
   childTurned_ = parentTurnedAfterChild_ = false;

@@ -111,11 +111,12 @@ class TweenSystem final : public EngineSystem {
   };
 
   // A child's world rotation written in this pass, to be written again once its ancestors'
-  // turns of the pass are in.
+  // turns of the pass are in, unless something else has set its rotation since.
   struct ChildTurn {
     Transform* transform;
     Quat world;
-    int depth;  // parents above it, counted when the turns are written again
+    Quat local;  // as written
+    int depth;   // parents above it, counted when the turns are written again
   };
 
   Tween add(Scene& scene, Record record);

@@ -142,6 +142,19 @@ TEST_F(Tweens, RotationOfAChildIsItsWorldRotation) {
     }
 }
 
+// Writing a child's turn again after its parent's leaves alone a rotation set since by
+// something else, here a completion callback later in the same pass.
+TEST_F(Tweens, AChildTurnWrittenAgainKeepsARotationSetSince) {
+  Transform* child = nullptr;
+  load([&](Scene& s) { child = &s.createObject("Child", &s.createObject("Parent")).transform(); });
+  Transform* parent = child->parent();
+  tweens.tweenRotation(child, Vec3(0, 90, 0), 1.0f);
+  tweens.tweenRotation(parent, Vec3(0, 45, 0), 1.0f);
+  tweens.tweenLocalX(parent, 1.0f, 0.0f).onComplete([&] { child->setEulerAngles(Vec3(10, 0, 0)); });
+  frames(1);
+  EXPECT_NEAR(glm::dot(child->rotation(), quatFromEuler(Vec3(10, 0, 0))), 1.0f, 1e-6);
+}
+
 // A chain of legs, each asked for by the completion of the one before, keeps its rhythm: the
 // next leg starts where the last one ended, not at the frame that noticed the end.
 TEST_F(Tweens, ChainedTweensKeepTheirRhythm) {
