@@ -100,7 +100,7 @@ class RotationCache {
   std::unordered_map<Bits, Quat, Hash> known_;
 };
 
-// How one component entry of the file reads: its class and, member by member, what the member
+// How one component entry of a template reads: its class and, member by member, what the member
 // sets. Instances of a template share the template's entries, so thousands of components are
 // read by a few plans, each worked out by the first component that reads it.
 struct ComponentPlan {
@@ -115,7 +115,8 @@ struct ComponentPlan {
 
 struct PendingComponent {
   Component* component;
-  ComponentPlan* plan;
+  const ClassInfo* info;
+  ComponentPlan* plan;  // for an entry of a template, null for one read once
   const SceneValue* json;
   GameObject* object;
 };
@@ -318,7 +319,7 @@ class Loader {
       return refuse(error, where(guessedPath()) + ": objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
     const SceneValue* templateName = raw.find("template");
     if (!withinBudget(templateName, depth, guessedPath, error)) return false;
-    if (auto known = plainObjects_.find(&raw); known != plainObjects_.end()) {
+    if (auto known = inTemplate_ ? plainObjects_.find(&raw) : plainObjects_.end(); known != plainObjects_.end()) {
       const PlainObject& plain = known->second;
       GameObject& obj = scene_.createObject(std::string(plain.name), parent);
       obj.transform().localPosition = plain.position;
@@ -346,15 +347,17 @@ class Loader {
     if (own)
       for (uint32_t i = 0; i < own->size; ++i)
         if (!readKey(obj, own->members[i].key, own->members[i].value, parts, error)) return false;
-    // A plain object is met again with every instance of the template it belongs to: what its
-    // keys set is kept, to be set again without reading them. Not one with an id, which only one
-    // object may have.
-    if (source == &raw && obj.id().empty()) {
+    // A plain object of a template is met again with every instance: what its keys set is kept,
+    // to be set again without reading them. Not one with an id, which only one object may have.
+    if (inTemplate_ && source == &raw && obj.id().empty()) {
       const Transform& t = obj.transform();
       plainObjects_.emplace(&raw, PlainObject{name->string(), t.localPosition, t.localRotation, t.localScale,
                                               obj.tag(), obj.activeSelf(), parts});
     }
-    return addParts(obj, parts, depth, error);
+    inTemplate_ += templateName != nullptr;
+    bool built = addParts(obj, parts, depth, error);
+    inTemplate_ -= templateName != nullptr;
+    return built;
   }
 
   struct ObjectParts {
@@ -490,29 +493,39 @@ class Loader {
     if (!components.isArray()) return refuse(error, where(obj) + ": 'components' must be a list");
     obj.reserveComponents(components.size);
     for (const SceneValue& c : components) {
-      ComponentPlan& plan = plans_[&c];
-      if (!plan.info) {
+      // Only a template's entries come round again: they keep a plan, the others are read as
+      // they stand.
+      ComponentPlan* plan = inTemplate_ ? &plans_[&c] : nullptr;
+      const ClassInfo* info = plan ? plan->info : nullptr;
+      if (!info) {
         const SceneValue* type = c.find("type");
         if (!type || !type->isString()) return refuse(error, where(obj) + ": every component needs a \"type\"");
-        plan.info = Registry::instance().find(type->string());
-        if (!plan.info)
+        info = Registry::instance().find(type->string());
+        if (!info)
           return refuse(error, where(obj) + ", component '" + std::string(type->string()) + "': unknown component");
+        if (plan) plan->info = info;
       }
-      Component& comp = plan.info->addTo(obj);
-      pending_.push_back({&comp, &plan, &c, &obj});
+      Component& comp = info->addTo(obj);
+      pending_.push_back({&comp, info, plan, &c, &obj});
     }
     return true;
   }
 
   bool fillComponent(const PendingComponent& p, std::string& error) {
-    ComponentPlan& plan = *p.plan;
-    const ClassInfo& info = *plan.info;
+    const ClassInfo& info = *p.info;
+    ComponentPlan* plan = p.plan;
+    bool planned = plan && plan->complete;
     auto prefix = [&] { return where(*p.object) + ", component '" + info.name + "'"; };
-    LoadContext ctx{scene_, &doc_.root(), p.object, {}, &memo_};
+    LoadContext ctx{scene_, &doc_.root(), p.object, {}, plan ? &memo_ : nullptr};
     for (uint32_t i = 0; i < p.json->size; ++i) {
       const SceneValue& value = p.json->members[i].value;
-      if (!plan.complete && !learnMember(plan, p.json->members[i].key, prefix, error)) return false;
-      const ComponentPlan::Member& member = plan.members[i];
+      ComponentPlan::Member member;
+      if (planned) {
+        member = plan->members[i];
+      } else {
+        if (!readMember(info, p.json->members[i].key, member, prefix, error)) return false;
+        if (plan) plan->members.push_back(member);
+      }
       if (member.enabled) {
         if (!value.isBoolean()) return refuse(error, prefix() + ", field 'enabled': expected true or false");
         p.component->setEnabled(value.boolean);
@@ -525,25 +538,24 @@ class Loader {
       if (!field->read(*p.component, value, ctx))
         return refuse(error, prefix() + ", field '" + field->name + "': " + ctx.error);
     }
-    if (plan.complete) return true;
+    if (planned) return true;
     for (auto& field : info.fields)
       if (field.required && !p.json->find(field.name))
         return refuse(error, prefix() + ", field '" + field.name + "': a reference is required");
-    plan.complete = true;
+    if (plan) plan->complete = true;
     return true;
   }
 
-  // What one member of a component entry sets, found the first time the entry is read.
+  // What one member of a component entry sets.
   template <class Prefix>
-  bool learnMember(ComponentPlan& plan, std::string_view key, const Prefix& prefix, std::string& error) {
-    ComponentPlan::Member member;
+  bool readMember(const ClassInfo& info, std::string_view key, ComponentPlan::Member& member, const Prefix& prefix,
+                  std::string& error) {
     if (key == "enabled") {
       member.enabled = true;
     } else if (key != "type" && !isComment(key)) {
-      member.field = plan.info->field(key);
+      member.field = info.field(key);
       if (!member.field) return refuse(error, prefix() + ", field '" + std::string(key) + "': unknown field");
     }
-    plan.members.push_back(member);
     return true;
   }
 
@@ -555,6 +567,7 @@ class Loader {
   std::vector<PendingComponent> pending_;
   std::unordered_map<const SceneValue*, ComponentPlan> plans_;  // by the component's entry in the file
   std::unordered_map<const SceneValue*, PlainObject> plainObjects_;  // by the object's entry in the file
+  int inTemplate_ = 0;  // instances being built around the object being read
   LoadMemo memo_;
   std::vector<std::string_view> expanding_;  // the template-of-template chain being expanded
   std::vector<std::string_view> sizing_;     // templates being counted, each inside the one before
