@@ -8,20 +8,17 @@ Arena::~Arena() {
   for (auto& block : blocks_) pool_.give(std::move(block));
 }
 
-void* Arena::allocate(size_t bytes, size_t align) {
+void* Arena::allocateAfresh(size_t bytes, size_t align) {
   assert(align <= alignof(std::max_align_t) && (align & (align - 1)) == 0);
   if (bytes > BlockPool::kBlockSize) {
     // new[] of bytes aligns for any type, as operator new does.
     large_.emplace_back(new std::byte[bytes]);
     return large_.back().get();
   }
-  size_t at = (used_ + align - 1) & ~(align - 1);
-  if (at + bytes > BlockPool::kBlockSize) {
-    blocks_.push_back(pool_.take());
-    at = 0;
-  }
-  used_ = at + bytes;
-  return blocks_.back().get() + at;
+  blocks_.push_back(pool_.take());
+  current_ = blocks_.back().get();
+  used_ = bytes;
+  return current_;
 }
 
 }  // namespace railhead

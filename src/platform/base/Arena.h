@@ -24,7 +24,12 @@ class Arena {
 
   // Not zeroed. `align` is at most what operator new gives any type. A record larger than the
   // pool's blocks gets a block of its own.
-  void* allocate(size_t bytes, size_t align);
+  void* allocate(size_t bytes, size_t align) {
+    size_t at = (used_ + align - 1) & ~(align - 1);
+    if (!current_ || at + bytes > BlockPool::kBlockSize) return allocateAfresh(bytes, align);
+    used_ = at + bytes;
+    return current_ + at;
+  }
 
   template <class T, class... Args>
   T* make(Args&&... args) {
@@ -33,10 +38,13 @@ class Arena {
   }
 
  private:
+  void* allocateAfresh(size_t bytes, size_t align);
+
   BlockPool& pool_;
   std::vector<std::unique_ptr<std::byte[]>> blocks_;  // the pool's; the last one is being filled
   std::vector<std::unique_ptr<std::byte[]>> large_;   // a record each
-  size_t used_ = BlockPool::kBlockSize;               // of the last block: full before the first
+  std::byte* current_ = nullptr;                      // the last block
+  size_t used_ = 0;                                   // of the last block
 };
 
 // Owns an object placed in an arena: destroys it and leaves the memory to the arena.

@@ -5,7 +5,11 @@
 namespace railhead {
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(scene), name_(std::move(name)), transform_(*this), components_(ComponentList::allocator_type(scene.arena_)) {}
+    : scene_(scene),
+      name_(std::move(name)),
+      transform_(*this),
+      children_(ChildList::allocator_type(scene.arena_)),
+      components_(ComponentList::allocator_type(scene.arena_)) {}
 
 GameObject::~GameObject() = default;
 

@@ -41,7 +41,8 @@ class GameObject {
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
   GameObject* parent() const { return parent_; }
-  const std::vector<GameObject*>& children() const { return children_; }
+  using ChildList = std::vector<GameObject*, ArenaAllocator<GameObject*>>;
+  const ChildList& children() const { return children_; }
   // Room for this many more children, for a loader that knows how many are coming.
   void reserveChildren(size_t count) { children_.reserve(children_.size() + count); }
   // "Canvas/Pause": names from the root, joined by '/'.
@@ -114,7 +115,7 @@ class GameObject {
   bool activeInHierarchy_ = false;  // set by the scene when it goes live
   Transform transform_;
   GameObject* parent_ = nullptr;
-  std::vector<GameObject*> children_;
+  ChildList children_;
   ComponentList components_;
 };
 
