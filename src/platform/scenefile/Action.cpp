@@ -29,6 +29,11 @@ bool FieldCodec<Action>::read(const SceneValue& j, Action& out, LoadContext& ctx
     out = {};
     return true;
   }
+  // The call's component may be one its object has not been given yet.
+  if (ctx.beforeAllObjects) {
+    ctx.needsAllObjects = true;
+    return false;
+  }
   const SceneValue* component = j.find("component");
   const SceneValue* method = j.find("method");
   if (!component || !method || !component->isString() || !method->isString())

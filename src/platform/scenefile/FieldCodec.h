@@ -24,6 +24,11 @@ struct LoadContext {
   GameObject* self = nullptr;            // the object whose component is being filled
   std::string error;                     // what is wrong with the value, set by the codec that refuses it
   LoadMemo* memo = nullptr;              // for the length of a scene file's load
+  // Set while a component is read as soon as it is made, before the rest of the file's objects
+  // exist: a reader that needs them (a reference, a bound call) sets needsAllObjects and fails,
+  // and the component is read again once every object exists.
+  bool beforeAllObjects = false;
+  bool needsAllObjects = false;
 
   bool fail(std::string message) {
     error = std::move(message);

@@ -24,6 +24,10 @@ std::string describeValue(const SceneValue& value) { return describeJson(toJson(
 bool LoadContext::resolveObject(const SceneValue& ref, GameObject*& out) {
   out = nullptr;
   if (ref.isNull()) return true;
+  if (beforeAllObjects) {
+    needsAllObjects = true;
+    return false;
+  }
   if (!ref.isString()) return fail("expected an object reference (a path or \"#id\"), got " + describeValue(ref));
   std::string_view text = ref.string();
   if (text.empty()) return fail("empty object reference");
@@ -111,6 +115,7 @@ struct ComponentPlan {
   const ClassInfo* info = nullptr;
   std::vector<Member> members;
   bool complete = false;  // every member read once and the required fields found
+  bool refers = false;    // reads other objects, so waits until every object exists
 };
 
 struct PendingComponent {
@@ -144,8 +149,17 @@ class Loader {
       for (const SceneValue& o : *objects)
         if (!createObject(o, nullptr, 0, error)) return false;
     }
-    for (auto& p : pending_)
-      if (!fillComponent(p, error)) return false;
+    // What waited for every object: components made long enough ago in a large scene to have
+    // left the cache, so each is asked for a few ahead of its turn.
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < pending_.size(); ++i) {
+      if (i + kAhead < pending_.size()) {
+        const char* ahead = reinterpret_cast<const char*>(pending_[i + kAhead].component);
+        __builtin_prefetch(ahead, 1);
+        __builtin_prefetch(ahead + 64, 1);
+      }
+      if (fillComponent(pending_[i], false, error) != Fill::Done) return false;
+    }
     return true;
   }
 
@@ -506,55 +520,75 @@ class Loader {
         if (plan) plan->info = info;
       }
       Component& comp = info->addTo(obj);
-      pending_.push_back({&comp, info, plan, &c, &obj});
+      // Read while it is fresh in the cache, unless it needs objects that may not exist yet (or
+      // is wrong: then it is refused where it always was, after every object is made).
+      PendingComponent pending{&comp, info, plan, &c, &obj};
+      if (plan && plan->refers) {
+        pending_.push_back(pending);
+      } else if (Fill fill = fillComponent(pending, true, error); fill != Fill::Done) {
+        if (plan) plan->refers = fill == Fill::NeedsObjects;
+        pending_.push_back(pending);
+      }
     }
     return true;
   }
 
-  bool fillComponent(const PendingComponent& p, std::string& error) {
+  enum class Fill { Done, NeedsObjects, Refused };
+
+  // Early: made with its object, before the rest of the file's objects exist. Then a refusal
+  // leaves no message, and the component is read again, whole, once every object exists.
+  Fill fillComponent(const PendingComponent& p, bool early, std::string& error) {
     const ClassInfo& info = *p.info;
     ComponentPlan* plan = p.plan;
     bool planned = plan && plan->complete;
+    if (plan && !planned) plan->members.clear();  // what an early try learned before it stopped
     auto prefix = [&] { return where(*p.object) + ", component '" + info.name + "'"; };
     LoadContext ctx{scene_, &doc_.root(), p.object, {}, plan ? &memo_ : nullptr};
+    ctx.beforeAllObjects = early;
+    auto refused = [&](auto message) {
+      if (early) return ctx.needsAllObjects ? Fill::NeedsObjects : Fill::Refused;
+      error = message();
+      return Fill::Refused;
+    };
     for (uint32_t i = 0; i < p.json->size; ++i) {
       const SceneValue& value = p.json->members[i].value;
+      std::string_view key = p.json->members[i].key;
       ComponentPlan::Member member;
       if (planned) {
         member = plan->members[i];
       } else {
-        if (!readMember(info, p.json->members[i].key, member, prefix, error)) return false;
+        if (!readMember(info, key, member))
+          return refused([&] { return prefix() + ", field '" + std::string(key) + "': unknown field"; });
         if (plan) plan->members.push_back(member);
       }
       if (member.enabled) {
-        if (!value.isBoolean()) return refuse(error, prefix() + ", field 'enabled': expected true or false");
+        if (!value.isBoolean())
+          return refused([&] { return prefix() + ", field 'enabled': expected true or false"; });
         p.component->setEnabled(value.boolean);
         continue;
       }
       const FieldInfo* field = member.field;
       if (!field) continue;
       if (field->required && value.isNull())
-        return refuse(error, prefix() + ", field '" + field->name + "': a reference is required");
+        return refused([&] { return prefix() + ", field '" + field->name + "': a reference is required"; });
       if (!field->read(*p.component, value, ctx))
-        return refuse(error, prefix() + ", field '" + field->name + "': " + ctx.error);
+        return refused([&] { return prefix() + ", field '" + field->name + "': " + ctx.error; });
     }
-    if (planned) return true;
+    if (planned) return Fill::Done;
     for (auto& field : info.fields)
       if (field.required && !p.json->find(field.name))
-        return refuse(error, prefix() + ", field '" + field.name + "': a reference is required");
+        return refused([&] { return prefix() + ", field '" + field.name + "': a reference is required"; });
     if (plan) plan->complete = true;
-    return true;
+    return Fill::Done;
   }
 
-  // What one member of a component entry sets.
-  template <class Prefix>
-  bool readMember(const ClassInfo& info, std::string_view key, ComponentPlan::Member& member, const Prefix& prefix,
-                  std::string& error) {
+  // What one member of a component entry sets; false for a name the class has no field for.
+  static bool readMember(const ClassInfo& info, std::string_view key, ComponentPlan::Member& member) {
     if (key == "enabled") {
       member.enabled = true;
     } else if (key != "type" && !isComment(key)) {
       member.field = info.field(key);
-      if (!member.field) return refuse(error, prefix() + ", field '" + std::string(key) + "': unknown field");
+      if (!member.field) return false;
     }
     return true;
   }

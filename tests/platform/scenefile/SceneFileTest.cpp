@@ -43,6 +43,13 @@ RAILHEAD_COMPONENT(Lamp) {
       .op("Toggle", &Lamp::Toggle);
 }
 
+// Refers to nothing, so a load reads it as soon as it is made.
+struct Dial final : Component {
+  int turns = 0;
+};
+
+RAILHEAD_COMPONENT(Dial) { c.field("turns", &Dial::turns); }
+
 class SceneFiles : public ::testing::Test, public testing::EngineFixture {
  protected:
   bool build(const std::string& text, std::string& error) {
@@ -110,7 +117,7 @@ TEST_F(SceneFiles, InstancesThatOnlyPlaceATemplateEachGetItsWholeContent) {
   std::string error;
   ASSERT_TRUE(build(R"({
     "templates": { "LampPost": { "name": "Post", "tag": "Light", "position": [9, 9, 9],
-       "components": [ { "type": "Lamp", "level": 2, "owner": ".", "bulbs": ["./Bulb"] } ],
+       "components": [ { "type": "Lamp", "level": 2, "owner": ".", "bulbs": ["./Bulb"] }, { "type": "Dial", "turns": 3 } ],
        "children": [ { "name": "Bulb", "active": false, "tag": "Glow", "position": [0, 2, 0], "rotation": [0, 90, 0],
                        "scale": 0.5, "components": [ { "type": "Lamp", "owner": "..", "caption": "bulb" } ] } ] } },
     "objects": [
@@ -129,6 +136,8 @@ TEST_F(SceneFiles, InstancesThatOnlyPlaceATemplateEachGetItsWholeContent) {
     ASSERT_NE(lamp, nullptr) << o->name();
     EXPECT_EQ(lamp->level, 2);
     EXPECT_EQ(lamp->owner, o);
+    ASSERT_NE(o->get<Dial>(), nullptr);
+    EXPECT_EQ(o->get<Dial>()->turns, 3);
     ASSERT_EQ(lamp->bulbs.size(), 1u);
     EXPECT_EQ(lamp->bulbs[0], o->findChild("./Bulb"));
     // The template's child is read once and set again on every instance: all of it each time.
@@ -170,6 +179,9 @@ TEST_F(SceneFiles, RefusesWrongFilesWithOneMessageNamingWhere) {
        "t.json: object 'A', component 'Lamp', field 'onClick': entry 0: Lamp has no operation 'Fly'"},
       {R"({"objects": [ {"name": "A", "position": [1, 2]} ]})", "t.json: object 'A': 'position' must be [x, y, z]"},
       {R"({"objects": [ {"name": 5} ]})", "t.json: object '?': every object needs a \"name\""},
+      // A component's faults are told once every object is made, even one read as it is made.
+      {R"({"objects": [ {"name": "A", "components": [ {"type": "Dial", "turns": "x"} ]}, {"name": 5} ]})",
+       "t.json: object '?': every object needs a \"name\""},
       {R"({"objects": [ {"name": "A", "id": "x"}, {"name": "B", "children": [ {"name": "C", "id": "x"} ]} ]})",
        "t.json: object 'B/C': id \"x\" is used twice"},
       {R"({"templates": {"T": {"name": "T", "components": [ {"type": 3} ]}},
