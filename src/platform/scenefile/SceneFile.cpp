@@ -322,8 +322,8 @@ class Loader {
   }
 
   // One object and everything under it, in stages: where its keys come from, its name, its own
-  // keys, its components (read at once, or once every object exists when they refer to others), its
-  // children.
+  // keys, its components (read at once, or once every object exists when they refer to
+  // others), its children.
   bool createObject(const SceneValue& raw, GameObject* parent, int depth, std::string& error) {
     // Paths are spelled out only for a message: a large scene has many objects and few faults.
     auto guessedPath = [&] {
