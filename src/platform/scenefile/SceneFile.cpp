@@ -5,6 +5,7 @@
 #include <cstring>
 #include <deque>
 #include <unordered_map>
+#include <unordered_set>
 #include <fstream>
 
 #include "platform/scene/Engine.h"
@@ -524,10 +525,14 @@ class Loader {
       // Read while it is fresh in the cache, unless it needs objects that may not exist yet (or
       // is wrong: then it is refused where it always was, after every object is made).
       PendingComponent pending{&comp, info, plan, &c, &obj};
-      if (plan && plan->refers) {
+      bool refers = plan ? plan->refers : referringClasses_.count(info) != 0;
+      if (refers) {
         pending_.push_back(pending);
       } else if (Fill fill = fillComponent(pending, true, error); fill != Fill::Done) {
-        if (plan) plan->refers = fill == Fill::NeedsObjects;
+        // A template's entry is known by its own plan; another is judged by its class, after one
+        // component of the class has needed objects.
+        if (fill == Fill::NeedsObjects && plan) plan->refers = true;
+        if (fill == Fill::NeedsObjects && !plan) referringClasses_.insert(info);
         pending_.push_back(pending);
       }
     }
@@ -603,6 +608,7 @@ class Loader {
   std::unordered_map<const SceneValue*, ComponentPlan> plans_;  // by the component's entry in the file
   std::unordered_map<const SceneValue*, PlainObject> plainObjects_;  // by the object's entry in the file
   int inTemplate_ = 0;  // instances being built around the object being read
+  std::unordered_set<const ClassInfo*> referringClasses_;  // whose components outside templates wait
   LoadMemo memo_;
   std::vector<std::string_view> expanding_;  // the template-of-template chain being expanded
   std::vector<std::string_view> sizing_;     // templates being counted, each inside the one before
