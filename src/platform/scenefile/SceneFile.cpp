@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <fstream>
 
+#include "platform/base/PointerTable.h"
 #include "platform/scene/Engine.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/scenefile/SceneDocument.h"
@@ -335,8 +336,8 @@ class Loader {
       return refuse(error, where(guessedPath()) + ": objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
     const SceneValue* templateName = raw.find("template");
     if (!withinBudget(templateName, depth, guessedPath, error)) return false;
-    if (auto known = inTemplate_ ? plainObjects_.find(&raw) : plainObjects_.end(); known != plainObjects_.end()) {
-      const PlainObject& plain = known->second;
+    if (const PlainObject* known = inTemplate_ ? plainObjects_.find(&raw) : nullptr) {
+      const PlainObject& plain = *known;
       GameObject& obj = scene_.createObject(std::string(plain.name), parent);
       obj.transform().localPosition = plain.position;
       obj.transform().localRotation = plain.rotation;
@@ -367,8 +368,8 @@ class Loader {
     // to be set again without reading them. Not one with an id, which only one object may have.
     if (inTemplate_ && source == &raw && obj.id().empty()) {
       const Transform& t = obj.transform();
-      plainObjects_.emplace(&raw, PlainObject{name->string(), t.localPosition, t.localRotation, t.localScale,
-                                              obj.tag(), obj.activeSelf(), parts});
+      plainObjects_[&raw] = PlainObject{name->string(), t.localPosition, t.localRotation, t.localScale,
+                                        obj.tag(), obj.activeSelf(), parts};
     }
     inTemplate_ += templateName != nullptr;
     bool built = addParts(obj, parts, depth, error);
@@ -605,8 +606,8 @@ class Loader {
   const SceneValue* templates_ = nullptr;
   std::deque<SceneValue> expanded_;
   std::vector<PendingComponent> pending_;
-  std::unordered_map<const SceneValue*, ComponentPlan> plans_;  // by the component's entry in the file
-  std::unordered_map<const SceneValue*, PlainObject> plainObjects_;  // by the object's entry in the file
+  PointerTable<ComponentPlan> plans_;  // by the component's entry in the file
+  PointerTable<PlainObject> plainObjects_;  // by the object's entry in the file
   int inTemplate_ = 0;  // instances being built around the object being read
   std::unordered_set<const ClassInfo*> referringClasses_;  // whose components outside templates wait
   LoadMemo memo_;
