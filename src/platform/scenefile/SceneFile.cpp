@@ -389,7 +389,7 @@ class Loader {
     Quat rotation;
     Vec3 scale;
     std::string tag;
-    bool active;
+    bool active = true;
     ObjectParts parts;
   };
 
