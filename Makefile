@@ -28,7 +28,9 @@ debug: deps
 	@ctest --preset debug
 
 # Every test and playthrough again under AddressSanitizer, UndefinedBehaviorSanitizer and the
-# standard library's own checks: any report fails the run.
+# standard library's own checks: any report fails the run. The software GL driver draws on the
+# test's own thread there and keeps no shader cache, so no driver thread is still running when the
+# leak check stops the process at exit (one caught half-way has crashed the check).
 check-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan
