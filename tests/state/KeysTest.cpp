@@ -22,7 +22,9 @@ TEST(SavedKeys, TableNamesEachKeyOnceWithADefaultInItsRange) {
   std::set<std::string_view> names;
   for (const SavedKey& key : kSavedKeys) {
     EXPECT_TRUE(names.insert(key.name).second) << key.name << " is listed twice";
-    if (key.type == SavedKey::Type::Int) EXPECT_TRUE(key.holds(key.defaultInt)) << key.name;
+    if (key.type == SavedKey::Type::Int) {
+      EXPECT_TRUE(key.holds(key.defaultInt)) << key.name;
+    }
     EXPECT_EQ(savedKeyNamed(key.name), &key);
   }
   EXPECT_EQ(savedKeyNamed("CurrentTrackLevl"), nullptr);

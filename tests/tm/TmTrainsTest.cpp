@@ -113,7 +113,9 @@ TEST(TmTrains, ALookTheLevelGivesIsWornAndOneOutOfRangeIsLoggedAndDrawnWithTheSa
       for (int i = 0; i < 3; ++i)
         if (r.engines[i]->activeSelf()) worn = i, ++shown;
       EXPECT_EQ(shown, 1);
-      if (c.worn >= 0) EXPECT_EQ(worn, c.worn);
+      if (c.worn >= 0) {
+        EXPECT_EQ(worn, c.worn);
+      }
       for (auto* list : {&r.wagons1, &r.wagons2, &r.wagons3})
         for (int i = 0; i < 3; ++i) EXPECT_EQ((*list)[i]->activeSelf(), i == worn);
       bool logged = std::any_of(rig.logs.begin(), rig.logs.end(),

@@ -24,8 +24,8 @@ bool checkClock(const Json& step, std::string& error) {
     if (!clock.contains(unit)) continue;
     int64_t most = kMaxMoveSeconds / seconds;
     if (!isWholeIn(clock[unit], -most, most))
-      return refuse(error, "\"" + std::string(unit) + "\" must be a whole number from " + std::to_string(-most) + " to " +
-                               std::to_string(most));
+      return refuse(error, std::string("\"").append(unit).append("\" must be a whole number from ").append(std::to_string(-most))
+                               .append(" to ").append(std::to_string(most)));
   }
   return true;
 }
