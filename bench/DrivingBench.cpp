@@ -92,8 +92,9 @@ void BM_DrivingFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrivingFrame)->Unit(benchmark::kMicrosecond);
 
-// Reading the driving scene's file (every level, the train, the station scenes, the interface)
-// and switching it in.
+// What the player waits for on entering a level: the driving scene's file read (every level,
+// the train, the station scenes, the interface) and its first frame, in which every object
+// wakes and the level lays itself out.
 void BM_DrivingSceneLoad(benchmark::State& state) {
   Log::setConsoleEcho(false);
   KeyValueStore store;
@@ -102,7 +103,7 @@ void BM_DrivingSceneLoad(benchmark::State& state) {
   GameHost host(store, settings);
   for (auto _ : state) {
     host.engine.loadScene(1);
-    host.engine.switchInPending();
+    host.engine.frame(kFrame);
   }
   state.counters["objects"] = static_cast<double>(host.engine.scene()->objects().size());
 }

@@ -1,5 +1,6 @@
-// The shipped TM scene on the game's own services: one frame of a busy level with every train
-// out and running, and the tap scan of a frame in which ten fingers land on the map.
+// The shipped TM scene on the game's own services: the frame that switches to a level, one frame
+// of a busy level with every train out and running, and the tap scan of a frame in which ten
+// fingers land on the map.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -91,6 +92,14 @@ void BM_FrameOfABusyTmLevel(benchmark::State& state) {
   state.SetLabel("a whole frame on the game's services (physics, input, taps, UI, tweens, audio, ads)");
 }
 BENCHMARK(BM_FrameOfABusyTmLevel)->Arg(1)->Arg(2)->Arg(13)->Unit(benchmark::kMicrosecond);
+
+// What the player waits for on entering a level: the TM scene read from its file and its first
+// frame, in which every object wakes and the level lays itself out.
+void BM_FrameThatSwitchesToATmLevel(benchmark::State& state) {
+  TmLevel tm(static_cast<int>(state.range(0)));
+  for (auto _ : state) tm.restart(kFrame);
+}
+BENCHMARK(BM_FrameThatSwitchesToATmLevel)->Arg(1)->Arg(13)->Unit(benchmark::kMillisecond);
 
 // Ten fingers landing on the map of level 1, held still: two on the signals, eight on track,
 // stations and open ground.

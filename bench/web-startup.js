@@ -3,6 +3,7 @@
 //  - the transfer size of every file a first visit fetches, brotli and gzip;
 //  - navigation to the menu's first drawn frame, and to the menu answering a touch, median of 7
 //    fresh browsers, at full speed and with the CPU slowed 4x through the DevTools protocol;
+//  - the frame that switches to the driving and the TM scene (the scene built from its file);
 //  - the game's CPU time per frame in the busiest driving and TM views, and what issuing the
 //    WebGL drawing costs (under the software rasteriser; a phone's GPU does that part itself).
 "use strict";
@@ -46,6 +47,11 @@ async function startup(browser, url, throttle) {
   return { firstFrame, touched, fetched: [...fetched] };
 }
 
+// Asked as soon as a level's scene is in: the frame that built it is the longest of the last ones.
+async function longestFrame(page) {
+  return (await h.probe(page, { timing: true })).longestLogicMs;
+}
+
 async function frameCost(browser, url, mode) {
   const context = await browser.newContext(h.PHONES.landscape);
   const page = await context.newPage();
@@ -59,11 +65,13 @@ async function frameCost(browser, url, mode) {
   await h.waitReady(page);
   await h.tapWidget(page, "Canvas/MainMenu/PlayButton");
   await h.waitFrames(page, 5);
+  let switched;
   if (mode === "driving") {
     await h.tapWidget(page, "Canvas/ModeSelection/DriveCard");
     await h.waitFrames(page, 5);
     await h.tapWidget(page, "Canvas/Levels/StartButton");
     await h.waitFor(page, "the driving scene", (s) => s.scene === 1);
+    switched = await longestFrame(page);
     await h.waitFor(page, "the controls", async () => (await h.probe(page, { widget: "Canvas/Controls/Throttle" })).active, 30);
     const grip = await h.widgetCentre(page, "Canvas/Controls/Throttle/Handle");
     const throttle = await h.probe(page, { widget: "Canvas/Controls/Throttle" });
@@ -73,13 +81,14 @@ async function frameCost(browser, url, mode) {
     await h.waitFrames(page, 5);
     await h.tapWidget(page, "Canvas/TMLevels/Grid/Slot1/Button");
     await h.waitFor(page, "the TM scene", (s) => s.scene === 2);
+    switched = await longestFrame(page);
   }
   await page.waitForTimeout(4000);  // the view under way: trains running
   await h.waitFor(page, "the sound's clips", () => clipsMade, 60);
   await h.waitFrames(page, 130);  // the probe times the last 120 frames
   const timing = await h.probe(page, { timing: true });
   await context.close();
-  return timing;
+  return { ...timing, switched };
 }
 
 function sizeOf(name, suffix) {
@@ -111,7 +120,7 @@ function sizeOf(name, suffix) {
     console.log(`navigation to the menu answering a touch: ${ms(plain, "touched")} (CPU 4x slower: ${ms(slow, "touched")})`);
     for (const mode of ["driving", "tm"]) {
       const t = await frameCost(browser, server.url, mode);
-      console.log(`${mode}: game logic ${t.logicMs.toFixed(2)} ms a frame, issuing the drawing ${t.drawMs.toFixed(2)} ms (median of ${t.frames} frames)`);
+      console.log(`${mode}: the frame that switched to it ${t.switched.toFixed(1)} ms; game logic ${t.logicMs.toFixed(2)} ms a frame, issuing the drawing ${t.drawMs.toFixed(2)} ms (median of ${t.frames} frames)`);
     }
   } finally {
     await browser.close();

@@ -150,7 +150,11 @@ std::string PageProbe::answer(const std::string& question) {
   Scene* scene = gEngine->scene();
   auto [kind, value] = *q.items().begin();
   if (kind == "state") return state().dump();
-  if (kind == "timing") return Json{{"frames", gLogicMs.size()}, {"logicMs", median(gLogicMs)}, {"drawMs", median(gDrawMs)}}.dump();
+  if (kind == "timing") {
+    double longest = gLogicMs.empty() ? 0.0 : *std::max_element(gLogicMs.begin(), gLogicMs.end());
+    return Json{{"frames", gLogicMs.size()}, {"logicMs", median(gLogicMs)}, {"drawMs", median(gDrawMs)}, {"longestLogicMs", longest}}
+        .dump();
+  }
   if (kind == "ad") return Json{{"card", adCard()}}.dump();
   if (!scene) return error("no scene yet").dump();
   if (kind == "field") return field(*scene, value).dump();

@@ -10,8 +10,9 @@ class WebPage;
 // Module.ccall("railhead_probe", "string", ["string"], [question])). Answers put points in CSS
 // pixels from the top-left corner, where a test's finger lands:
 //   {"state": true}          -> {"scene", "timeScale", "frame", "loading", "width", "height", "ratio"}
-//   {"timing": true}         -> {"frames", "logicMs", "drawMs"}: medians of the last frames' CPU
-//                               time in the game's frame and in issuing its drawing
+//   {"timing": true}         -> {"frames", "logicMs", "drawMs", "longestLogicMs"}: medians of the
+//                               last frames' CPU time in the game's frame and in issuing its
+//                               drawing, and the longest game frame among them (a scene switch)
 //   {"widget": "Canvas/X"}   -> {"active", "x", "y", "w", "h"}: the widget's rectangle
 //   {"object": "Levels/J1"}  -> {"active", "position": [x, y, z], "screen": [x, y]}: through the
 //                               main camera
