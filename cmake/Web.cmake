@@ -20,7 +20,10 @@ include_directories(SYSTEM "${RAILHEAD_SYSDEPS}")
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 # A phone downloads every byte of the build before the menu can draw: optimise for size. The
-# link step takes the same flag, so wasm-opt shrinks the whole module too.
+# link step takes the same flag, so wasm-opt shrinks the whole module too. Alone, -Oz also
+# forbids the compiler to inline anything; our small accessors and field readers then stay
+# calls, which made the module bigger (828 KB against 757 KB) and a level switch nearly twice as
+# slow, so inlining stays allowed.
 foreach(lang C CXX)
-  set(CMAKE_${lang}_FLAGS_RELEASE "-Oz -DNDEBUG")
+  set(CMAKE_${lang}_FLAGS_RELEASE "-Oz -sINLINING_LIMIT=0 -DNDEBUG")
 endforeach()
