@@ -95,7 +95,7 @@ BENCHMARK(BM_DrivingFrame)->Unit(benchmark::kMicrosecond);
 // What the player waits for on entering a level: the driving scene's file read (every level,
 // the train, the station scenes, the interface) and its first frame, in which every object
 // wakes and the level lays itself out.
-void BM_DrivingSceneLoad(benchmark::State& state) {
+void BM_FrameThatSwitchesToTheDrivingScene(benchmark::State& state) {
   Log::setConsoleEcho(false);
   KeyValueStore store;
   HostSettings settings;
@@ -107,7 +107,7 @@ void BM_DrivingSceneLoad(benchmark::State& state) {
   }
   state.counters["objects"] = static_cast<double>(host.engine.scene()->objects().size());
 }
-BENCHMARK(BM_DrivingSceneLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameThatSwitchesToTheDrivingScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace railhead
