@@ -63,7 +63,9 @@ void bake(const stbtt_fontinfo& font, int glyphIndex, float scale, float emPixel
   bitmaps.push_back(std::move(b));
 }
 
-bool isBakedLatin(uint32_t c) { return (c >= 32 && c < 127) || (c >= 160 && c < 256); }
+// Printable ASCII, Latin-1 and Latin Extended-A: every letter of the languages the game speaks,
+// and of most others written in Latin letters.
+bool isBakedLatin(uint32_t c) { return (c >= 32 && c < 127) || (c >= 160 && c < kTextCodepoints); }
 
 }  // namespace
 
@@ -104,7 +106,7 @@ bool FontAtlas::build(const FontSources& sources, std::string& error) {
     stbtt_GetFontVMetrics(&font, &ascent, &descent, &gap);
     face.metrics.ascent = static_cast<float>(ascent) * scale / textPixels;
     face.metrics.lineHeight = static_cast<float>(ascent - descent + gap) * scale / textPixels;
-    for (uint32_t c = 0; c < 256; ++c) {
+    for (uint32_t c = 0; c < kTextCodepoints; ++c) {
       if (!isBakedLatin(c)) continue;
       int index = stbtt_FindGlyphIndex(&font, static_cast<int>(c));
       if (index == 0 && c != ' ') continue;
@@ -178,7 +180,7 @@ namespace {
 // platform the game runs on is little-endian), sizes before the lists they count. The pixels
 // are stored as each row's difference from the row above: a distance field changes smoothly,
 // so the differences are small numbers that the transfer's compression packs far better.
-constexpr char kAtlasTag[8] = {'R', 'H', 'A', 'T', 'L', 'A', 'S', '2'};
+constexpr char kAtlasTag[8] = {'R', 'H', 'A', 'T', 'L', 'A', 'S', '3'};
 
 std::vector<uint8_t> rowDifferences(const std::vector<uint8_t>& pixels, size_t width) {
   std::vector<uint8_t> out(pixels.size());
@@ -320,7 +322,7 @@ const Glyph* FontAtlas::glyph(FontFace face, uint32_t codepoint) const {
     return it == icons_.end() ? nullptr : &it->second;
   }
   const TextFace& f = textFace(face);
-  if (codepoint < 256 && f.present[codepoint]) return &f.glyphs[codepoint];
+  if (codepoint < kTextCodepoints && f.present[codepoint]) return &f.glyphs[codepoint];
   return &f.glyphs['?'];
 }
 

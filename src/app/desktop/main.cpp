@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -36,6 +37,13 @@ std::unique_ptr<StoreBackend> openStore() {
   return backend;
 }
 
+// The language the desktop speaks, as the C library reads it: LC_ALL over LC_MESSAGES over LANG.
+std::string deviceLocale() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* value = std::getenv(name); value && *value) return value;
+  return "en";
+}
+
 }  // namespace
 
 int main() {
@@ -55,6 +63,7 @@ int main() {
   settings.interactive = true;
   settings.backgroundLoading = true;
   settings.assets = assetsFolder();
+  settings.locale = deviceLocale();
   auto sound = OpenAlOutput::open();
   settings.audioOutput = sound.get();
   GameHost host(store, settings);
