@@ -20,6 +20,8 @@ sys.path.insert(0, str(HERE.parent / "packaging"))
 from badge import icon, write_if_changed  # noqa: E402
 PAGE_FILES = ["index.html", "page.js", "page.css"]
 GAME_FILES = ["railhead.js", "railhead.wasm", "railhead.data"]
+# The licence and the notices of what the build ships travel with it, as plain text.
+LEGAL_FILES = {"LICENSE": "LICENSE.txt", "THIRD_PARTY_NOTICES": "THIRD_PARTY_NOTICES.txt"}
 ICON_SIZES = [192, 512]
 
 
@@ -57,11 +59,14 @@ def main():
             sys.exit(f"package.py: {out / name} is missing: build the game first")
     for name in PAGE_FILES:
         shutil.copyfile(HERE / name, out / name)
+    for source, name in LEGAL_FILES.items():
+        write_if_changed(out / name, (HERE.parent / source).read_bytes())
     for size in ICON_SIZES:
         write_if_changed(out / f"icon-{size}.png", icon(size))
     write_if_changed(out / "manifest.webmanifest", manifest())
 
     shipped = PAGE_FILES + GAME_FILES + [f"icon-{s}.png" for s in ICON_SIZES] + ["manifest.webmanifest"]
+    shipped += list(LEGAL_FILES.values())
     digest = hashlib.sha256()
     for name in shipped:
         digest.update(name.encode() + b"\0" + (out / name).read_bytes())

@@ -16,7 +16,8 @@ mv "$scratch/first" "$scratch/moved"
 prefix=$scratch/moved
 for f in bin/railhead bin/railhead-sim share/railhead/fonts.atlas share/railhead/scenes/menu.json \
          share/railhead/pictures/levels.png share/applications/railhead.desktop \
-         share/icons/hicolor/256x256/apps/railhead.png; do
+         share/icons/hicolor/256x256/apps/railhead.png share/doc/railhead/LICENSE \
+         share/doc/railhead/THIRD_PARTY_NOTICES share/metainfo/org.railhead.Railhead.metainfo.xml; do
   [ -e "$prefix/$f" ] || fail "$f was not installed"
 done
 # Nothing of the build machine is compiled in: the programs never name the build or source tree.
