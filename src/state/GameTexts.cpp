@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/base/ProgramFiles.h"
 #include "platform/scene/Engine.h"
 #include "platform/store/KeyValueStore.h"
 #include "state/Keys.h"
@@ -27,7 +28,7 @@ std::string_view chosenLanguage(const KeyValueStore& store, std::string_view dev
   return languageOfLocale(deviceLocale);
 }
 
-std::string defaultTextsFolder() { return RAILHEAD_DEFAULT_TEXTS_DIR; }
+std::string defaultTextsFolder() { return installedAssetsFolder() + "/texts"; }
 
 const TextTable& gameTexts(const Engine& engine) {
   if (const TextTable* table = engine.system<TextTable>()) return *table;

@@ -25,7 +25,7 @@ std::string_view chosenLanguage(const KeyValueStore& store, std::string_view dev
 
 // The engine's text table; an engine without one (a test's) reads the game's English table.
 const TextTable& gameTexts(const Engine& engine);
-// The game's texts folder of this build (the source tree's, or the web build's packed one).
+// The texts installed with this program (see installedAssetsFolder).
 std::string defaultTextsFolder();
 
 }  // namespace railhead
