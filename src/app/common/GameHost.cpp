@@ -6,8 +6,10 @@
 #include "platform/base/Log.h"
 #include "platform/services/HouseAdPresenter.h"
 #include "platform/services/SimulatedAdPresenter.h"
+#include "platform/store/KeyValueStore.h"
 #include "state/GameTexts.h"
 #include "state/HouseAdTexts.h"
+#include "state/Keys.h"
 #include "state/RewardTables.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/services/AnalyticsConsoleSink.h"
@@ -80,6 +82,7 @@ GameHost::GameHost(KeyValueStore& store, HostSettings hostSettings)
       ads(adPresenterFor(settings), adPacingFor(settings)),
       storeNotices(store),
       engine(store, engineOptionsFor(settings)) {
+  store.setMergeRule(savedKeyMerge);
   texts.setLanguage(chosenLanguage(store, settings.locale));
   engine.addSystem(texts);
   engine.addSystem(physics);
