@@ -54,7 +54,7 @@ PLACES = {
     "FastForward": ((BR, (-150, 400), (150, 150)), (BR, (-130, 530), (140, 140))),
     "Pause": ((TL, (90, -80), (130, 130)), (TL, (90, -80), (130, 130))),
     "Cab": ((TR, (-90, -80), (130, 130)), (TR, (-90, -80), (130, 130))),
-    "DetachButton": ((BC, (-430, 420), (380, 130)), (BC, (0, 1330), (380, 130))),
+    "DetachButton": ((BC, (-430, 560), (380, 130)), (BC, (0, 1330), (380, 130))),
     # The doors come at a platform by the thumbs; in the cab panel they are two of its switches.
     "LeftDoor": ((BL, (330, 320), (130, 130)), (BL, (130, 920), (130, 130))),
     "RightDoor": ((BL, (540, 320), (130, 130)), (BR, (-130, 920), (130, 130))),
