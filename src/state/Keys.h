@@ -69,6 +69,7 @@ inline constexpr SavedKey SoundVolume{"SoundVolume", T::Int, 100, 0, 100};
 inline constexpr SavedKey Graphics{"Graphics", T::Int, 0, 0, 2};  // 0 Auto, 1 High, 2 Low
 // "" follows the device's language; else "en", "de" or "es".
 inline constexpr SavedKey Language{"Language", T::String};
+inline constexpr SavedKey LeftHanded{"LeftHanded", T::Int, 0, 0, 1};
 inline constexpr SavedKey ReducedMotion{"ReducedMotion", T::Int, 0, 0, 1};
 
 // The advertising layer's flags and answers, and where the last ad was asked for.
@@ -107,7 +108,7 @@ inline constexpr SavedKey kSavedKeys[] = {
     keys::RewardAdCallDB, keys::RewardWatched, keys::DailyLastClaimDay, keys::DailyClaimedDays,
     keys::TimedLastClaimMinute,
     keys::WindowWidth, keys::WindowHeight, keys::Fullscreen,
-    keys::MusicVolume, keys::SoundVolume, keys::Graphics, keys::Language, keys::ReducedMotion};
+    keys::MusicVolume, keys::SoundVolume, keys::Graphics, keys::Language, keys::LeftHanded, keys::ReducedMotion};
 
 // The row of a key's name; null for a name the game does not keep.
 const SavedKey* savedKeyNamed(std::string_view name);
