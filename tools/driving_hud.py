@@ -22,13 +22,14 @@ dp, shows about 2000 x 850; a 4:3 tablet 1660 x 1250. So:
 Everything a finger or an eye must reach lies in the screen's safe area.
 """
 from scenekit import (AMBER, GREEN, INK, MIN_DP_PER_UNIT, MUTED, NAVY, OVERLAY, WHITE, call, comp, icon, image,
-                      label, node, rect, round_button, safe_area, stretch)
+                      TEXTS, label, node, rect, round_button, safe_area, stretch, tr)
 
-# What the game-over panel says when the train hits one of these (TrainBarrier.failureReason).
+# What the game-over panel says when the train hits one of these (TrainBarrier.failureReason: a
+# text of the table, by its key).
 CRASH_REASONS = {
-    "buffer stop": "You ran into the buffer stop: that branch is a dead end, take the other one at the junction.",
-    "road car": "You hit a car at the road crossing: stop at the red lamps until the road is clear.",
-    "crossing train": "You ran into the crossing train: stop at the red lamps until it has passed.",
+    "buffer stop": tr("fail.buffer_stop").key,
+    "road car": tr("fail.road_car").key,
+    "crossing train": tr("fail.crossing_train").key,
 }
 
 HALO = "#ffd54fa0"
@@ -108,10 +109,14 @@ def wide_button(name, pos, size, text, *components, sprite=None, color=AMBER, te
                 children=kids)
 
 
-def toggle(name, sprite, caption, on_text, off_text, default=False, **flags):
+def toggle(name, sprite, text, default=False, **flags):
     """A toggleButton: its locomotive actions act on every tap, its caption shows on or off (a
-    lights button shows its on or off icon instead of a fixed one)."""
-    fields = {"toggleText": "./Caption", "inputText": caption, "enableText": on_text, "disableText": off_text}
+    lights button shows its on or off icon instead of a fixed one). `text` is the key of its
+    caption, or of the captions `text.on` and `text.off` when it says its state."""
+    stated = text + ".on" in TEXTS
+    on, off = (text + ".on", text + ".off") if stated else (text, text)
+    caption = tr(on if default else off)
+    fields = {"toggleText": "./Caption", "onText": on, "offText": off}
     if default:
         fields["defaultCondition"] = True
     fields.update(flags)
@@ -132,8 +137,8 @@ def controls():
     """The driving controls (mobileUISettings): hidden while a station scene plays."""
     throttle = node("Throttle", place("Throttle"), image("#0d2238b0", corner=75),
                     comp("ThrottleSlider", radius=190, axis="Vertical", handle="./Handle"),
-                    children=[node("Forward", rect(pos=(0, 195), size=(140, 40)), label("FWD", 32, MUTED)),
-                              node("Reverse", rect(pos=(0, -195), size=(140, 40)), label("REV", 32, MUTED)),
+                    children=[node("Forward", rect(pos=(0, 195), size=(140, 40)), label(tr("hud.fwd"), 32, MUTED)),
+                              node("Reverse", rect(pos=(0, -195), size=(140, 40)), label(tr("hud.rev"), 32, MUTED)),
                               node("Notch", rect(size=(110, 6)), image("#ffffff60", raycast=False)),
                               node("Handle", rect(size=(130, 130)), image("#f4f4f4", "circle", raycast=False),
                                    children=[node("Grip", rect(size=(70, 14)), image("#0d2238", raycast=False))])])
@@ -154,19 +159,19 @@ def controls():
                                                                   "PlayAnimation")]),
                                      children=[selected]))
     doors = [
-        toggle("LeftDoor", "door", "Door L", ": open", ": shut", isLeftCabin=True),
-        toggle("RightDoor", "door", "Door R", ": open", ": shut", isRightCabin=True),
+        toggle("LeftDoor", "door", "hud.door_left", isLeftCabin=True),
+        toggle("RightDoor", "door", "hud.door_right", isRightCabin=True),
     ]
     switches = {
-        "Uncouple": toggle("Uncouple", "uncouple", "Uncouple", "", "", isDetach=True),
-        "SpeedUp": toggle("SpeedUp", "arrow_up", "Top speed", " +", " +", isIncreaseSpeed=True),
-        "SpeedDown": toggle("SpeedDown", "arrow_down", "Top speed", " -", " -", isDecreaseSpeed=True),
-        "InputMode": settings_button("InputMode", "swipe", "Input", "ToggleInput"),
-        "Engine": toggle("Engine", "engine", "Engine", ": on", ": off", default=True, isEngine=True),
-        "Lights": toggle("Lights", None, "Lights", ": on", ": off", isLights=True),
-        "CabLights": toggle("CabLights", "light_on", "Cab", ": on", ": off", isInternalLights=True),
-        "Bell": toggle("Bell", "bell", "Bell", ": on", ": off", isBell=True),
-        "Camera": settings_button("Camera", "camera", "Camera", "ToggleCameras"),
+        "Uncouple": toggle("Uncouple", "uncouple", "hud.uncouple", isDetach=True),
+        "SpeedUp": toggle("SpeedUp", "arrow_up", "hud.top_speed_up", isIncreaseSpeed=True),
+        "SpeedDown": toggle("SpeedDown", "arrow_down", "hud.top_speed_down", isDecreaseSpeed=True),
+        "InputMode": settings_button("InputMode", "swipe", tr("hud.input"), "ToggleInput"),
+        "Engine": toggle("Engine", "engine", "hud.engine", default=True, isEngine=True),
+        "Lights": toggle("Lights", None, "hud.lights", isLights=True),
+        "CabLights": toggle("CabLights", "light_on", "hud.cab_lights", isInternalLights=True),
+        "Bell": toggle("Bell", "bell", "hud.bell", isBell=True),
+        "Camera": settings_button("Camera", "camera", tr("hud.camera"), "ToggleCameras"),
         "GameSpeed": placed_round("GameSpeed", "speed", comp("Button", onClick=[call(UI, "GameManager", "ToggleSpeed")]),
                                   inside="2x"),
     }
@@ -185,7 +190,7 @@ def controls():
     ])
     objective = node("Objective", rect(**STRIP_B), image(OVERLAY, corner=30, raycast=False),
                      comp("LevelObjective", panel="../Objective", text="./Text"), children=[
-        node("LevelLabel", rect((0, 40), (540, 50)), label("Level", 36, AMBER)),
+        node("LevelLabel", rect((0, 40), (540, 50)), label(tr("hud.level"), 36, AMBER)),
         node("Text", rect((0, -25), (540, 80)), label("", 32)),
     ])
     hud = comp("DrivingHud", dashboard=f"{CONTROLS}/Dashboard", junctionButtons=["./JunctionLeft", "./JunctionRight"],
@@ -207,7 +212,7 @@ def controls():
                     gauge,
                     placed_round("Brake", "brake", comp("button", isBrakes=True, brakeSettings=CONTROLS), comp("Button"),
                                  color="#c0392be0", inside="BRAKE"),
-                    toggle("Horn", "horn", "Horn", "", "", isHonk=True),
+                    toggle("Horn", "horn", "hud.horn", isHonk=True),
                     placed_round("FastForward", "fast_forward", comp("button", isFaster=True), active=False),
                     *junction, *doors, cab_panel, top,
                 ])
@@ -219,7 +224,7 @@ def dashboard():
         name, rect(pos[1], size, pos[0], portrait={"anchor": p_anchor, "pos": p_pos}),
         image(OVERLAY, corner=30, raycast=False), children=children)
     speed = box("Speed", (TL, (380, -80)), (360, 130), TL, (215, -230), [
-        node("Value", rect((0, 22), (330, 56)), label("0 km/h", 44)),
+        node("Value", rect((0, 22), (330, 56)), label(str(tr("hud.speed", speed=0)), 44)),
         node("Bar", rect((0, -35), (320, 22)), image("#ffffff30", corner=11, raycast=False), children=[
             node("Fill", stretch(), image(GREEN, corner=11, raycast=False, imageType="Filled", fillAmount=0)),
             node("TopSpeed", {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
@@ -288,28 +293,28 @@ def panels():
                    active=False) for i in range(3)]
     # A modal panel's backdrop dims and catches everything behind it, the controls included.
     pause = node("PausePanel", stretch(), image(DIM), active=False, children=[card(
-        "Paused", 640,
-        panel_button("Resume", 90, "Resume", "ResumeGame", "play", color=AMBER),
-        panel_button("Restart", -60, "Restart level", "ResetGame", "restart"),
-        panel_button("Menu", -210, "Main menu", "GoToMainMenu", "home"),
+        tr("panel.paused"), 640,
+        panel_button("Resume", 90, tr("panel.resume"), "ResumeGame", "play", color=AMBER),
+        panel_button("Restart", -60, tr("panel.restart"), "ResetGame", "restart"),
+        panel_button("Menu", -210, tr("panel.main_menu"), "GoToMainMenu", "home"),
     )])
     # 800 units high: it fits a landscape phone whose browser bar takes part of the screen.
     complete = node("CompletePanel", stretch(), image(DIM), active=False, children=[card(
-        "Level complete!", 800,
+        tr("panel.complete"), 800,
         node("Stars", rect(pos=(0, 190), size=(600, 170)), children=stars),
         node("Reward", rect(pos=(0, 70), size=(600, 90)), children=[
             icon("cash", 70, (-120, 0), AMBER), node("Amount", rect(pos=(40, 0), size=(260, 90)), label("+500", 56, AMBER))]),
-        panel_button("DoubleCash", -50, "Double it: watch a video", "RewardDouble", "video", GREEN, WHITE),
-        node("CashDoubled", rect(pos=(0, -50), size=(640, 130)), label("Cash doubled: +500 more!", 44, GREEN), active=False),
-        panel_button("Continue", -190, "Continue", "ContineGame", "next", color=AMBER),
-        panel_button("Menu", -330, "Main menu", "GoToMainMenu", "home"),
+        panel_button("DoubleCash", -50, tr("panel.double"), "RewardDouble", "video", GREEN, WHITE),
+        node("CashDoubled", rect(pos=(0, -50), size=(640, 130)), label(tr("panel.doubled"), 44, GREEN), active=False),
+        panel_button("Continue", -190, tr("panel.continue"), "ContineGame", "next", color=AMBER),
+        panel_button("Menu", -330, tr("panel.main_menu"), "GoToMainMenu", "home"),
     )])
     game_over = node("GameOverPanel", stretch(), image(DIM), active=False, children=[card(
-        "Level failed", 780,
+        tr("panel.failed"), 780,
         node("Reason", rect((0, 190), (800, 100)), label("", 36, MUTED)),
-        panel_button("Restart", 50, "Try again", "ResetGame", "restart", color=AMBER),
-        panel_button("SkipLevel", -100, "Skip level: watch a video", "RewardSkip", "video", GREEN, WHITE),
-        panel_button("Menu", -250, "Main menu", "GoToMainMenu", "home"),
+        panel_button("Restart", 50, tr("panel.try_again"), "ResetGame", "restart", color=AMBER),
+        panel_button("SkipLevel", -100, tr("panel.skip_level"), "RewardSkip", "video", GREEN, WHITE),
+        panel_button("Menu", -250, tr("panel.main_menu"), "GoToMainMenu", "home"),
     )])
     return [pause, complete, game_over]
 
@@ -319,9 +324,9 @@ def skip_button():
     still ends by itself for a player who watches)."""
     return node("SkipButton", stretch(), image("#00000000"),
                 comp("Button", onClick=[call(UI, "TrackLevelsManager", "SkipAnimation")]), active=False, children=[
-        wide_button("Pill", None, (300, 130), "Skip", sprite="skip", where=rect((-200, 110), (300, 130), BR, safe=True)),
+        wide_button("Pill", None, (300, 130), tr("hud.skip"), sprite="skip", where=rect((-200, 110), (300, 130), BR, safe=True)),
         node("Hint", rect((0, 110), (620, 90), BC, safe=True), image(OVERLAY, corner=45, raycast=False),
-             children=[node("Text", rect(size=(580, 80)), label("Tap anywhere to drive", 40))]),
+             children=[node("Text", rect(size=(580, 80)), label(tr("hud.tap_to_drive"), 40))]),
     ])
 
 
@@ -330,14 +335,14 @@ def canvas():
     return node("Canvas", comp("Canvas", referenceResolution=[1920, 1080], matchWidthOrHeight=0.5,
                                     minDpPerUnit=MIN_DP_PER_UNIT), stretch(), children=[
         controls(),
-        banner("RoadWarning", "Road crossing: cars are crossing the line!", "warning", AMBER),
-        banner("RailWarning", "Railway crossing: a train is crossing, stop at the red lamps!", "warning", AMBER),
-        banner("ReverseHint", "Pull the throttle back to reverse onto the wagons and couple them", "arrow_down", WHITE),
-        banner("CoupledHint", "Wagons coupled! Push the throttle forward to set off", "couple", WHITE),
-        banner("DetachedHint", "Wagons uncoupled. Push the throttle forward to drive on", "arrow_up", WHITE),
-        banner("OffTrackWarning", "OFF THE RAILS!", "warning", red, WHITE),
-        banner("LeftStationWarning", "You left the station too early!", "warning", red, WHITE),
-        wide_button("DetachButton", None, (380, 130), "Uncouple wagons",
+        banner("RoadWarning", tr("warn.road"), "warning", AMBER),
+        banner("RailWarning", tr("warn.rail"), "warning", AMBER),
+        banner("ReverseHint", tr("hint.reverse"), "arrow_down", WHITE),
+        banner("CoupledHint", tr("hint.coupled"), "couple", WHITE),
+        banner("DetachedHint", tr("hint.detached"), "arrow_up", WHITE),
+        banner("OffTrackWarning", tr("warn.off_rails"), "warning", red, WHITE),
+        banner("LeftStationWarning", tr("warn.left_station"), "warning", red, WHITE),
+        wide_button("DetachButton", None, (380, 130), tr("hud.uncouple_wagons"),
                     comp("toggleButton", isDetach=True),
                     comp("Button", onClick=[call(UI, "UIManager", "DisableDetatchButton")]),
                     sprite="uncouple", active=False, where=dict(place("DetachButton"), safeArea=True)),
@@ -352,7 +357,7 @@ def loading_canvas():
         node("LoadingScreen", stretch(), image(NAVY), comp("LoadingPanel", loadingBar="./BarBack/Bar"), active=False,
              children=[
                  icon("train", 200, (0, 140), AMBER),
-                 node("Title", rect(pos=(0, -20), size=(800, 100)), label("Loading...", 60)),
+                 node("Title", rect(pos=(0, -20), size=(800, 100)), label(tr("hud.loading"), 60)),
                  node("BarBack", rect(pos=(0, -140), size=(800, 44)), image("#0d2238", corner=22, raycast=False), children=[
                      node("Bar", stretch(), image(AMBER, corner=22, raycast=False, imageType="Filled", fillAmount=0))]),
              ]),

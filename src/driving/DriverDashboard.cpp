@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "state/GameTexts.h"
 
 namespace railhead {
 
@@ -34,7 +35,9 @@ void setText(Text* text, const std::string& value) {
   if (text && text->text != value) text->text = value;
 }
 
-std::string metres(float m) { return std::to_string(static_cast<int>(std::lround(std::max(0.0f, m)))) + " m"; }
+std::string metres(const TextTable& texts, float m) {
+  return texts.format("hud.metres", {{"metres", std::to_string(static_cast<int>(std::lround(std::max(0.0f, m))))}});
+}
 
 Vec3 centreOf(const platformStopper& stop) {
   if (const auto* box = stop.get<BoxCollider>()) return box->bounds().center();
@@ -98,7 +101,7 @@ platformStopper* DriverDashboard::nextStop() const {
 
 void DriverDashboard::showSpeed() {
   float speed = std::fabs(locomotive_->currentSpeed());
-  setText(speedText, std::to_string(static_cast<int>(std::lround(speed))) + " km/h");
+  setText(speedText, gameTexts(engine()).format("hud.speed", {{"speed", std::to_string(static_cast<int>(std::lround(speed)))}}));
   float scale = fullScale > 0.0f ? fullScale : 1.0f;
   if (speedBar) speedBar->fillAmount = std::clamp(speed / scale, 0.0f, 1.0f);
   if (topSpeedMark) {
@@ -117,10 +120,13 @@ void DriverDashboard::showStop(const RouteAhead& route) {
       standingAtPlatform = true;
   if (!stop) return;
   const std::string station = stop->station();
+  const TextTable& texts = gameTexts(engine());
   bool here = inside(*stop);
   if (here && std::fabs(locomotive_->currentSpeed()) < kStanding) {
-    setText(stopText, "Stopped at " + station);
-    setText(stopMarkerText, stop->isDetatch ? "Uncouple the wagons" : stop->isPause ? "Wait for passengers" : "Arrived");
+    setText(stopText, texts.format("hud.stopped_at", {{"station", station}}));
+    setText(stopMarkerText, texts.text(stop->isDetatch ? "hud.uncouple_wagons_here"
+                                       : stop->isPause ? "hud.wait_for_passengers"
+                                                       : "hud.arrived"));
     if (stopMarker) stopMarker->color = kStopHere;
     stopMetres = 0.0f;
     return;
@@ -128,15 +134,15 @@ void DriverDashboard::showStop(const RouteAhead& route) {
   float d = route.distanceTo(centreOf(*stop), kPlatformGap);
   if (d < 0.0f && !here) {
     bool someBranch = route.reachableBySomeBranch(centreOf(*stop), kPlatformGap);
-    setText(stopText, (someBranch ? "Not to " : "Wrong way: not to ") + station);
-    setText(stopMarkerText, someBranch ? "Switch the junction" : "Stop, go back");
+    setText(stopText, texts.format(someBranch ? "hud.not_to" : "hud.wrong_way", {{"station", station}}));
+    setText(stopMarkerText, texts.text(someBranch ? "hud.switch_junction" : "hud.stop_go_back"));
     if (stopMarker) stopMarker->color = kWrongWay;
     return;
   }
   if (d < 0.0f) d = 0.0f;  // inside the platform, past its centre
   stopMetres = d;
-  setText(stopText, station + "  " + metres(d));
-  setText(stopMarkerText, here ? "Stop here" : d < slowDownDistance ? "Slow down" : "Next stop");
+  setText(stopText, texts.format("hud.station_distance", {{"station", station}, {"distance", metres(texts, d)}}));
+  setText(stopMarkerText, texts.text(here ? "hud.stop_here" : d < slowDownDistance ? "hud.slow_down" : "hud.next_stop"));
   if (stopMarker) stopMarker->color = here ? kStopHere : d < slowDownDistance ? kSlowDown : kAhead;
 }
 
@@ -157,7 +163,9 @@ void DriverDashboard::showJunction(const RouteAhead& route) {
       if (!buttonsSetIt) continue;
       junctionMetres = end;
       TrackPiece* taken = leg.piece->carryingNext();
-      setText(junctionText, "Junction " + metres(end) + ": " + (holds(right, taken) ? "right" : "left"));
+      const TextTable& texts = gameTexts(engine());
+      setText(junctionText, texts.format(holds(right, taken) ? "hud.junction_right" : "hud.junction_left",
+                                         {{"distance", metres(texts, end)}}));
       break;
     }
   }

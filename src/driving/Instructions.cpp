@@ -1,6 +1,7 @@
 #include "driving/Instructions.h"
 
 #include "driving/TrainPlayerInput.h"
+#include "state/GameTexts.h"
 #include "platform/rail/LocomotiveController.h"
 #include "platform/scene/SceneLists.h"
 #include "platform/scene/Engine.h"
@@ -12,9 +13,10 @@
 namespace railhead {
 
 namespace {
-constexpr const char* kSliderHint = "Use the slider to go forward or backward";
-constexpr const char* kCrossingHint = "Red lamps at a crossing mean stop: brake and wait until they go out";
-constexpr const char* kStationHint = "Stop with the whole train inside the station: the top panel counts the metres";
+// The hints' keys in the text table.
+constexpr const char* kSliderHint = "hint.slider";
+constexpr const char* kCrossingHint = "hint.crossing";
+constexpr const char* kStationHint = "hint.station";
 constexpr float kHintTimeScale = 0.5f;
 
 GameObject* objectOf(Image* image) { return image ? &image->gameObject() : nullptr; }
@@ -23,12 +25,12 @@ GameObject* objectOf(Image* image) { return image ? &image->gameObject() : nullp
 // A sentence never stays without its highlight, nor a highlight without its sentence: a new
 // hint takes the place of the one on show, and hiding a hint that is not on show leaves the
 // one that is.
-void Instructions::show(Image* highlight, const char* text) {
+void Instructions::show(Image* highlight, const char* key) {
   if (showing_ != highlight) setShown(objectOf(showing_), false);
   showing_ = highlight;
   setShown(objectOf(highlight), true);
   setShown(textHolder, true);
-  if (instructionText) instructionText->text = text;
+  if (instructionText) instructionText->text = gameTexts(engine()).text(key);
 }
 
 void Instructions::hide(Image* highlight) {
@@ -59,7 +61,7 @@ void Instructions::update() {
 }
 
 void Instructions::ShowBrake() {
-  show(brakes, "Use the brake button to stop the train");
+  show(brakes, "hint.brake");
   brakeShowing = true;
   engine().time().timeScale = kHintTimeScale;
 }
@@ -71,7 +73,7 @@ void Instructions::HideBrake() {
 }
 
 void Instructions::ShowLeft() {
-  show(left, "Use the left button to switch to left track");
+  show(left, "hint.left");
   engine().time().timeScale = kHintTimeScale;
 }
 
@@ -81,7 +83,7 @@ void Instructions::HideLeft() {
 }
 
 void Instructions::ShowRight() {
-  show(right, "Use the right button to switch to right track");
+  show(right, "hint.right");
   engine().time().timeScale = kHintTimeScale;
 }
 
@@ -91,9 +93,9 @@ void Instructions::HideRight() {
 }
 
 void Instructions::HideSlider() { hide(slider); }
-void Instructions::ShowLights() { show(lights, "Use the lights button to toggle lights"); }
+void Instructions::ShowLights() { show(lights, "hint.lights"); }
 void Instructions::HideLights() { hide(lights); }
-void Instructions::ShowHorn() { show(horn, "Use the horn button to turn on the horn"); }
+void Instructions::ShowHorn() { show(horn, "hint.horn"); }
 void Instructions::HideHorn() { hide(horn); }
 
 void Instructions::ShowCrossing() {

@@ -51,7 +51,7 @@ class Instructions final : public Component {
   void update() override;
 
  private:
-  void show(Image* highlight, const char* text);
+  void show(Image* highlight, const char* key);  // key: the sentence in the text table
   void hide(Image* highlight);
 
   Image* showing_ = nullptr;  // the highlight that goes with the sentence on show

@@ -10,6 +10,7 @@
 #include "platform/scene/SceneLists.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/ui/Text.h"
+#include "state/GameTexts.h"
 
 namespace railhead {
 
@@ -22,15 +23,18 @@ std::string LevelObjective::objective() const {
     stops.emplace_back(along, stop);
   }
   std::sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // "Stop at Millbrook, then at Harbour": the verb once, unless a stop asks something else; each
+  // language words the parts and how they join.
+  const TextTable& texts = gameTexts(engine());
   std::string out;
   for (size_t i = 0; i < stops.size(); ++i) {
     const platformStopper& s = *stops[i].second;
-    // "Stop at Millbrook, then at Harbour": the verb once, unless a stop asks something else.
-    std::string what = s.isDetatch ? "uncouple the wagons at " + s.station() : (i == 0 ? "stop at " : "at ") + s.station();
-    if (i == 0) what[0] = static_cast<char>(what[0] - 'a' + 'A');
-    out += (i == 0 ? "" : i + 1 == stops.size() ? ", then " : ", ") + what;
+    const char* part = s.isDetatch ? (i == 0 ? "objective.uncouple_first" : "objective.uncouple_next")
+                                   : (i == 0 ? "objective.stop_first" : "objective.stop_next");
+    std::string what = texts.format(part, {{"station", s.station()}});
+    out = i == 0 ? what : texts.format(i + 1 == stops.size() ? "objective.then" : "objective.and", {{"before", out}, {"after", what}});
   }
-  return out.empty() ? std::string("Drive to the end of the line") : out;
+  return out.empty() ? texts.text("objective.drive_to_end") : out;
 }
 
 void LevelObjective::update() {

@@ -1,6 +1,7 @@
 #include "driving/OfftrackCheck.h"
 
 #include "driving/UIManager.h"
+#include "state/GameTexts.h"
 #include "platform/scene/SceneLists.h"
 #include "platform/physics/Collision.h"
 #include "platform/scene/Engine.h"
@@ -15,7 +16,7 @@ void OfftrackCheck::onCollisionEnter(const Collision& collision) {
   if (!collision.gameObject || !collision.gameObject->compareTag("Player")) return;  // wagons are ignored
   log("Collided!");
   if (auto* ui = scene().findOne<UIManager>())
-    ui->explainFailure("Your train came off the rails: too fast into a curve, or past the end of the line.");
+    ui->explainFailure(gameTexts(engine()).text("fail.off_track"));
   start(FlashDeathAndDie());
 }
 

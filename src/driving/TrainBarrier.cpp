@@ -2,6 +2,7 @@
 
 #include "driving/TrainDeath.h"
 #include "driving/UIManager.h"
+#include "state/GameTexts.h"
 #include "platform/physics/Collision.h"
 #include "platform/scenefile/Registry.h"
 
@@ -12,7 +13,7 @@ void TrainBarrier::onCollisionEnter(const Collision& collision) {
   if (!body) return;
   if (!body->get<TrainDeath>() && !body->compareTag("Player") && !body->compareTag("Wagon")) return;
   if (auto* ui = scene().findOne<UIManager>())
-    ui->explainFailure(failureReason.empty() ? std::string("Your train hit a barrier.") : failureReason);
+    ui->explainFailure(gameTexts(engine()).text(failureReason.empty() ? "fail.barrier" : failureReason));
   if (auto* death = scene().findOne<TrainDeath>()) death->Death();
 }
 

@@ -1,5 +1,6 @@
 #include "driving/UIManager.h"
 
+#include "state/GameTexts.h"
 #include "platform/scene/SceneLists.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/ui/Text.h"
@@ -39,7 +40,7 @@ void UIManager::explainFailure(std::string reason) {
 Routine UIManager::ShowGameOverPanel() {
   co_await seconds(1.5);
   if (failureReasonText)
-    failureReasonText->text = failureReason_.empty() ? std::string("The train could not go on.") : failureReason_;
+    failureReasonText->text = failureReason_.empty() ? gameTexts(engine()).text("fail.unknown") : failureReason_;
   setShown(gameOverPanel, true);
 }
 

@@ -1,6 +1,7 @@
 #include "driving/mobileUISettings.h"
 
 #include "driving/button.h"
+#include "state/GameTexts.h"
 #include "platform/scene/SceneLists.h"
 #include "platform/scene/Engine.h"
 #include "platform/scenefile/Registry.h"
@@ -21,7 +22,8 @@ void mobileUISettings::onCreate() {
   setShown(joystick, true);  // every level starts in slider mode
   KeyValueStore& store = engine().store();
   if (store.hasKey(keys::CurrentTrackLevel) && currentLevelText)
-    currentLevelText->text = "Current Level: " + std::to_string(keys::CurrentTrackLevel.read(store) + 1);
+    currentLevelText->text =
+        gameTexts(engine()).format("hud.current_level", {{"level", std::to_string(keys::CurrentTrackLevel.read(store) + 1)}});
   setAllShown(cams, false);
   currentCam = 0;
   setEntryShown(cams, 0, true, "mobileUISettings.cams");

@@ -2,6 +2,7 @@
 
 #include "driving/TrackLevelsManager.h"
 #include "driving/UIManager.h"
+#include "state/GameTexts.h"
 #include "platform/scene/SceneLists.h"
 #include "platform/physics/Collider.h"
 #include "platform/rail/LocomotiveController.h"
@@ -30,12 +31,12 @@ void platformStopper::onTriggerExit(Collider& other) {
     // Driving through a final platform just goes on, but whatever stops the train next
     // started here.
     if (ui && !alreadyCalled && loco->currentSpeed() > 0.0f)
-      ui->explainFailure("You ran past the platform at " + station() + ": brake sooner and stop inside it.");
+      ui->explainFailure(gameTexts(engine()).format("fail.ran_past", {{"station", station()}}));
     return;
   }
   if (ui)
-    ui->explainFailure(isDetatch ? "You left " + station() + " before uncoupling the wagons: stop there and uncouple."
-                                 : "You left " + station() + " too early: stop inside the platform and wait for the passengers.");
+    ui->explainFailure(gameTexts(engine()).format(isDetatch ? "fail.left_before_uncoupling" : "fail.left_too_early",
+                                                  {{"station", station()}}));
   if (auto* levels = scene().findOne<TrackLevelsManager>()) levels->LeftTheStation();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/scene/SceneLists.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/ui/Text.h"
+#include "state/GameTexts.h"
 
 namespace railhead {
 
@@ -19,7 +20,9 @@ void toggleButton::onCreate() {
 }
 
 void toggleButton::showState() {
-  if (toggleText) toggleText->text = inputText + (isOn ? enableText : disableText);
+  const std::string& key = isOn ? onText : offText;
+  if (toggleText)
+    toggleText->text = key.empty() ? inputText + (isOn ? enableText : disableText) : gameTexts(engine()).text(key);
   if (isLights) {
     setShown(lightOnImage, isOn);
     setShown(lightOffImage, !isOn);
@@ -50,6 +53,8 @@ RAILHEAD_COMPONENT(toggleButton) {
       .field("inputText", &toggleButton::inputText)
       .field("enableText", &toggleButton::enableText)
       .field("disableText", &toggleButton::disableText)
+      .field("onText", &toggleButton::onText)
+      .field("offText", &toggleButton::offText)
       .field("isEngine", &toggleButton::isEngine)
       .field("isLights", &toggleButton::isLights)
       .field("isInternalLights", &toggleButton::isInternalLights)

@@ -19,6 +19,8 @@ class toggleButton final : public Component, public PointerHandler {
   std::string inputText;
   std::string enableText;
   std::string disableText;
+  // The captions' keys in the text table for on and off, over the three texts above.
+  std::string onText, offText;
   bool isEngine = false;
   bool isLights = false;
   bool isInternalLights = false;
