@@ -90,7 +90,9 @@ TEST_F(SceneSounds, TheSettingsReachWhatIsHeardInEveryScene) {
     SCOPED_TRACE("scene " + std::to_string(c.scene) + " Sound " + std::to_string(c.sound) + " Music " + std::to_string(c.music));
     open(c.scene, c.sound, c.music);
     EXPECT_EQ(out->master, c.heard ? 1.0f : 0.0f);
-    if (c.heard) EXPECT_EQ(out->playing(c.music_clip) > 0, c.musicPlays);
+    if (c.heard) {
+      EXPECT_EQ(out->playing(c.music_clip) > 0, c.musicPlays);
+    }
   }
 }
 
