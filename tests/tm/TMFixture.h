@@ -16,7 +16,7 @@
 
 namespace railhead::testing {
 
-struct TmRig {
+struct TMRig {
   PhysicsWorld physics;
   EngineFixture fx;
   std::vector<std::string> events;
@@ -24,7 +24,7 @@ struct TmRig {
   int analyticsToken = 0;
   int logToken = 0;
 
-  TmRig() {
+  TMRig() {
     fx.engine.addSystem(physics);
     analyticsToken = Analytics::addSink([this](std::string_view name) -> std::optional<std::string> {
       events.emplace_back(name);
@@ -34,7 +34,7 @@ struct TmRig {
     // Scenes the flow may leave for: an empty menu and an empty TM scene.
     for (int index : {0, 2}) fx.engine.setSceneBuilder(index, [](Scene&, std::string&) { return true; });
   }
-  ~TmRig() {
+  ~TMRig() {
     Analytics::removeSink(analyticsToken);
     Log::removeSink(logToken);
   }
