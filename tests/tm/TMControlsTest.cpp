@@ -2,6 +2,7 @@
 
 #include "camera/CameraPan.h"
 #include "camera/PerspectivePan.h"
+#include "platform/base/Callable.h"
 #include "platform/media/Camera.h"
 #include "platform/rail/LocomotiveController.h"
 #include "platform/rail/RailWagon.h"
@@ -91,7 +92,7 @@ struct GuardRig {
   GameObject* control = nullptr;
   GameObject* body = nullptr;
 
-  explicit GuardRig(std::function<void(GameObject&)> kind) {
+  explicit GuardRig(Callable<void(GameObject&)> kind) {
     rig.load({1}, [this, kind](Scene& s) {
       control = &s.createObject("Control");
       auto& zone = s.createObject("Zone");
@@ -112,7 +113,7 @@ struct GuardRig {
 TEST(TMJunctions, AGuardZoneHidesItsControlFromTheStepARailVehicleIsOnIt) {
   struct Case {
     const char* what;
-    std::function<void(GameObject&)> kind;
+    Callable<void(GameObject&)> kind;
     bool hides;
   };
   const Case cases[] = {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Callable.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -40,7 +41,7 @@ struct TMRig {
   }
 
   // The level's managers, with `levelTrains` to collect and three stars; `more` adds content.
-  void load(std::vector<int> levelTrains, std::function<void(Scene&)> more = {}) {
+  void load(std::vector<int> levelTrains, Callable<void(Scene&)> more = {}) {
     fx.load([levelTrains, more](Scene& s) {
       auto& ui = s.createObject("UI");
       auto& flow = ui.add<UITMManager>();

@@ -10,6 +10,7 @@
 #include "app/common/GameHost.h"
 #include "camera/CameraPan.h"
 #include "camera/PerspectivePan.h"
+#include "platform/base/Callable.h"
 #include "platform/media/Camera.h"
 #include "platform/media/MeshRenderer.h"
 #include "platform/physics/BoxCollider.h"
@@ -96,7 +97,7 @@ TEST_F(TMScene, EveryLevelShowsItsLayoutAndAFingerOnAnyJunctionOrSignalSwitchesI
     // Each control is measured and tapped where it shows at the level's opening view.
     struct Control {
       GameObject* object;
-      std::function<bool()> state;
+      Callable<bool()> state;
     };
     std::vector<Control> controls;
     for (auto* junction : scene().findAll<TrackChangerTM>())

@@ -1,3 +1,4 @@
+#include "platform/base/Callable.h"
 #include "platform/physics/PhysicsWorld.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +105,7 @@ TEST_F(TriggerPass, EntersStaysEveryStepAndExitsOnBothSidesAndTheBody) {
 TEST_F(TriggerPass, LeavingByDeactivationOrSwitchingOffIsSilentAndComingBackEntersAgain) {
   const struct {
     const char* how;
-    std::function<void(Scene&, bool)> setPresent;
+    Callable<void(Scene&, bool)> setPresent;
   } ways[] = {
       {"train deactivated", [](Scene& s, bool on) { s.find("Train")->setActive(on); }},
       {"loco collider off", [](Scene& s, bool on) { s.find("Train/Loco")->get<BoxCollider>()->setEnabled(on); }},

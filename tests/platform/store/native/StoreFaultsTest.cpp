@@ -13,6 +13,7 @@
 #include <limits>
 #include <sstream>
 
+#include "platform/base/Callable.h"
 #include "platform/base/Log.h"
 #include "platform/store/native/SavedFile.h"
 #include "state/Progress.h"
@@ -242,7 +243,7 @@ TEST_F(StoreFaults, ASecondCopyOfTheGameIsToldAtStart) {
 
 // Runs `body` in a child process that may not write where the store is (as nobody, when the
 // tests run as root, to whom every mode bit is writable) and returns what it printed.
-std::string asReader(const std::function<std::string()>& body) {
+std::string asReader(const Callable<std::string()>& body) {
   int out[2];
   if (pipe(out) != 0) return "no pipe";
   pid_t child = fork();
