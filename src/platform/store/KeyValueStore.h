@@ -105,7 +105,7 @@ class KeyValueStore {
   const std::map<std::string, StoreValue, std::less<>>& entries() const { return values_; }
 
   // How each key meets a change made elsewhere (all Latest until set).
-  using MergeRule = std::function<StoreMerge(std::string_view key)>;
+  using MergeRule = Callable<StoreMerge(std::string_view key)>;
   void setMergeRule(MergeRule rule) { mergeRule_ = std::move(rule); }
 
   // Told of every write as it happens (the simulator traces them).

@@ -120,7 +120,7 @@ TEST_F(StoreFaults, AForeignFileUnderTheStoresNameIsKeptAsideAndAFreshStoreStart
 TEST_F(StoreFaults, AFileCutShortOrWithoutTheStoreTableIsTreatedAsDamaged) {
   struct Case {
     const char* name;
-    std::function<void(const std::string&)> harm;
+    Callable<void(const std::string&)> harm;
   };
   const Case cases[] = {
       {"one byte short", [](const std::string& file) { fs::resize_file(file, fs::file_size(file) - 1); }},
