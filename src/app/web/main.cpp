@@ -85,6 +85,7 @@ struct WebGame {
         settings.interactive = true;
         settings.backgroundLoading = true;
         settings.assets = "/assets";
+        settings.locale = page::language();
         settings.audioOutput = sound.get();
         host = std::make_unique<GameHost>(store, settings);
         host->engine.addSystem(noQuit);
