@@ -211,7 +211,7 @@ def controls():
                     placed_round("Backward", "arrow_down", comp("button"), active=False),
                     gauge,
                     placed_round("Brake", "brake", comp("button", isBrakes=True, brakeSettings=CONTROLS), comp("Button"),
-                                 color="#c0392be0", inside="BRAKE"),
+                                 color="#c0392be0", inside=tr("hud.brake")),
                     toggle("Horn", "horn", "hud.horn", isHonk=True),
                     placed_round("FastForward", "fast_forward", comp("button", isFaster=True), active=False),
                     *junction, *doors, cab_panel, top,

@@ -30,7 +30,7 @@ import railway_prefabs as prefabs
 import scene_sounds
 from levels.tm_levels import LEVELS as TM_TABLES
 from scenekit import (GAME, AMBER, GREEN, MIN_DP_PER_UNIT, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, box, button, call, image, kinematic,
-                      label, loading_screen, main, node, rect, safe_area, stretch)
+                      INK, TEXTS, label, loading_screen, main, node, rect, safe_area, stretch, tr)
 
 TM_LEVELS = GAME["levels"]["tm"]
 LEVELS = "Levels"          # the level manager's object
@@ -267,7 +267,7 @@ def station(name, position, along, kind="tm", side=1, bound_look=None):
     else:
         at, turn = [0, 0, STATION_OFFSET * side], -90 if side > 0 else 90
         sign_at = [0, 0, (STATION_OFFSET + 6) * side]
-    sign = [] if bound_look is None else [station_sign(LOOK_COLOURS[bound_look], sign_at)]
+    sign = [] if bound_look is None else [station_sign(bound_look, sign_at)]
     return node(name, {"type": "TMStation", "levelManager": LEVELS},
                 box((4, 4, 4) if kind == "tm" else (5, 5, 5), (0, 2, 0), trigger=True),
                 position=[x, 0, z], children=[
@@ -277,14 +277,16 @@ def station(name, position, along, kind="tm", side=1, bound_look=None):
                 ])
 
 
-def station_sign(colours, position):
+def station_sign(look, position):
     """A board on a post beside the platform in the colours of the trains bound for the station,
-    tilted to face the camera like the lamps, lit so it reads on any floor."""
-    frame, face = colours
+    with their look's symbol on its face (colours alone fail some eyes), tilted to face the camera
+    like the lamps, lit so it reads on any floor."""
+    frame, face = LOOK_COLOURS[look]
     return node("Sign", shape("cylinder", "Steel", (0.5, 5, 0.5), (0, 2.5, 0)), position=position, children=[
         node("Board", shape("box", {"color": frame, "emissive": True}, (6.6, 6.6, 0.4)), position=[0, 6.4, 0],
              rotation=[CAMERA["pitch"], 0, 0],
-             children=[node("Colour", shape("box", {"color": face, "emissive": True}, (4.8, 4.8, 0.2), (0, 0, -0.25)))]),
+             children=[node("Colour", shape("box", {"color": face, "emissive": True}, (4.8, 4.8, 0.2), (0, 0, -0.25))),
+                       look_symbol(look, facing="camera")]),
     ])
 
 
@@ -333,6 +335,24 @@ TM_CAR_LENGTH = 4.3
 # What each look reads as from above, as (frame, face) of the signs of the stations its trains
 # are bound for: cream roofs on red coaches, a blue diesel and tanks, green roofs.
 LOOK_COLOURS = [("#8e2b22", "#f1e3c6"), ("#e8eef5", "#2e6fbd"), ("#3f7a3a", "#7ccf6a")]
+# And each look's symbol, on its stations' signs and on the roof of its engine, for the eyes that
+# cannot tell its colours apart: a disc, a triangle, a diamond (shape, turn about the facing
+# axis), in the ink that stands out on its sign's face.
+LOOK_SYMBOLS = [("cylinder", 0, INK), ("wedge", 0, WHITE), ("box", 45, INK)]
+
+
+def look_symbol(look, facing):
+    """The look's symbol, 3 m across: on a sign's face (`facing` "camera", the board's -z) or
+    lying on a roof ("up")."""
+    mesh, turn, ink = LOOK_SYMBOLS[look]
+    flat = {"cylinder": (3.0, 0.2, 3.0), "wedge": (3.2, 2.8, 0.2), "box": (2.3, 0.2, 2.3) if facing == "up" else (2.3, 2.3, 0.2)}[mesh]
+    if facing == "camera":
+        # A disc faces the camera turned about x; the triangle's and the diamond's faces already do.
+        rotation = [90, 0, 0] if mesh == "cylinder" else [0, 0, turn]
+        return node("Symbol", shape(mesh, {"color": ink, "emissive": True}, flat), position=[0, 0, -0.45],
+                    rotation=rotation)
+    rotation = [90, 0, 0] if mesh == "wedge" else [0, turn, 0]
+    return node("Symbol", shape(mesh, {"color": INK}, flat), rotation=rotation)
 
 
 def look_templates():
@@ -353,7 +373,15 @@ def look(i, model):
 
 
 def engine_look(i):
-    return look(i, LOOKS[i][0])
+    """The first car in look i, its symbol on the roof: the look's sign, told by shape too."""
+    car = look(i, LOOKS[i][0])
+    symbol = look_symbol(i, facing="up")
+    sx, sy, sz = car["scale"]
+    # Above the tallest roof, and sized in metres whatever the car's own scale.
+    symbol["position"] = [0, 5.0, round(LOOKS[i][0][3], 3)]
+    symbol["components"][0]["size"] = [round(a / b, 3) for a, b in zip(symbol["components"][0]["size"], (sx, sy, sz))]
+    car["children"] = [symbol]
+    return car
 
 
 def wagon_look(i):
@@ -882,6 +910,16 @@ def caption(text):
                 children=[node("Text", rect((0, 0), (860, 110)), label(text, 34))])
 
 
+def table_hint(n, table):
+    """A table level's caption from the text table, where its translations are: the level table's
+    English must be the text table's."""
+    key = f"tm.hint.{n}"
+    if TEXTS.get(key) != table["hint"]:
+        raise SystemExit(f"tools/levels/tm_levels.py: level {n}'s hint is not assets/texts/en.json's \"{key}\": "
+                         "put the new words there (and in de.json and es.json)")
+    return tr(key)
+
+
 def level_companions():
     hint = lambda name, icon, text, active=True: node(  # noqa: E731
         name, rect((490, 250), (900, 150), anchor=(0, 0), safe=True), image(NAVY_DARK + "e0", raycast=False, corner=40),
@@ -894,25 +932,24 @@ def level_companions():
                                  "buttonInstructions": "./Hints/ButtonHint"},
                     stretch(), active=False, children=[
                         node("Hints", stretch(), active=False, children=[
-                            hint("DragHint", "swipe", "Drag with one finger to look around the map"),
-                            hint("PinchHint", "touch", "Pinch with two fingers to zoom", active=False),
-                            hint("ButtonHint", "junction",
-                                 "Tap a junction to switch it: send each train to the station in its colour", active=False),
+                            hint("DragHint", "swipe", tr("tm.drag_hint")),
+                            hint("PinchHint", "touch", tr("tm.pinch_hint"), active=False),
+                            hint("ButtonHint", "junction", tr("tm.junction_hint"), active=False),
                         ]),
                     ])
     return [
         tutorial,
         node("Level1UI", stretch(), active=False,
-             children=[caption("Tap a signal to turn it red and hold the next train; tap it again to let it go")]),
+             children=[caption(tr("tm.hint.1"))]),
         node("Level2UI", stretch(), active=False, children=[
-            caption("Switch the lever before the first train comes; it is locked while the works train is on it"),
-            button("LeverButton", (-260, 230), (400, 130), "Lever", safe=True, action={
+            caption(tr("tm.hint.2")),
+            button("LeverButton", (-260, 230), (400, 130), tr("tm.lever"), safe=True, action={
                 "object": f"{LEVELS}/Level2/Junctions/Lever", "component": "SplineChanger", "method": "ToggleSpline"},
                 icon="junction", anchor=(1, 0)),
         ]),
         node("Level3UI", stretch(), active=False,
-             children=[caption("Railway trains do not stop: switch a junction before a train is on it")]),
-    ] + [node(f"Level{n}UI", stretch(), active=False, children=[caption(table["hint"]), *buttons])
+             children=[caption(tr("tm.hint.3"))]),
+    ] + [node(f"Level{n}UI", stretch(), active=False, children=[caption(table_hint(n, table)), *buttons])
          for n, (table, (_root, buttons)) in enumerate(zip(TM_TABLES, TABLE_BUILT), start=4)]
 
 
@@ -932,40 +969,40 @@ def canvas():
              children=[node("Star", stretch(), image(AMBER, "star", raycast=False))])
         for i in (1, 2, 3)
     ])
-    complete = card("CompletePanel", "Level complete!", [
+    complete = card("CompletePanel", tr("panel.complete"), [
         stars,
-        node("Cash", rect((0, 10), (600, 70)), label("+500 cash", 48, AMBER)),
-        button("BeforeReward", (0, -100), (560, 130), "Double your cash", flow_call("RewardDouble"), icon="video",
+        node("Cash", rect((0, 10), (600, 70)), label(tr("tm.cash_reward"), 48, AMBER)),
+        button("BeforeReward", (0, -100), (560, 130), tr("tm.double"), flow_call("RewardDouble"), icon="video",
                color=GREEN, text_color=WHITE),
-        node("AfterReward", rect((0, -100), (560, 130)), label("Cash doubled: +500 more", 44, AMBER), active=False),
-        button("ContinueButton", (140, -265), (360, 130), "Continue", flow_call("ContineGame"), icon="next"),
-        button("MenuButton", (-200, -265), (260, 130), "Menu", flow_call("GoToMainMenu"), icon="home",
+        node("AfterReward", rect((0, -100), (560, 130)), label(tr("tm.doubled"), 44, AMBER), active=False),
+        button("ContinueButton", (140, -265), (360, 130), tr("panel.continue"), flow_call("ContineGame"), icon="next"),
+        button("MenuButton", (-200, -265), (260, 130), tr("tm.menu"), flow_call("GoToMainMenu"), icon="home",
                color=NAVY_DARK, text_color=WHITE),
     ])
-    game_over = card("GameOverPanel", "Trains collided!", [
-        node("Message", rect((0, 150), (800, 80)), label("Two trains met on the line.", 44, MUTED)),
-        button("RestartButton", (0, 30), (520, 130), "Try again", flow_call("ResetGame"), icon="restart"),
-        button("SkipButton", (0, -125), (520, 130), "Skip this level", flow_call("RewardSkip"), icon="video",
+    game_over = card("GameOverPanel", tr("tm.collided"), [
+        node("Message", rect((0, 150), (800, 80)), label(tr("tm.collided_message"), 44, MUTED)),
+        button("RestartButton", (0, 30), (520, 130), tr("panel.try_again"), flow_call("ResetGame"), icon="restart"),
+        button("SkipButton", (0, -125), (520, 130), tr("tm.skip_level"), flow_call("RewardSkip"), icon="video",
                color=GREEN, text_color=WHITE),
-        button("MenuButton", (0, -280), (520, 130), "Main menu", flow_call("GoToMainMenu"), icon="home",
+        button("MenuButton", (0, -280), (520, 130), tr("panel.main_menu"), flow_call("GoToMainMenu"), icon="home",
                color=NAVY_DARK, text_color=WHITE),
     ])
-    pause = card("PausePanel", "Paused", [
-        button("ResumeButton", (0, 120), (520, 130), "Resume", flow_call("ResumeGame"), icon="play"),
-        button("RestartButton", (0, -30), (520, 130), "Restart level", flow_call("ResetGame"), icon="restart",
+    pause = card("PausePanel", tr("panel.paused"), [
+        button("ResumeButton", (0, 120), (520, 130), tr("panel.resume"), flow_call("ResumeGame"), icon="play"),
+        button("RestartButton", (0, -30), (520, 130), tr("panel.restart"), flow_call("ResetGame"), icon="restart",
                color=NAVY_DARK, text_color=WHITE),
-        button("MenuButton", (0, -180), (520, 130), "Main menu", flow_call("GoToMainMenu"), icon="home",
+        button("MenuButton", (0, -180), (520, 130), tr("panel.main_menu"), flow_call("GoToMainMenu"), icon="home",
                color=NAVY_DARK, text_color=WHITE),
     ], size=(900, 640))
     warning = node("WarningSign", stretch(), active=False, children=[
         node("Icon", rect((0, 60), (260, 260)), image(RED, "warning", raycast=False)),
-        node("Text", rect((0, -120), (900, 100)), label("Collision!", 80, RED)),
+        node("Text", rect((0, -120), (900, 100)), label(tr("tm.collision"), 80, RED)),
     ])
     hud = node("HUD", safe_area(), children=[
         node("TrainsBox", rect((280, -70), (500, 100), anchor=(0, 1)), image(NAVY_DARK + "d0", raycast=False, corner=50),
              children=[
                  node("Icon", rect((-195, 0), (70, 70)), image(AMBER, "train", raycast=False)),
-                 node("Remaining", rect((40, 0), (400, 90)), label("Remaining Trains: 0", 42, WHITE, "MiddleLeft")),
+                 node("Remaining", rect((40, 0), (400, 90)), label(str(tr("tm.remaining", count=0)), 42, WHITE, "MiddleLeft")),
              ]),
         button("PauseButton", (-90, -80), (130, 130), "", flow_call("PauseGame"), icon="pause", anchor=(1, 1),
                color=NAVY_DARK, text_color=WHITE),
@@ -1037,7 +1074,7 @@ def scene():
             flow(),
             node("Music", {"type": "AudioSource", "clip": "tm_theme", "loop": True, "playOnAwake": True}),
             canvas(),
-            loading_screen("Setting the points..."),
+            loading_screen(tr("tm.loading")),
         ],
     }
 

@@ -9,6 +9,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
 #include "tm/UITMManager.h"
+#include "state/GameTexts.h"
 #include "state/Keys.h"
 
 namespace railhead {
@@ -55,7 +56,8 @@ void TMLevelsManager::LoadLevel(int id) {
 }
 
 void TMLevelsManager::showCount() {
-  if (trainText) trainText->text = "Remaining Trains: " + std::to_string(currentTrainsToCollect);
+  if (trainText)
+    trainText->text = gameTexts(engine()).format("tm.remaining", {{"count", std::to_string(currentTrainsToCollect)}});
 }
 
 RAILHEAD_COMPONENT(TMLevelsManager) {
