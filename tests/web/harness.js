@@ -258,5 +258,5 @@ async function run(scenarios, options = {}) {
   }
 }
 
-module.exports = { run, serve, launch, probe, closeAdCard, waitFor, waitFrames, waitReady, widgetCentre, tapWidget, touch, steps, shot,
+module.exports = { run, serve, launch, openGame, probe, closeAdCard, waitFor, waitFrames, waitReady, widgetCentre, tapWidget, touch, steps, shot,
                    shareOfColour, expect, fail, PHONES };

@@ -185,6 +185,31 @@ const scenarios = {
     await h.shot(page, "driving-won-" + orientation);
   },
 
+  // A first visit speaks the browser's language (German here); the language the player picks
+  // in the settings is kept, and a reload speaks it.
+  async language({ context, url, orientation }) {
+    const german = await context.browser().newContext({ ...h.PHONES[orientation], locale: "de-DE" });
+    const page = await h.openGame(german, url);
+    const text = async (path) => (await h.probe(page, { field: { component: "Text", object: path, name: "text" } })).value;
+    await waitShown(page, "Canvas/AvatarSettings");
+    expect(await text("Canvas/AvatarSettings/Title") === "Dein Lokführer",
+           `a first visit in German reads "${await text("Canvas/AvatarSettings/Title")}"`);
+    await chooseAvatar(page);
+    await h.tapWidget(page, "Canvas/MainMenu/IconRow/SettingsButton");
+    await waitShown(page, "Canvas/Settings");
+    expect(await text("Canvas/Settings/Title") === "Einstellungen", "the settings are not in German");
+    await h.tapWidget(page, "Canvas/Settings/LanguageRow");  // German to Spanish
+    await h.waitFrames(page, 2);
+    expect(await text("Canvas/Settings/Title") === "Ajustes", "picking Spanish left the settings in another language");
+    expect((await storeOf(page)).Language === "es", "the language picked is not saved");
+    await h.shot(page, "settings-spanish-" + orientation);
+    await page.reload();
+    await h.waitReady(page);
+    await waitShown(page, "Canvas/MainMenu");
+    expect(await text("Canvas/MainMenu/PlayButton/Label") === "Jugar", "after a reload the menu is not in Spanish");
+    await german.close();
+  },
+
   // Progress and choices survive a reload; a damaged item starts the game anyway, says so on
   // the console and keeps the damaged text.
   async reload({ open, context }) {
