@@ -106,14 +106,14 @@ bool FontAtlas::build(const FontSources& sources, std::string& error) {
   bool haveIcons = open(sources.icons, iconData, iconFont, "icon");
   if (!haveRegular && !haveBold) return false;
 
-  auto bakeText = [&](const stbtt_fontinfo& font, TextFace& face) {
+  auto bakeText = [&](const stbtt_fontinfo& font, TextFace& face, uint32_t below) {
     float scale = stbtt_ScaleForMappingEmToPixels(&font, textPixels);
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&font, &ascent, &descent, &gap);
     face.metrics.ascent = static_cast<float>(ascent) * scale / textPixels;
     face.metrics.lineHeight = static_cast<float>(ascent - descent + gap) * scale / textPixels;
     for (uint32_t c = 0; c < kTextCodepoints; ++c) {
-      if (!isBakedLatin(c)) continue;
+      if (!isBakedLatin(c) || c >= below) continue;
       int index = stbtt_FindGlyphIndex(&font, static_cast<int>(c));
       if (index == 0 && c != ' ') continue;
       face.present[c] = true;
@@ -125,8 +125,10 @@ bool FontAtlas::build(const FontSources& sources, std::string& error) {
         if (k != 0) face.kerningPairs[a << 8 | b] = static_cast<float>(k) * scale / textPixels;
       }
   };
-  bakeText(haveRegular ? regularFont : boldFont, regular_);
-  bakeText(haveBold ? boldFont : regularFont, bold_);
+  bakeText(haveRegular ? regularFont : boldFont, regular_, kTextCodepoints);
+  // Latin Extended-A in the regular face only: none of the game's own languages needs it, and a
+  // bold one would cost the first download a tenth more. Bold text draws those letters regular.
+  bakeText(haveBold ? boldFont : regularFont, bold_, kBoldCodepoints);
 
   if (haveIcons) {
     float scale = stbtt_ScaleForMappingEmToPixels(&iconFont, iconPixels);
@@ -329,6 +331,7 @@ const Glyph* FontAtlas::glyph(FontFace face, uint32_t codepoint) const {
   }
   const TextFace& f = textFace(face);
   if (codepoint < kTextCodepoints && f.present[codepoint]) return &f.glyphs[codepoint];
+  if (face == FontFace::Bold && codepoint < kTextCodepoints && regular_.present[codepoint]) return &regular_.glyphs[codepoint];
   return &f.glyphs['?'];
 }
 

@@ -11,6 +11,8 @@ enum class FontFace { Regular, Bold, Icons };
 
 // Text glyphs are baked for the code points below this (up to the end of Latin Extended-A).
 inline constexpr uint32_t kTextCodepoints = 0x180;
+// The bold face stops at the end of Latin-1; past it, bold text takes the regular glyphs.
+inline constexpr uint32_t kBoldCodepoints = 0x100;
 
 // Where the three faces come from: two text faces and the icon font.
 struct FontSources {

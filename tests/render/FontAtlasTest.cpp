@@ -20,6 +20,22 @@ void expectSameGlyph(const Glyph* a, const Glyph* b) {
   EXPECT_EQ(a->advance, b->advance);
 }
 
+// The letters of the game's languages and of Latin Extended-A have glyphs of their own, never
+// the "?" of a letter the atlas lacks; bold takes the regular glyphs past Latin-1.
+TEST(FontAtlas, LatinOneAndExtendedAHaveTheirOwnGlyphs) {
+  FontAtlas atlas;
+  std::string error;
+  ASSERT_TRUE(atlas.loadOrBuild(FontSources::findInstalled(), error)) << error;
+  const Glyph* unknown = atlas.glyph(FontFace::Regular, '?');
+  for (uint32_t c : {0xe4u, 0xdfu, 0xf1u, 0xbfu, 0x107u, 0x142u, 0x151u, 0x17eu}) {
+    EXPECT_NE(atlas.glyph(FontFace::Regular, c), unknown) << std::hex << c;
+    EXPECT_GT(atlas.glyph(FontFace::Regular, c)->advance, 0.0f) << std::hex << c;
+  }
+  EXPECT_NE(atlas.glyph(FontFace::Bold, 0xe4), atlas.glyph(FontFace::Regular, 0xe4));  // a bold ä
+  EXPECT_EQ(atlas.glyph(FontFace::Bold, 0x151), atlas.glyph(FontFace::Regular, 0x151));
+  EXPECT_EQ(atlas.glyph(FontFace::Regular, 0x2603), unknown);  // past what is baked
+}
+
 TEST(FontAtlas, ABakedAtlasReadsBackAsBakedAndADamagedOneIsRefused) {
   testing::TempDir dir;
   FontSources sources = FontSources::findInstalled();
