@@ -53,3 +53,21 @@ endforeach()
 # The menu's level previews show the levels as they are now (scripts/level-previews).
 add_test(NAME previews.up_to_date
   COMMAND python3 ${PROJECT_SOURCE_DIR}/scripts/level-previews --sim $<TARGET_FILE:railhead-sim> --check)
+
+# From level 2 on, a TM level asks for decisions while it plays: every static plan (any set of
+# its junctions, levers and signals worked once in the first second, then left alone) loses, for
+# several seeds. Levels 0 and 1 teach and may be won that way; their plans are played too.
+foreach(level RANGE 0 13)
+  if(level LESS 2)
+    set(must_lose false)
+  else()
+    set(must_lose true)
+  endif()
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/tm-plans-${level}.json)
+  file(WRITE ${script} "{ \"scene\": 2, \"seed\": 3,
+  \"store\": { \"CurrentTMLevel\": ${level}, \"TMLevelsUnlocked\": ${level}, \"LevelsUnlocked\": 5 },
+  \"steps\": [ { \"frames\": 1 }, { \"tmPlans\": { \"seeds\": [1, 2, 3], \"timeout\": 300, \"mustLose\": ${must_lose} } } ] }
+")
+  add_test(NAME sim.static_plans.tm.${level}
+    COMMAND railhead-sim --script ${script} --trace /dev/null --assets ${PROJECT_SOURCE_DIR}/assets)
+endforeach()

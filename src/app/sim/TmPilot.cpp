@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <set>
 #include <string>
 
 #include "app/sim/PilotHands.h"
-#include "app/sim/TapReach.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/rail/LocomotiveController.h"
 #include "platform/rail/RailWagon.h"
@@ -17,7 +15,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/spline/PathFollower.h"
 #include "platform/spline/Spline.h"
-#include "platform/ui/Button.h"
 #include "tm/ChangeSplineTrack.h"
 #include "tm/SplineChanger.h"
 #include "tm/TMEngineAndWagon.h"
@@ -118,29 +115,6 @@ Vec3 placeOnSpline(Car& car) {
 TmPilot::TmPilot(Scene& scene) : scene_(scene) {}
 
 double TmPilot::now() const { return scene_.engine().time().time; }
-
-void TmPilot::readControls() {
-  controls_.clear();
-  if (!level_) return;
-  for (auto* j : level_->getAllInChildren<TrackChangerTM>(true))
-    controls_.push_back({Control::Junction, &j->gameObject(), nullptr, shown(j->track2GuideCollider) ? 1 : 0});
-  std::vector<Button*> buttons = scene_.findAll<Button>(true);
-  for (auto* lever : level_->getAllInChildren<SplineChanger>(true)) {
-    GameObject* button = nullptr;
-    std::string binding = lever->gameObject().path() + ":SplineChanger.ToggleSpline";
-    for (Button* b : buttons)
-      for (const Action& a : b->onClick)
-        if (a.description() == binding) button = &b->gameObject();
-    controls_.push_back({Control::Lever, &lever->gameObject(), button, shown(lever->green1) ? 1 : 0});
-  }
-  for (auto* s : level_->getAllInChildren<TrainSignal>(true))
-    controls_.push_back({Control::Signal, &s->gameObject(), nullptr, s->isOn ? 0 : 1});
-}
-
-bool TmPilot::reachable(const Control& c) const {
-  if (c.kind == Control::Lever) return shown(c.button);
-  return shown(c.object);
-}
 
 float TmPilot::cost(const std::vector<int>& states) const {
   // The controls as this setting has them.
@@ -370,21 +344,6 @@ float TmPilot::cost(const std::vector<int>& states) const {
   return total;
 }
 
-bool TmPilot::apply(PilotHands& hands, Control& c, std::string& note) {
-  if (c.kind == Control::Lever) {
-    if (!c.button || !hands.press(*c.button)) return false;
-    note = "lever " + c.object->path();
-    return true;
-  }
-  if (std::optional<Vec2> at = tapPointOn(scene_, *c.object)) {
-    note = (c.kind == Control::Signal ? "signal " : "junction ") + c.object->path();
-    hands.tap(*at);
-    return true;
-  }
-  note = "nothing of " + c.object->path() + " is clear to tap";
-  return false;
-}
-
 PilotOutcome TmPilot::look(PilotHands& hands, std::string& note) {
   auto* flow = scene_.findOne<UITMManager>(true);
   auto* levels = scene_.findOne<TMLevelsManager>(true);
@@ -404,12 +363,12 @@ PilotOutcome TmPilot::look(PilotHands& hands, std::string& note) {
     if (shown(&root->gameObject()) && !firstSeen_.count(&root->gameObject())) firstSeen_[&root->gameObject()] = now();
   if (hands.busy() || now() < nextLook_) return PilotOutcome::Playing;
   nextLook_ = now() + kLookEvery;
-  readControls();
+  controls_ = tmControls(scene_, *level_);
   std::vector<int> states;
   std::vector<size_t> free;
   for (size_t i = 0; i < controls_.size(); ++i) {
     states.push_back(controls_[i].state);
-    if (reachable(controls_[i])) free.push_back(i);
+    if (tmControlReachable(controls_[i])) free.push_back(i);
   }
   std::vector<int> best = states;
   float bestCost = cost(states);
@@ -448,7 +407,7 @@ PilotOutcome TmPilot::look(PilotHands& hands, std::string& note) {
   // One gesture now; the next look carries on with the rest.
   for (size_t i = 0; i < controls_.size(); ++i)
     if (controls_[i].kind == Control::Signal ? redNow(best[i]) != redNow(controls_[i].state) : best[i] != controls_[i].state) {
-      if (apply(hands, controls_[i], note)) nextLook_ = now() + 0.05;
+      if (operateTmControl(scene_, hands, controls_[i], note)) nextLook_ = now() + 0.05;
       break;
     }
   return PilotOutcome::Playing;
