@@ -69,7 +69,8 @@ float flatDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 struct Trigger {
   const ChangeSplineTrack* component;
   Box box;
-  bool open;
+  bool openNow;  // as the level stands: a car inside an open trigger has been moved by it
+  bool open;     // under the setting looked at: a guide switched on over a car moves it
   Spline* target;
   bool forward;
 };
@@ -144,7 +145,8 @@ float TmPilot::cost(const std::vector<int>& states) const {
     }
   }
   for (auto* t : level_->getAllInChildren<ChangeSplineTrack>(true)) {
-    Trigger trig{t, {}, shown(&t->gameObject()) && t->enabled(), t->splineToSet, t->noBackward};
+    const bool openNow = shown(&t->gameObject()) && t->enabled();
+    Trigger trig{t, {}, openNow, openNow, t->splineToSet, t->noBackward};
     if (auto it = decided.find(t); it != decided.end()) {
       trig.open = it->second.first;
       trig.target = it->second.second;
@@ -204,7 +206,7 @@ float TmPilot::cost(const std::vector<int>& states) const {
     }
     for (Car& car : train.cars)
       for (const Trigger& trig : triggers)
-        if (trig.box.holds(car.at, 1.2f)) car.inside.insert(trig.component);
+        if (trig.openNow && trig.box.holds(car.at, 1.2f)) car.inside.insert(trig.component);
     if (!train.cars.empty()) trains.push_back(std::move(train));
   }
   std::vector<RailTrain> rails;
