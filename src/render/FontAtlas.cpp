@@ -8,6 +8,7 @@
 #include <iterator>
 #include <type_traits>
 
+#include "platform/base/ProgramFiles.h"
 #include "render/IconNames.h"
 
 namespace railhead {
@@ -35,8 +36,8 @@ bool readFile(const std::string& path, std::vector<uint8_t>& out) {
   return !out.empty();
 }
 
-std::string firstExisting(std::initializer_list<const char*> candidates) {
-  for (const char* c : candidates)
+std::string firstExisting(std::initializer_list<std::string> candidates) {
+  for (const std::string& c : candidates)
     if (std::filesystem::exists(c)) return c;
   return *candidates.begin();
 }
@@ -69,17 +70,17 @@ bool isBakedLatin(uint32_t c) { return (c >= 32 && c < 127) || (c >= 160 && c < 
 
 FontSources FontSources::findInstalled() {
   FontSources s;
-#ifdef RAILHEAD_BAKED_FONT_ATLAS
-  s.baked = RAILHEAD_BAKED_FONT_ATLAS;
-#endif
+  if (std::string assets = installedAssetsFolder(); !assets.empty()) s.baked = assets + "/" + kBakedAtlasName;
+  // A copy of the game that carries its own faces keeps them in fonts/ beside the program.
+  std::string beside = programFolder() + "/fonts/";
   s.regular = firstExisting({"/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf",
-                             "/usr/share/fonts/truetype/roboto/hinted/Roboto-Regular.ttf", "fonts/Roboto-Regular.ttf",
+                             "/usr/share/fonts/truetype/roboto/hinted/Roboto-Regular.ttf", beside + "Roboto-Regular.ttf",
                              "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
   s.bold = firstExisting({"/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf",
-                          "/usr/share/fonts/truetype/roboto/hinted/Roboto-Bold.ttf", "fonts/Roboto-Bold.ttf",
+                          "/usr/share/fonts/truetype/roboto/hinted/Roboto-Bold.ttf", beside + "Roboto-Bold.ttf",
                           "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"});
   s.icons = firstExisting({"/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf",
-                           "fonts/MaterialIcons-Regular.ttf"});
+                           beside + "MaterialIcons-Regular.ttf"});
   return s;
 }
 
@@ -306,11 +307,11 @@ bool FontAtlas::load(const std::string& path, std::string& error) {
 }
 
 bool FontAtlas::loadOrBuild(const FontSources& sources, std::string& error) {
-  std::string why;
+  std::string why = "no baked atlas installed with the program";
   if (!sources.baked.empty() && load(sources.baked, why)) return true;
   bool built = build(sources, error);
   // A build without its baked atlas still plays, a little slower to start.
-  if (!sources.baked.empty()) error += std::string(error.empty() ? "" : "; ") + why + " (baked the faces instead)";
+  error += std::string(error.empty() ? "" : "; ") + why + " (baked the faces instead)";
   return built;
 }
 

@@ -15,9 +15,11 @@ struct FontSources {
   // The atlas baked from them at build time (see FontAtlas::save); when it can be read, the
   // faces are not needed at all.
   std::string baked;
-  // The baked atlas of this build, and the first of the usual places that holds each face
-  // (the Debian font packages; fonts/ beside the program).
+  // The baked atlas installed with the program (kBakedAtlasName in installedAssetsFolder()), and
+  // the first of the usual places that holds each face (the Debian font packages; fonts/ beside
+  // the program).
   static FontSources findInstalled();
+  static constexpr const char* kBakedAtlasName = "fonts.atlas";
 };
 
 // A glyph's quad relative to the pen on the baseline, in ems (y grows downwards), and its

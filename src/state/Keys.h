@@ -15,6 +15,7 @@
 namespace railhead {
 
 class KeyValueStore;
+enum class StoreMerge;
 
 struct SavedKey {
   enum class Type { Int, String };
@@ -80,6 +81,11 @@ inline constexpr SavedKey RewardWatched{AdsLayer::kRewardWatchedKey, T::Int, 0, 
 inline constexpr SavedKey DailyLastClaimDay{DailyRewards::kLastClaimDayKey, T::Int, 0, kMinInt, kMaxInt};
 inline constexpr SavedKey DailyClaimedDays{DailyRewards::kClaimedDaysKey, T::Int, 0, 0, 7};
 inline constexpr SavedKey TimedLastClaimMinute{TimedRewards::kLastClaimMinuteKey, T::Int, 0, kMinInt, kMaxInt};
+
+// The desktop window as the player last left it: its size in screen units, and full screen.
+inline constexpr SavedKey WindowWidth{"WindowWidth", T::Int, 1280, 320, 16384};
+inline constexpr SavedKey WindowHeight{"WindowHeight", T::Int, 720, 240, 16384};
+inline constexpr SavedKey Fullscreen{"Fullscreen", T::Int, 0, 0, 1};
 }  // namespace keys
 
 inline constexpr SavedKey kSavedKeys[] = {
@@ -90,9 +96,15 @@ inline constexpr SavedKey kSavedKeys[] = {
     keys::AdCallReward, keys::AdCompleteCallBanner, keys::AdCompleteCallInterstitial, keys::AdCompleteCallReward,
     keys::LoadAdCallDB, keys::PauseAdCallDB, keys::LvlCompleteAdCallDB, keys::LvlFailedAdCallDB,
     keys::RewardAdCallDB, keys::RewardWatched, keys::DailyLastClaimDay, keys::DailyClaimedDays,
-    keys::TimedLastClaimMinute};
+    keys::TimedLastClaimMinute,
+    keys::WindowWidth, keys::WindowHeight, keys::Fullscreen};
 
 // The row of a key's name; null for a name the game does not keep.
 const SavedKey* savedKeyNamed(std::string_view name);
+
+// How a key meets a change made to it by another copy of the game at the same time (another
+// tab): unlocks and owned locomotives keep the larger value, balances take each copy's own
+// credits and debits, everything else the latest choice.
+StoreMerge savedKeyMerge(std::string_view name);
 
 }  // namespace railhead

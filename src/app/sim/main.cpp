@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
   railhead::SimOptions options;
   railhead::SimPictures pictures;
   CLI::App app{"Plays Railhead headless from a script and writes a JSON-lines trace."};
+  app.set_version_flag("--version", "railhead-sim " RAILHEAD_VERSION);
   bool schema = false;
   app.add_flag("--schema", schema, "print the components, their fields and operations as JSON, and exit");
   app.add_option("--script", options.script, "the script to play (JSON)");
