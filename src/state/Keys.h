@@ -60,7 +60,6 @@ inline constexpr SavedKey CurrentTrain{"CurrentTrain", T::Int, 0, 0, kTrains - 1
 inline constexpr SavedKey Train1Price{"Train1Price", T::Int, 1500, 0, kMaxInt};
 inline constexpr SavedKey Train2Price{"Train2Price", T::Int, 2500, 0, kMaxInt};
 inline constexpr SavedKey Mode{"Mode", T::Int, 0, 0, 1};
-inline constexpr SavedKey LeftHanded{"LeftHanded", T::Int, 0, 0, 1};  // 1: the driving controls mirrored
 inline constexpr SavedKey TimedRewardTotal{"MY_REWARD_KEY", T::Int, 0, 0, kMaxInt};
 
 // Settings. The volumes go with Music and Sound: 0 mutes, and a volume raised above 0 turns
@@ -103,7 +102,7 @@ inline constexpr SavedKey kSavedKeys[] = {
     keys::Music, keys::Sound, keys::CurrentDriver, keys::CurrentTrackLevel, keys::CompanyName, keys::DriverName,
     keys::CurrentCompany, keys::LevelsUnlocked, keys::Train1Unlocked, keys::Train2Unlocked, keys::CurrentCash,
     keys::CurrentTMLevel, keys::TMLevelsUnlocked, keys::CurrentTrain, keys::Train1Price, keys::Train2Price,
-    keys::Mode, keys::LeftHanded, keys::TimedRewardTotal, keys::AdLocation, keys::AdCallBanner, keys::AdCallInterstitial,
+    keys::Mode, keys::TimedRewardTotal, keys::AdLocation, keys::AdCallBanner, keys::AdCallInterstitial,
     keys::AdCallReward, keys::AdCompleteCallBanner, keys::AdCompleteCallInterstitial, keys::AdCompleteCallReward,
     keys::LoadAdCallDB, keys::PauseAdCallDB, keys::LvlCompleteAdCallDB, keys::LvlFailedAdCallDB,
     keys::RewardAdCallDB, keys::RewardWatched, keys::DailyLastClaimDay, keys::DailyClaimedDays,
