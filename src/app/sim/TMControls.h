@@ -11,7 +11,7 @@ class GameObject;
 class PilotHands;
 class Scene;
 
-struct TmControl {
+struct TMControl {
   enum Kind { Junction, Lever, Signal } kind;
   GameObject* object;  // what a finger taps (a junction or signal), or the lever
   GameObject* button;  // a lever's on-screen button
@@ -19,12 +19,12 @@ struct TmControl {
 };
 
 // Every control under `level`, in the order junctions, levers, signals.
-std::vector<TmControl> tmControls(Scene& scene, GameObject& level);
+std::vector<TMControl> tmControls(Scene& scene, GameObject& level);
 // Whether a finger can work it now (a lever's button or the control itself shown).
-bool tmControlReachable(const TmControl& c);
+bool tmControlReachable(const TMControl& c);
 // One tap or press on it through `hands`, named in `note`; false when nothing of it can be
 // worked (`note` says so for a control with nothing clear to tap; a hidden lever button is
 // silent, as it is hidden only while a train covers its junction).
-bool operateTmControl(Scene& scene, PilotHands& hands, const TmControl& c, std::string& note);
+bool operateTMControl(Scene& scene, PilotHands& hands, const TMControl& c, std::string& note);
 
 }  // namespace railhead

@@ -1,4 +1,4 @@
-#include "app/sim/TmControls.h"
+#include "app/sim/TMControls.h"
 
 #include <optional>
 
@@ -17,10 +17,10 @@ namespace {
 bool shown(GameObject* o) { return o && o->activeInHierarchy(); }
 }  // namespace
 
-std::vector<TmControl> tmControls(Scene& scene, GameObject& level) {
-  std::vector<TmControl> controls;
+std::vector<TMControl> tmControls(Scene& scene, GameObject& level) {
+  std::vector<TMControl> controls;
   for (auto* j : level.getAllInChildren<TrackChangerTM>(true))
-    controls.push_back({TmControl::Junction, &j->gameObject(), nullptr, shown(j->track2GuideCollider) ? 1 : 0});
+    controls.push_back({TMControl::Junction, &j->gameObject(), nullptr, shown(j->track2GuideCollider) ? 1 : 0});
   std::vector<Button*> buttons = scene.findAll<Button>(true);
   for (auto* lever : level.getAllInChildren<SplineChanger>(true)) {
     GameObject* button = nullptr;
@@ -28,23 +28,23 @@ std::vector<TmControl> tmControls(Scene& scene, GameObject& level) {
     for (Button* b : buttons)
       for (const Action& a : b->onClick)
         if (a.description() == binding) button = &b->gameObject();
-    controls.push_back({TmControl::Lever, &lever->gameObject(), button, shown(lever->green1) ? 1 : 0});
+    controls.push_back({TMControl::Lever, &lever->gameObject(), button, shown(lever->green1) ? 1 : 0});
   }
   for (auto* s : level.getAllInChildren<TrainSignal>(true))
-    controls.push_back({TmControl::Signal, &s->gameObject(), nullptr, s->isOn ? 0 : 1});
+    controls.push_back({TMControl::Signal, &s->gameObject(), nullptr, s->isOn ? 0 : 1});
   return controls;
 }
 
-bool tmControlReachable(const TmControl& c) { return c.kind == TmControl::Lever ? shown(c.button) : shown(c.object); }
+bool tmControlReachable(const TMControl& c) { return c.kind == TMControl::Lever ? shown(c.button) : shown(c.object); }
 
-bool operateTmControl(Scene& scene, PilotHands& hands, const TmControl& c, std::string& note) {
-  if (c.kind == TmControl::Lever) {
+bool operateTMControl(Scene& scene, PilotHands& hands, const TMControl& c, std::string& note) {
+  if (c.kind == TMControl::Lever) {
     if (!c.button || !hands.press(*c.button)) return false;
     note = "lever " + c.object->path();
     return true;
   }
   if (std::optional<Vec2> at = tapPointOn(scene, *c.object)) {
-    note = (c.kind == TmControl::Signal ? "signal " : "junction ") + c.object->path();
+    note = (c.kind == TMControl::Signal ? "signal " : "junction ") + c.object->path();
     hands.tap(*at);
     return true;
   }

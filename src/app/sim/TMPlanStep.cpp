@@ -12,7 +12,7 @@
 #include "app/sim/PilotHands.h"
 #include "app/sim/SimStep.h"
 #include "app/sim/Simulator.h"
-#include "app/sim/TmControls.h"
+#include "app/sim/TMControls.h"
 #include "app/sim/Trace.h"
 #include "platform/base/Log.h"
 #include "platform/rail/LocomotiveController.h"
@@ -65,7 +65,7 @@ Run playPlan(Simulator& sim, uint64_t seed, const std::vector<size_t>& plan, dou
   if (!flow || n < 0 || n >= static_cast<int>(levels->levels.size()) || !levels->levels[static_cast<size_t>(n)])
     return {Ending::Lost, 0.0};
   GameObject& level = *levels->levels[static_cast<size_t>(n)];
-  std::vector<TmControl> controls = tmControls(scene, level);
+  std::vector<TMControl> controls = tmControls(scene, level);
   double released = kTutorialWait;  // when the last train is out
   for (auto* spawner : level.getAllInChildren<TrainSpawner>(true))
     released = std::max(released, static_cast<double>(spawner->trains.size()) * spawner->timeBetweenEachSpawn);
@@ -83,8 +83,8 @@ Run playPlan(Simulator& sim, uint64_t seed, const std::vector<size_t>& plan, dou
     if (t > timeout) return {Ending::TimedOut, t};
     while (next < plan.size() && !hands.busy() && t < kWorkBy) {
       std::string note;
-      const TmControl& c = controls[plan[next++]];
-      if (tmControlReachable(c)) operateTmControl(scene, hands, c, note);
+      const TMControl& c = controls[plan[next++]];
+      if (tmControlReachable(c)) operateTMControl(scene, hands, c, note);
     }
     bool moving = false;
     for (PathFollower* f : cars) moving = moving || (shown(&f->gameObject()) && f->isFollowing() && f->followSpeed() > 0.0f);
@@ -123,7 +123,7 @@ bool runTmPlans(Simulator& sim, const Json& step, std::string& error) {
   if (n < 0 || n >= static_cast<int>(levels->levels.size()) || !levels->levels[static_cast<size_t>(n)])
     return refuse(error, "the stored TM level " + std::to_string(n) + " is not one of the scene's");
   std::vector<std::string> names;
-  for (const TmControl& c : tmControls(*scene, *levels->levels[static_cast<size_t>(n)])) names.push_back(c.object->path());
+  for (const TMControl& c : tmControls(*scene, *levels->levels[static_cast<size_t>(n)])) names.push_back(c.object->path());
   if (names.size() > 12) return refuse(error, "level " + std::to_string(n) + " has more controls than plans can be tried");
 
   int fewest = -1;

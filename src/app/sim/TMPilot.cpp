@@ -1,4 +1,4 @@
-#include "app/sim/TmPilot.h"
+#include "app/sim/TMPilot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +43,7 @@ constexpr float kEngineReach = 2.3f;
 constexpr float kRedFor[] = {0.0f, 1e9f, 3.0f, 6.0f, 10.0f};
 constexpr int kSignalSettings = 5;
 
-int settingsOf(const TmPilot::Control& c) { return c.kind == TmPilot::Control::Signal ? kSignalSettings : 2; }
+int settingsOf(const TMPilot::Control& c) { return c.kind == TMPilot::Control::Signal ? kSignalSettings : 2; }
 bool redNow(int state) { return state >= 1; }
 
 bool shown(GameObject* o) { return o && o->activeInHierarchy(); }
@@ -113,11 +113,11 @@ Vec3 placeOnSpline(Car& car) {
 
 }  // namespace
 
-TmPilot::TmPilot(Scene& scene) : scene_(scene) {}
+TMPilot::TMPilot(Scene& scene) : scene_(scene) {}
 
-double TmPilot::now() const { return scene_.engine().time().time; }
+double TMPilot::now() const { return scene_.engine().time().time; }
 
-float TmPilot::cost(const std::vector<int>& states) const {
+float TMPilot::cost(const std::vector<int>& states) const {
   // The controls as this setting has them.
   std::vector<Trigger> triggers;
   std::map<const GameObject*, bool> pieceOpen;  // railway guides
@@ -346,7 +346,7 @@ float TmPilot::cost(const std::vector<int>& states) const {
   return total;
 }
 
-PilotOutcome TmPilot::look(PilotHands& hands, std::string& note) {
+PilotOutcome TMPilot::look(PilotHands& hands, std::string& note) {
   auto* flow = scene_.findOne<UITMManager>(true);
   auto* levels = scene_.findOne<TMLevelsManager>(true);
   if (!flow || !levels) return PilotOutcome::Playing;
@@ -409,7 +409,7 @@ PilotOutcome TmPilot::look(PilotHands& hands, std::string& note) {
   // One gesture now; the next look carries on with the rest.
   for (size_t i = 0; i < controls_.size(); ++i)
     if (controls_[i].kind == Control::Signal ? redNow(best[i]) != redNow(controls_[i].state) : best[i] != controls_[i].state) {
-      if (operateTmControl(scene_, hands, controls_[i], note)) nextLook_ = now() + 0.05;
+      if (operateTMControl(scene_, hands, controls_[i], note)) nextLook_ = now() + 0.05;
       break;
     }
   return PilotOutcome::Playing;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/sim/Pilot.h"
-#include "app/sim/TmControls.h"
+#include "app/sim/TMControls.h"
 #include "platform/base/Math.h"
 
 namespace railhead {
@@ -18,12 +18,12 @@ class GameObject;
 class Spline;
 class TrackPiece;
 
-class TmPilot final : public Pilot {
+class TMPilot final : public Pilot {
  public:
-  explicit TmPilot(Scene& scene);
+  explicit TMPilot(Scene& scene);
   PilotOutcome look(PilotHands& hands, std::string& note) override;
 
-  using Control = TmControl;
+  using Control = TMControl;
 
  private:
   double now() const;
