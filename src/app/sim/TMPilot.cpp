@@ -10,6 +10,7 @@
 #include "platform/rail/LocomotiveController.h"
 #include "platform/rail/RailWagon.h"
 #include "platform/rail/TrackPiece.h"
+#include "platform/rail/TrainSpeedModel.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -217,8 +218,8 @@ float TMPilot::cost(const std::vector<int>& states) const {
     r.piece = TrackPiece::nearestCarrying(scene_, r.head, 4.0f, along);
     if (!r.piece) continue;
     r.s = along;
-    r.speed = std::max(loco->currentSpeed(), 0.0f) / 3.6f;
-    r.maxSpeed = loco->maxSpeed / 3.6f;
+    r.speed = std::max(loco->currentSpeed(), 0.0f) * TrainSpeedModel::kMetresPerSecondPerKmh;
+    r.maxSpeed = loco->maxSpeed * TrainSpeedModel::kMetresPerSecondPerKmh;
     r.held = loco->brake > 1.0f;
     r.length = 10.0f;
     // The wagons behind, furthest first, as where the train has already been.
@@ -300,7 +301,8 @@ float TMPilot::cost(const std::vector<int>& states) const {
         total += 50.0f * kStep;  // a railway train braked by a signal never sets off again
         continue;
       }
-      r.speed = std::min(r.maxSpeed, r.speed + 6.0f / 3.6f * kStep);
+      // Full traction, as the locomotive's own speed model gains speed.
+      r.speed = std::min(r.maxSpeed, r.speed + TrainSpeedModel::kTraction * TrainSpeedModel::kMetresPerSecondPerKmh * kStep);
       float move = r.speed * kStep;
       r.s += move;
       r.travelled += move;
