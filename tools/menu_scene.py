@@ -273,9 +273,8 @@ def settings():
         return node(name, rect((0, y), (700, 140)), image(PANEL, corner=30), {"type": "Button", "onClick": [menu_call(op)]},
                     children=[
                         node("Icon", rect((-270, 0), (90, 90)), image(WHITE, icon, raycast=False)),
-                        # Over the icon: nothing while on; off dims it to the row's colour and strikes it.
-                        node(toggle, rect((-270, 0), (110, 110)), image(PANEL + "c0", "switched_on", corner=20,
-                                                                            raycast=False)),
+                        # The switch at the row's end: the menu shows it on or off.
+                        node(toggle, rect((250, 0), (144, 80)), image(WHITE, "switched_on", raycast=False)),
                         node("Caption", rect((-40, 0), (300, 100)), label(caption, 48, WHITE, "MiddleLeft")),
                     ])
     return panel(
