@@ -394,7 +394,14 @@ def daily_rewards_canvas():
         "claimButton": "./Card/ClaimButton",
         "statusText": "./Card/Status",
     }
-    return node("DailyRewardsCanvas", {"type": "Canvas", "sortOrder": 5, "minDpPerUnit": MIN_DP_PER_UNIT}, stretch(), component, active=False, children=[
+    # A claim sends coins from the button into the cash figure, over everything.
+    coins = node("Coins", stretch(), children=[
+        node(f"Coin{i + 1}", rect((0, 0), (70, 70), anchor=(0, 0)), image(AMBER, "coin", raycast=False), active=False)
+        for i in range(8)])
+    flight = {"type": "CoinFlight", "coins": [f"./Coins/Coin{i + 1}" for i in range(8)], "from": "./Card/ClaimButton",
+              "to": "Canvas/CashBar/Amount"}
+    return node("DailyRewardsCanvas", {"type": "Canvas", "sortOrder": 5, "minDpPerUnit": MIN_DP_PER_UNIT}, stretch(), component,
+                flight, active=False, children=[
         # Takes every press while the calendar is open.
         node("Dim", stretch(), image(DIM)),
         # 940 units wide: it fits a 360 dp phone held upright.
@@ -402,9 +409,11 @@ def daily_rewards_canvas():
             node("Heading", rect((0, 360), (700, 100)), label(tr("menu.daily_rewards"), 64)),
             node("Days", stretch(), children=days),
             node("Status", rect((0, -225), (900, 60)), label("", 40, MUTED)),
-            button("ClaimButton", (0, -335), (420, 130), tr("daily.claim"), menu_call("Claim", **panel_call), icon="gift"),
+            button("ClaimButton", (0, -335), (420, 130), tr("daily.claim"), [
+                call("DailyRewardsCanvas", "CoinFlight", "Play"), menu_call("Claim", **panel_call)], icon="gift"),
             button("CloseButton", (380, 350), (130, 130), "", menu_call("Close", **panel_call), NAVY_DARK, WHITE, "close"),
         ]),
+        coins,
     ])
 
 
