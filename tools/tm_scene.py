@@ -816,7 +816,9 @@ def table_layout(n, table):
                                       node("Guide", box((3, 3, 5) if abs(ahead[0]) > 0.5 else (5, 3, 3), (0, 1.5, 0), trigger=True),
                                            {"type": "ChangeSplineTrack", "noBackward": True},
                                            position=[at[0] - lever_at[0], 0, at[1] - lever_at[1]])]))
-            lever_buttons.append(button(f"{fork}Button", (-260, 230 + 150 * len(lever_buttons)), (400, 130), fork, {
+            # A lever named "Lever" reads as the word in the player's language; other names are names.
+            caption = tr("tm.lever") if fork == "Lever" else fork
+            lever_buttons.append(button(f"{fork}Button", (-260, 230 + 150 * len(lever_buttons)), (400, 130), caption, {
                 "object": f"{base}/{fork}", "component": "SplineChanger", "method": "ToggleSpline"},
                 icon="junction", anchor=(1, 0)))
     signals = []
