@@ -1,5 +1,6 @@
 #include "render/MeshShapes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace railhead {
@@ -108,9 +109,19 @@ void addWedge(MeshData& m) {
   m.addQuad(b + 0, b + 1, b + 4, b + 3);       // floor
 }
 
-}  // namespace
+// Baked ambient occlusion: corners low on a shape take less of the sky's light than those at
+// its top, as the foot of a wall, a trunk or a wagon's sides does near the ground and under the
+// parts above it. Written into the vertex colours, which the shader multiplies in.
+void occludeTowardsFoot(MeshData& m, size_t from) {
+  for (size_t i = from; i < m.vertices.size(); ++i) {
+    float y = m.vertices[i].position.y;
+    float t = std::clamp((y + 0.5f) / 0.8f, 0.0f, 1.0f);
+    float light = 0.8f + 0.2f * t * t * (3.0f - 2.0f * t);
+    m.vertices[i].colour = packColour(Vec4(light, light, light, 1.0f));
+  }
+}
 
-void buildShape(MeshShape shape, MeshData& out) {
+void buildBareShape(MeshShape shape, MeshData& out) {
   switch (shape) {
     case MeshShape::None:
       break;
@@ -142,6 +153,29 @@ void buildShape(MeshShape shape, MeshData& out) {
       break;
     case MeshShape::Cross:
       addCross(out);
+      break;
+  }
+}
+
+}  // namespace
+
+void buildShape(MeshShape shape, MeshData& out) {
+  size_t first = out.vertices.size();
+  buildBareShape(shape, out);
+  switch (shape) {
+    case MeshShape::Box:
+    case MeshShape::Cylinder:
+    case MeshShape::Sphere:
+    case MeshShape::Capsule:
+    case MeshShape::Cone:
+    case MeshShape::Wedge:
+      occludeTowardsFoot(out, first);
+      break;
+    // The ground lies flat; lamps glow as they are.
+    case MeshShape::None:
+    case MeshShape::Plane:
+    case MeshShape::Ring:
+    case MeshShape::Cross:
       break;
   }
 }

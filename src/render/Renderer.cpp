@@ -2,9 +2,11 @@
 
 #include "platform/media/Camera.h"
 #include "platform/scene/Engine.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/base/Log.h"
 #include "render/AdCard.h"
 #include "render/FrameFingerprint.h"
+#include "state/Keys.h"
 
 namespace railhead {
 
@@ -33,8 +35,24 @@ void Renderer::draw(Engine& engine, int width, int height) {
   submit(width, height);
 }
 
+namespace {
+
+// The sun's shadow map for each graphics setting: Auto, High, Low (none).
+int shadowMapSizeFor(int setting) {
+  constexpr int sizes[] = {1024, 2048, 0};
+  return sizes[setting];
+}
+
+}  // namespace
+
 void Renderer::prepare(Engine& engine, int width, int height) {
   batch_.clear();
+  // Read as the player may change it; the range check (and its warning) only on a change.
+  int setting = engine.store().getInt(keys::Graphics, keys::Graphics.defaultInt);
+  if (setting != graphicsSetting_) {
+    graphicsSetting_ = setting;
+    shadowMapSize_ = shadowMapSizeFor(keys::Graphics.read(engine.store()));
+  }
   Scene* scene = engine.scene();
   Vec2 screen(static_cast<float>(width), static_cast<float>(height));
   const FontAtlas* atlas = haveFont_ ? &atlas_ : nullptr;
@@ -50,6 +68,7 @@ void Renderer::prepare(Engine& engine, int width, int height) {
     // A map view looks down on the ground: the camera's background colour fills the frame.
     Vec4 bg = camera ? camera->backgroundColor : Vec4(0.1f, 0.12f, 0.16f, 1.0f);
     frameLight_.zenith = frameLight_.horizon = frameLight_.belowHorizon = Vec3(bg);
+    frameLight_.clouds = 0.0f;
   }
   if (!drawInterface) return;
   if (scene) sceneUi_.collect(index_, engine, atlas, screen, batch_);
@@ -61,6 +80,7 @@ uint64_t Renderer::fingerprint(int width, int height) const {
   f.add(width);
   f.add(height);
   f.add(frameLight_);
+  f.add(shadowMapSize_);
   world_.fingerprint(f);
   const auto& vertices = batch_.vertices();
   f.add(vertices.size());
@@ -69,11 +89,13 @@ uint64_t Renderer::fingerprint(int width, int height) const {
 }
 
 void Renderer::submit(int width, int height) {
+  world_.setShadowMapSize(shadowMapSize_);
   world_.draw(frameLight_, width, height);
   int uiCalls = ui_->draw(batch_, width, height);
   stats_.drawCalls = world_.stats().drawCalls + uiCalls;
   stats_.instances = world_.stats().instances;
   stats_.culled = world_.stats().culled;
+  stats_.triangles = world_.stats().triangles;
   stats_.uiQuads = static_cast<int>(batch_.quadCount());
 }
 

@@ -19,6 +19,7 @@ struct FrameStats {
   int instances = 0;   // shapes and meshes drawn
   int culled = 0;      // shapes outside the view
   int uiQuads = 0;
+  int triangles = 0;   // of the world, drawn into the picture
 };
 
 // Draws a scene as a player sees it: the world through the main camera (sky, lit shapes,
@@ -61,6 +62,8 @@ class Renderer final : public EngineSystem {
   UiBatch batch_;
   Lighting frameLight_;
   FrameStats stats_;
+  int graphicsSetting_ = -1;  // the store's value last seen
+  int shadowMapSize_ = 0;     // what that setting asks of the world renderer
 };
 
 }  // namespace railhead

@@ -6,6 +6,7 @@
 #include "render/GlProgram.h"
 #include "render/GpuMesh.h"
 #include "render/MeshShapes.h"
+#include "render/ShadowMap.h"
 
 namespace railhead {
 
@@ -35,6 +36,8 @@ struct Lighting {
   // Fog starts and ends at these fractions of the camera's far plane (perspective only).
   float fogStart = 0.3f;
   float fogEnd = 1.0f;
+  // How much of the sky's few clouds show (0 for a map view, whose sky is its background).
+  float clouds = 1.0f;
 };
 
 // How a surface takes the light: shaded, glowing (its colour as it is, lamps and signals), or
@@ -46,9 +49,11 @@ struct WorldStats {
   int drawCalls = 0;
   int instances = 0;
   int culled = 0;
+  int triangles = 0;  // drawn into the picture (the sun's shadow pass not counted)
 };
 
-// Draws the 3D world: the sky gradient, then every shape instance batched by shape (one
+// Draws the 3D world: the sun's shadow map (ShadowMap, fitted by ShadowFit), the sky gradient
+// with its clouds, then every shape instance batched by shape (one
 // instanced draw per shape and pass, colour per instance; glowing ones unlit), then the one-off meshes such as
 // track ribbons. Instances behind the camera's frustum are dropped on the CPU. Buffers only
 // grow, so a steady scene allocates nothing per frame.
@@ -61,8 +66,12 @@ class WorldRenderer {
   void begin(const CameraView& camera);
   void add(MeshShape shape, const Mat4& model, Vec4 colour, Surface surface = Surface::Lit);
   void addMesh(const GpuMesh& mesh, const Mat4& model, Vec4 colour, Surface surface = Surface::Lit);
-  // Clears colour and depth of the bound framebuffer and draws everything added since begin().
+  // Clears colour and depth of the bound framebuffer and draws everything added since begin();
+  // first, when shadows are on, the sun's depth picture of what is solid.
   void draw(const Lighting& lighting, int width, int height);
+  // The sun's shadow map's side in texels; 0 turns shadows off (and frees the map).
+  void setShadowMapSize(int texels);
+  int shadowMapSize() const { return shadows_.size(); }
 
   const WorldStats& stats() const { return stats_; }
   // Adds what draw() would draw (camera, every instance and one-off) to `out`.
@@ -71,8 +80,8 @@ class WorldRenderer {
 
  private:
   // Uniform locations, looked up once (their names and order are in the .cpp).
-  using MeshUniforms = std::array<GLint, 12>;
-  using SkyUniforms = std::array<GLint, 4>;
+  using MeshUniforms = std::array<GLint, 15>;
+  using SkyUniforms = std::array<GLint, 5>;
   struct Instance {
     float model[16];
     uint32_t colour;
@@ -88,10 +97,14 @@ class WorldRenderer {
   };
   using ShapeLists = std::array<std::vector<Instance>, meshShapeCount>;
 
+  // Into the picture (shaded, counted) or into the sun's depth picture (positions only).
+  enum class Pass { Colour, Depth };
+
   bool visible(const GpuMesh& mesh, const Mat4& model);
   void drawSky(const Lighting& lighting);
+  void drawShadows(const Lighting& lighting);
   void upload();
-  void drawBatches(Surface surface);
+  void drawBatches(Surface surface, Pass pass);
 
   GlProgram meshProgram_, skyProgram_;
   std::array<std::unique_ptr<GpuMesh>, meshShapeCount> shapes_;
@@ -109,6 +122,9 @@ class WorldRenderer {
   Mat4 viewProjection_{1.0f};
   std::array<Vec4, 6> frustum_{};
   WorldStats stats_;
+  ShadowMap shadows_;
+  ShadowFit sunFit_;
+  float shadowReach_ = 0.0f;
 };
 
 }  // namespace railhead

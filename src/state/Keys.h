@@ -60,6 +60,8 @@ inline constexpr SavedKey Train1Price{"Train1Price", T::Int, 1500, 0, kMaxInt};
 inline constexpr SavedKey Train2Price{"Train2Price", T::Int, 2500, 0, kMaxInt};
 inline constexpr SavedKey Mode{"Mode", T::Int, 0, 0, 1};
 inline constexpr SavedKey TimedRewardTotal{"MY_REWARD_KEY", T::Int, 0, 0, kMaxInt};
+// Render quality: 0 chosen for the device, 1 high, 2 low (the renderer's shadows follow it).
+inline constexpr SavedKey Graphics{"Graphics", T::Int, 0, 0, 2};
 
 // The advertising layer's flags and answers, and where the last ad was asked for.
 inline constexpr SavedKey AdLocation{ZorvaAdCaller::ADLOCATIONKEY, T::String};
@@ -90,7 +92,7 @@ inline constexpr SavedKey kSavedKeys[] = {
     keys::AdCallReward, keys::AdCompleteCallBanner, keys::AdCompleteCallInterstitial, keys::AdCompleteCallReward,
     keys::LoadAdCallDB, keys::PauseAdCallDB, keys::LvlCompleteAdCallDB, keys::LvlFailedAdCallDB,
     keys::RewardAdCallDB, keys::RewardWatched, keys::DailyLastClaimDay, keys::DailyClaimedDays,
-    keys::TimedLastClaimMinute};
+    keys::TimedLastClaimMinute, keys::Graphics};
 
 // The row of a key's name; null for a name the game does not keep.
 const SavedKey* savedKeyNamed(std::string_view name);
