@@ -27,7 +27,7 @@ LOCKED_SOLID = "#0d2238"  # a padlock over a number: the number must not show
 
 LEVEL_COLOURS = ["#3a7ca5", "#4f9d69", "#c1666b", "#7d5ba6", "#d68c45", "#2f8f9d",
                  "#8a9a5b", "#b5651d", "#5c6bc0", "#a1887f", "#26a69a", "#ef6c00"]
-DRIVER_PICTURES = ["person", "avatar", "trophy", "flag", "speed", "star"]
+DRIVER_PICTURES = [f"avatar{n}" for n in range(1, 7)]  # portraits drawn by the renderer
 COMPANY_PICTURES = ["train", "tram", "station", "signal", "junction", "map"]
 LOCOMOTIVES = [
     # The figures are the driving scene's (TOP_SPEEDS and its three wagons): a sheet tells the truth.

@@ -1,16 +1,39 @@
 #include "render/Renderer.h"
 
+#include <string_view>
+
 #include "platform/media/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/base/Log.h"
 #include "render/AdCard.h"
 #include "render/FrameFingerprint.h"
+#include "render/Gl.h"
 #include "state/Keys.h"
 
 namespace railhead {
 
-Renderer::Renderer(const FontSources& fonts) {
+namespace {
+
+// A GL drawn by the CPU (Mesa's llvmpipe and softpipe, SwiftShader) has no time to spare.
+bool drawnInSoftware() {
+  const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  std::string_view renderer = name ? name : "";
+  for (std::string_view software : {"llvmpipe", "softpipe", "SwiftShader"})
+    if (renderer.find(software) != std::string_view::npos) return true;
+  return false;
+}
+
+// The sun's shadow map for each graphics setting: High, Low (none), and Auto: a GPU's 1024
+// texels, none on a software rasteriser, where the extra pass would cost frames.
+int shadowMapSizeFor(int setting, bool software) {
+  constexpr int sizes[] = {1024, 2048, 0};
+  return setting == 0 && software ? 0 : sizes[setting];
+}
+
+}  // namespace
+
+Renderer::Renderer(const FontSources& fonts) : software_(drawnInSoftware()) {
   std::string error;
   haveFont_ = atlas_.loadOrBuild(fonts, error);
   if (!error.empty()) logError("fonts: " + error);
@@ -35,15 +58,6 @@ void Renderer::draw(Engine& engine, int width, int height) {
   submit(width, height);
 }
 
-namespace {
-
-// The sun's shadow map for each graphics setting: Auto, High, Low (none).
-int shadowMapSizeFor(int setting) {
-  constexpr int sizes[] = {1024, 2048, 0};
-  return sizes[setting];
-}
-
-}  // namespace
 
 void Renderer::prepare(Engine& engine, int width, int height) {
   batch_.clear();
@@ -51,7 +65,7 @@ void Renderer::prepare(Engine& engine, int width, int height) {
   int setting = engine.store().getInt(keys::Graphics, keys::Graphics.defaultInt);
   if (setting != graphicsSetting_) {
     graphicsSetting_ = setting;
-    shadowMapSize_ = shadowMapSizeFor(keys::Graphics.read(engine.store()));
+    shadowMapSize_ = shadowMapSizeFor(keys::Graphics.read(engine.store()), software_);
   }
   Scene* scene = engine.scene();
   Vec2 screen(static_cast<float>(width), static_cast<float>(height));

@@ -62,6 +62,7 @@ class Renderer final : public EngineSystem {
   UiBatch batch_;
   Lighting frameLight_;
   FrameStats stats_;
+  bool software_;             // the GL is a software rasteriser
   int graphicsSetting_ = -1;  // the store's value last seen
   int shadowMapSize_ = 0;     // what that setting asks of the world renderer
 };

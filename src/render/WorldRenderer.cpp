@@ -247,7 +247,8 @@ void WorldRenderer::upload() {
   batches_.clear();
   auto addList = [&](const GpuMesh& mesh, const std::vector<Instance>& list) {
     if (list.empty()) return;
-    batches_.push_back({&mesh, staging_.size(), list.size()});
+    // The ground and other flat planes only take shadows.
+    batches_.push_back({&mesh, staging_.size(), list.size(), &mesh != shapes_[static_cast<size_t>(MeshShape::Plane)].get()});
     staging_.insert(staging_.end(), list.begin(), list.end());
   };
   for (size_t s = 0; s < surfaceCount; ++s) {
@@ -255,7 +256,7 @@ void WorldRenderer::upload() {
     for (size_t k = 0; k < shapes_.size(); ++k) addList(*shapes_[k], instances_[s][k]);
     for (auto& o : oneOffs_)
       if (static_cast<size_t>(o.surface) == s) {
-        batches_.push_back({o.mesh, staging_.size(), 1});
+        batches_.push_back({o.mesh, staging_.size(), 1, false});
         staging_.push_back(o.instance);
       }
   }
@@ -277,6 +278,7 @@ void WorldRenderer::drawBatches(Surface surface, Pass pass) {
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   for (size_t b = surfaceBatches_[s]; b < surfaceBatches_[s + 1]; ++b) {
     const Batch& batch = batches_[b];
+    if (pass == Pass::Depth && !batch.casts) continue;
     glBindVertexArray(batch.mesh->vertexArray());
     const char* base = reinterpret_cast<const char*>(batch.first * sizeof(Instance));
     for (GLuint column = 0; column < 4; ++column) {

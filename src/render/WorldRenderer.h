@@ -94,6 +94,10 @@ class WorldRenderer {
   struct Batch {
     const GpuMesh* mesh;
     size_t first, count;
+    // Drawn into the sun's depth picture: the shapes that stand up. Planes and track ribbons are
+    // not: they lie flat, their shadows would not show, and the tracks are most of a level's
+    // triangles.
+    bool casts;
   };
   using ShapeLists = std::array<std::vector<Instance>, meshShapeCount>;
 

@@ -22,12 +22,13 @@ Rgb groundAt(const FrameHarness& frame, float x, float z) {
   return frame.at(480 + static_cast<int>(x * pixelsPerMetre), 270 - static_cast<int>(z * pixelsPerMetre));
 }
 
-TEST(SunShadow, ABoxShadesTheGroundAwayFromTheSunUnlessGraphicsAreLow) {
+TEST(SunShadow, ABoxShadesTheGroundAwayFromTheSunAtHighGraphics) {
+  // The tests draw on Mesa's software rasteriser, where Auto chooses no shadows, as Low does.
   struct Case {
     int graphics;
     bool shaded;
   };
-  for (Case c : {Case{0, true}, Case{1, true}, Case{2, false}}) {
+  for (Case c : {Case{0, false}, Case{1, true}, Case{2, false}}) {
     SCOPED_TRACE(c.graphics);
     FrameHarness frame(960, 540);
     ASSERT_TRUE(frame.ready());
