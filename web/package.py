@@ -9,50 +9,20 @@ hash of its files) and sizes for the loading bar, the offline cache's service wo
 import gzip
 import hashlib
 import json
-import math
 import shutil
-import struct
 import subprocess
 import sys
-import zlib
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
+# The game's badge is drawn by one module for the page's icons and the desktop's.
+sys.path.insert(0, str(HERE.parent / "packaging"))
+from badge import icon, write_if_changed  # noqa: E402
 PAGE_FILES = ["index.html", "page.js", "page.css"]
 GAME_FILES = ["railhead.js", "railhead.wasm", "railhead.data"]
+# The licence and the notices of what the build ships travel with it, as plain text.
+LEGAL_FILES = {"LICENSE": "LICENSE.txt", "THIRD_PARTY_NOTICES": "THIRD_PARTY_NOTICES.txt"}
 ICON_SIZES = [192, 512]
-BACKGROUND = (0x16, 0x32, 0x4F)
-AMBER = (0xF2, 0xB1, 0x34)
-DARK = (0x0D, 0x21, 0x36)
-
-
-def png(width, height, pixel):
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)
-        for x in range(width):
-            rows.extend(pixel(x, y))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
-
-
-def icon(size):
-    """The game's badge: an amber disc on the night-blue ground, a track running through it."""
-    def pixel(x, y):
-        u, v = (x + 0.5) / size - 0.5, (y + 0.5) / size - 0.5
-        colour = BACKGROUND
-        if math.hypot(u, v) < 0.36:
-            colour = AMBER
-            rail = abs(abs(u) - 0.11) < 0.025 and abs(v) < 0.3
-            sleeper = abs(u) < 0.2 and abs(((v + 0.3) % 0.12) - 0.06) < 0.018 and abs(v) < 0.3
-            if rail or sleeper:
-                colour = DARK
-        return (*colour, 255)
-    return png(size, size, pixel)
 
 
 def manifest():
@@ -69,13 +39,6 @@ def manifest():
         "icons": [{"src": f"icon-{s}.png", "sizes": f"{s}x{s}", "type": "image/png", "purpose": "any maskable"}
                   for s in ICON_SIZES],
     }, indent=2) + "\n"
-
-
-def write_if_changed(path, data):
-    if isinstance(data, str):
-        data = data.encode()
-    if not path.exists() or path.read_bytes() != data:
-        path.write_bytes(data)
 
 
 def compress(path):
@@ -96,11 +59,14 @@ def main():
             sys.exit(f"package.py: {out / name} is missing: build the game first")
     for name in PAGE_FILES:
         shutil.copyfile(HERE / name, out / name)
+    for source, name in LEGAL_FILES.items():
+        write_if_changed(out / name, (HERE.parent / source).read_bytes())
     for size in ICON_SIZES:
         write_if_changed(out / f"icon-{size}.png", icon(size))
     write_if_changed(out / "manifest.webmanifest", manifest())
 
     shipped = PAGE_FILES + GAME_FILES + [f"icon-{s}.png" for s in ICON_SIZES] + ["manifest.webmanifest"]
+    shipped += list(LEGAL_FILES.values())
     digest = hashlib.sha256()
     for name in shipped:
         digest.update(name.encode() + b"\0" + (out / name).read_bytes())

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <type_traits>
 
+#include "platform/base/ProgramFiles.h"
 #include "render/IconNames.h"
 
 namespace railhead {
@@ -35,8 +36,8 @@ bool readFile(const std::string& path, std::vector<uint8_t>& out) {
   return !out.empty();
 }
 
-std::string firstExisting(std::initializer_list<const char*> candidates) {
-  for (const char* c : candidates)
+std::string firstExisting(std::initializer_list<std::string> candidates) {
+  for (const std::string& c : candidates)
     if (std::filesystem::exists(c)) return c;
   return *candidates.begin();
 }
@@ -51,7 +52,12 @@ void bake(const stbtt_fontinfo& font, int glyphIndex, float scale, float emPixel
   unsigned char* sdf = stbtt_GetGlyphSDF(&font, scale, glyphIndex, padding, 128, 128.0f / padding, &w, &h, &xoff, &yoff);
   if (!sdf) return;  // blank glyphs (space) have an advance only
   Bitmap b;
-  b.pixels.assign(sdf, sdf + w * h);
+  // Distances kept in steps of 4 (the edge, 128, among them): a quarter of the levels is still
+  // six to a pixel, which the drawing's smoothing cannot show, and the atlas downloads a third
+  // smaller.
+  b.pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+  std::transform(sdf, sdf + w * h, b.pixels.begin(),
+                 [](unsigned char d) { return static_cast<uint8_t>(std::min(255, d + 2) & ~3); });
   b.width = w;
   b.height = h;
   b.target = &glyph;
@@ -63,23 +69,25 @@ void bake(const stbtt_fontinfo& font, int glyphIndex, float scale, float emPixel
   bitmaps.push_back(std::move(b));
 }
 
-bool isBakedLatin(uint32_t c) { return (c >= 32 && c < 127) || (c >= 160 && c < 256); }
+// Printable ASCII, Latin-1 and Latin Extended-A: every letter of the languages the game speaks,
+// and of most others written in Latin letters.
+bool isBakedLatin(uint32_t c) { return (c >= 32 && c < 127) || (c >= 160 && c < kTextCodepoints); }
 
 }  // namespace
 
 FontSources FontSources::findInstalled() {
   FontSources s;
-#ifdef RAILHEAD_BAKED_FONT_ATLAS
-  s.baked = RAILHEAD_BAKED_FONT_ATLAS;
-#endif
+  if (std::string assets = installedAssetsFolder(); !assets.empty()) s.baked = assets + "/" + kBakedAtlasName;
+  // A copy of the game that carries its own faces keeps them in fonts/ beside the program.
+  std::string beside = programFolder() + "/fonts/";
   s.regular = firstExisting({"/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf",
-                             "/usr/share/fonts/truetype/roboto/hinted/Roboto-Regular.ttf", "fonts/Roboto-Regular.ttf",
+                             "/usr/share/fonts/truetype/roboto/hinted/Roboto-Regular.ttf", beside + "Roboto-Regular.ttf",
                              "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
   s.bold = firstExisting({"/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf",
-                          "/usr/share/fonts/truetype/roboto/hinted/Roboto-Bold.ttf", "fonts/Roboto-Bold.ttf",
+                          "/usr/share/fonts/truetype/roboto/hinted/Roboto-Bold.ttf", beside + "Roboto-Bold.ttf",
                           "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"});
   s.icons = firstExisting({"/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf",
-                           "fonts/MaterialIcons-Regular.ttf"});
+                           beside + "MaterialIcons-Regular.ttf"});
   return s;
 }
 
@@ -104,7 +112,7 @@ bool FontAtlas::build(const FontSources& sources, std::string& error) {
     stbtt_GetFontVMetrics(&font, &ascent, &descent, &gap);
     face.metrics.ascent = static_cast<float>(ascent) * scale / textPixels;
     face.metrics.lineHeight = static_cast<float>(ascent - descent + gap) * scale / textPixels;
-    for (uint32_t c = 0; c < 256; ++c) {
+    for (uint32_t c = 0; c < kTextCodepoints; ++c) {
       if (!isBakedLatin(c)) continue;
       int index = stbtt_FindGlyphIndex(&font, static_cast<int>(c));
       if (index == 0 && c != ' ') continue;
@@ -178,7 +186,7 @@ namespace {
 // platform the game runs on is little-endian), sizes before the lists they count. The pixels
 // are stored as each row's difference from the row above: a distance field changes smoothly,
 // so the differences are small numbers that the transfer's compression packs far better.
-constexpr char kAtlasTag[8] = {'R', 'H', 'A', 'T', 'L', 'A', 'S', '2'};
+constexpr char kAtlasTag[8] = {'R', 'H', 'A', 'T', 'L', 'A', 'S', '3'};
 
 std::vector<uint8_t> rowDifferences(const std::vector<uint8_t>& pixels, size_t width) {
   std::vector<uint8_t> out(pixels.size());
@@ -306,11 +314,11 @@ bool FontAtlas::load(const std::string& path, std::string& error) {
 }
 
 bool FontAtlas::loadOrBuild(const FontSources& sources, std::string& error) {
-  std::string why;
+  std::string why = "no baked atlas installed with the program";
   if (!sources.baked.empty() && load(sources.baked, why)) return true;
   bool built = build(sources, error);
   // A build without its baked atlas still plays, a little slower to start.
-  if (!sources.baked.empty()) error += std::string(error.empty() ? "" : "; ") + why + " (baked the faces instead)";
+  error += std::string(error.empty() ? "" : "; ") + why + " (baked the faces instead)";
   return built;
 }
 
@@ -320,7 +328,7 @@ const Glyph* FontAtlas::glyph(FontFace face, uint32_t codepoint) const {
     return it == icons_.end() ? nullptr : &it->second;
   }
   const TextFace& f = textFace(face);
-  if (codepoint < 256 && f.present[codepoint]) return &f.glyphs[codepoint];
+  if (codepoint < kTextCodepoints && f.present[codepoint]) return &f.glyphs[codepoint];
   return &f.glyphs['?'];
 }
 

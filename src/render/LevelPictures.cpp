@@ -6,6 +6,7 @@
 #include <stb/stb_image.h>
 
 #include "platform/base/Log.h"
+#include "platform/base/ProgramFiles.h"
 
 namespace railhead {
 
@@ -14,7 +15,7 @@ namespace {
 std::string sheetPath() {
   if (const char* assets = std::getenv("RAILHEAD_ASSETS_DIR"); assets && *assets)
     return std::string(assets) + "/pictures/levels.png";
-  return RAILHEAD_LEVEL_PICTURES;
+  return installedAssetsFolder() + "/pictures/levels.png";
 }
 
 }  // namespace

@@ -34,38 +34,37 @@ void addCylinder(MeshData& m, float radius, float y0, float y1, int segments) {
 }
 
 // Latitude rings from the south pole to the north pole.
-void addSphere(MeshData& m, float radius, int rings) {
+void addSphere(MeshData& m, float radius, int rings, int segments = roundSegments) {
   uint32_t south = m.addVertex(Vec3(0, -radius, 0), white);
   uint32_t first = static_cast<uint32_t>(m.vertices.size());
   for (int r = 1; r < rings; ++r) {
     float lat = -pi / 2 + pi * static_cast<float>(r) / static_cast<float>(rings);
-    for (int i = 0; i < roundSegments; ++i)
-      m.addVertex(onCircle(i, roundSegments, radius * std::cos(lat), radius * std::sin(lat)), white);
+    for (int i = 0; i < segments; ++i)
+      m.addVertex(onCircle(i, segments, radius * std::cos(lat), radius * std::sin(lat)), white);
   }
   uint32_t north = m.addVertex(Vec3(0, radius, 0), white);
   int last = rings - 2;
-  auto at = [&](int ring, int i) { return first + ring * roundSegments + (i % roundSegments); };
-  for (int i = 0; i < roundSegments; ++i) {
+  auto at = [&](int ring, int i) { return first + ring * segments + (i % segments); };
+  for (int i = 0; i < segments; ++i) {
     m.addTriangle(south, at(0, i), at(0, i + 1));
     m.addTriangle(north, at(last, i + 1), at(last, i));
     for (int r = 0; r < last; ++r) m.addQuad(at(r, i), at(r + 1, i), at(r + 1, i + 1), at(r, i + 1));
   }
 }
 
-void addCone(MeshData& m) {
+void addCone(MeshData& m, int segments = roundSegments) {
   uint32_t base = static_cast<uint32_t>(m.vertices.size());
-  for (int i = 0; i < roundSegments; ++i) m.addVertex(onCircle(i, roundSegments, 0.5f, -0.5f), white);
+  for (int i = 0; i < segments; ++i) m.addVertex(onCircle(i, segments, 0.5f, -0.5f), white);
   uint32_t tip = m.addVertex(Vec3(0, 0.5f, 0), white);
   uint32_t centre = m.addVertex(Vec3(0, -0.5f, 0), white);
-  for (int i = 0; i < roundSegments; ++i) {
-    uint32_t a = base + i, b = base + (i + 1) % roundSegments;
+  for (int i = 0; i < segments; ++i) {
+    uint32_t a = base + i, b = base + (i + 1) % segments;
     m.addTriangle(tip, b, a);
     m.addTriangle(centre, a, b);
   }
 }
 
-void addRing(MeshData& m) {
-  const int segments = 16;
+void addRing(MeshData& m, int segments = 16) {
   const float outer = 0.5f, inner = 0.275f, depth = 0.05f;
   uint32_t base = static_cast<uint32_t>(m.vertices.size());
   for (int i = 0; i < segments; ++i) {
@@ -111,17 +110,21 @@ void addWedge(MeshData& m) {
 
 // Baked ambient occlusion: corners low on a shape take less of the sky's light than those at
 // its top, as the foot of a wall, a trunk or a wagon's sides does near the ground and under the
-// parts above it. Written into the vertex colours, which the shader multiplies in.
-void occludeTowardsFoot(MeshData& m, size_t from) {
+// parts above it. Written into the vertex colours, which the shader multiplies in. The ground
+// lies flat and lamps glow as they are: planes, rings and crosses keep white.
+void occludeTowardsFoot(MeshShape shape, MeshData& m, size_t from) {
+  if (shape == MeshShape::Plane || shape == MeshShape::Ring || shape == MeshShape::Cross) return;
   for (size_t i = from; i < m.vertices.size(); ++i) {
-    float y = m.vertices[i].position.y;
-    float t = std::clamp((y + 0.5f) / 0.8f, 0.0f, 1.0f);
+    float t = std::clamp((m.vertices[i].position.y + 0.5f) / 0.8f, 0.0f, 1.0f);
     float light = 0.8f + 0.2f * t * t * (3.0f - 2.0f * t);
     m.vertices[i].colour = packColour(Vec4(light, light, light, 1.0f));
   }
 }
 
-void buildBareShape(MeshShape shape, MeshData& out) {
+}  // namespace
+
+void buildShape(MeshShape shape, MeshData& out) {
+  size_t first = out.vertices.size();
   switch (shape) {
     case MeshShape::None:
       break;
@@ -155,29 +158,37 @@ void buildBareShape(MeshShape shape, MeshData& out) {
       addCross(out);
       break;
   }
+  occludeTowardsFoot(shape, out, first);
 }
 
-}  // namespace
-
-void buildShape(MeshShape shape, MeshData& out) {
+bool buildFarShape(MeshShape shape, MeshData& out) {
+  constexpr int farSegments = 8;
   size_t first = out.vertices.size();
-  buildBareShape(shape, out);
   switch (shape) {
-    case MeshShape::Box:
-    case MeshShape::Cylinder:
     case MeshShape::Sphere:
     case MeshShape::Capsule:
+      addSphere(out, 0.5f, 4, farSegments);
+      occludeTowardsFoot(shape, out, first);
+      return true;
+    case MeshShape::Cylinder:
+      addCylinder(out, 0.5f, -0.5f, 0.5f, farSegments);
+      occludeTowardsFoot(shape, out, first);
+      return true;
     case MeshShape::Cone:
-    case MeshShape::Wedge:
-      occludeTowardsFoot(out, first);
-      break;
-    // The ground lies flat; lamps glow as they are.
-    case MeshShape::None:
-    case MeshShape::Plane:
+      addCone(out, farSegments);
+      occludeTowardsFoot(shape, out, first);
+      return true;
     case MeshShape::Ring:
+      addRing(out, farSegments);
+      return true;
+    case MeshShape::None:
+    case MeshShape::Box:
+    case MeshShape::Plane:
+    case MeshShape::Wedge:
     case MeshShape::Cross:
       break;
   }
+  return false;
 }
 
 }  // namespace railhead

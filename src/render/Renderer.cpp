@@ -4,12 +4,15 @@
 
 #include "platform/media/Camera.h"
 #include "platform/scene/Engine.h"
-#include "platform/store/KeyValueStore.h"
 #include "platform/base/Log.h"
+#include "platform/store/KeyValueStore.h"
+#include "state/Keys.h"
 #include "render/AdCard.h"
 #include "render/FrameFingerprint.h"
 #include "render/Gl.h"
-#include "state/Keys.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace railhead {
 
@@ -24,11 +27,18 @@ bool drawnInSoftware() {
   return false;
 }
 
-// The sun's shadow map for each graphics setting: High, Low (none), and Auto: a GPU's 1024
-// texels, none on a software rasteriser, where the extra pass would cost frames.
-int shadowMapSizeFor(int setting, bool software) {
-  constexpr int sizes[] = {1024, 2048, 0};
-  return setting == 0 && software ? 0 : sizes[setting];
+// The sun's shadow map's side for each graphics setting: High 2048 texels, Low none, and Auto
+// a GPU's 1024 but none on a software rasteriser, where the extra pass would cost frames.
+int shadowMapSizeFor(GraphicsQuality quality, bool software) {
+  switch (quality) {
+    case GraphicsQuality::High:
+      return 2048;
+    case GraphicsQuality::Low:
+      return 0;
+    case GraphicsQuality::Auto:
+      break;
+  }
+  return software ? 0 : 1024;
 }
 
 }  // namespace
@@ -58,15 +68,12 @@ void Renderer::draw(Engine& engine, int width, int height) {
   submit(width, height);
 }
 
-
 void Renderer::prepare(Engine& engine, int width, int height) {
   batch_.clear();
-  // Read as the player may change it; the range check (and its warning) only on a change.
-  int setting = engine.store().getInt(keys::Graphics, keys::Graphics.defaultInt);
-  if (setting != graphicsSetting_) {
-    graphicsSetting_ = setting;
-    shadowMapSize_ = shadowMapSizeFor(keys::Graphics.read(engine.store()), software_);
-  }
+  GraphicsQuality quality = static_cast<GraphicsQuality>(keys::Graphics.read(engine.store()));
+  scale_.setQuality(quality);
+  scale_.frameTook(engine.time().unscaledDeltaTime, engine.time().targetFrameRate);
+  shadowMapSize_ = shadowMapSizeFor(quality, software_);
   Scene* scene = engine.scene();
   Vec2 screen(static_cast<float>(width), static_cast<float>(height));
   const FontAtlas* atlas = haveFont_ ? &atlas_ : nullptr;
@@ -95,6 +102,8 @@ uint64_t Renderer::fingerprint(int width, int height) const {
   f.add(height);
   f.add(frameLight_);
   f.add(shadowMapSize_);
+  f.add(scale_.level().scale);
+  f.add(scale_.level().samples);
   world_.fingerprint(f);
   const auto& vertices = batch_.vertices();
   f.add(vertices.size());
@@ -104,13 +113,26 @@ uint64_t Renderer::fingerprint(int width, int height) const {
 
 void Renderer::submit(int width, int height) {
   world_.setShadowMapSize(shadowMapSize_);
-  world_.draw(frameLight_, width, height);
+  RenderScale::Level level = scale_.level();
+  int worldWidth = std::max(1, static_cast<int>(std::lround(width * level.scale)));
+  int worldHeight = std::max(1, static_cast<int>(std::lround(height * level.scale)));
+  // Every pixel and no multisampling: straight onto the screen, nothing to lay over.
+  bool direct = level.samples == 0 && worldWidth == width && worldHeight == height;
+  GLint screen = 0;
+  if (!direct) {
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+    target_.bind(worldWidth, worldHeight, level.samples);
+  }
+  world_.draw(frameLight_, worldWidth, worldHeight);
+  if (!direct) target_.present(static_cast<GLuint>(screen), width, height);
   int uiCalls = ui_->draw(batch_, width, height);
   stats_.drawCalls = world_.stats().drawCalls + uiCalls;
   stats_.instances = world_.stats().instances;
   stats_.culled = world_.stats().culled;
   stats_.triangles = world_.stats().triangles;
   stats_.uiQuads = static_cast<int>(batch_.quadCount());
+  stats_.worldScale = level.scale;
+  stats_.worldSamples = level.samples;
 }
 
 }  // namespace railhead

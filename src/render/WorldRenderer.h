@@ -49,13 +49,14 @@ struct WorldStats {
   int drawCalls = 0;
   int instances = 0;
   int culled = 0;
-  int triangles = 0;  // drawn into the picture (the sun's shadow pass not counted)
+  long triangles = 0;  // what the frame's draw calls hand the GPU for the picture, every instance counted
 };
 
-// Draws the 3D world: the sun's shadow map (ShadowMap, fitted by ShadowFit), the sky gradient
-// with its clouds, then every shape instance batched by shape (one
-// instanced draw per shape and pass, colour per instance; glowing ones unlit), then the one-off meshes such as
-// track ribbons. Instances behind the camera's frustum are dropped on the CPU. Buffers only
+// Draws the 3D world: the sun's depth picture of what stands up (ShadowMap, fitted by
+// ShadowFit), then every solid shape instance batched by shape (one instanced draw per shape
+// and pass, colour per instance; glowing ones unlit) and the one-off meshes such as track
+// pieces, then the sky gradient with its clouds behind them (depth-tested), then what is
+// see-through. Instances behind the camera's frustum are dropped on the CPU. Buffers only
 // grow, so a steady scene allocates nothing per frame.
 class WorldRenderer {
  public:
@@ -99,12 +100,16 @@ class WorldRenderer {
     // triangles.
     bool casts;
   };
-  using ShapeLists = std::array<std::vector<Instance>, meshShapeCount>;
+  // By shape, the near meshes first, then the far ones (MeshShapes' buildFarShape).
+  using ShapeLists = std::array<std::vector<Instance>, 2 * meshShapeCount>;
 
   // Into the picture (shaded, counted) or into the sun's depth picture (positions only).
   enum class Pass { Colour, Depth };
 
-  bool visible(const GpuMesh& mesh, const Mat4& model);
+  // False (and counted as culled) when the mesh's bounding sphere is outside the frustum;
+  // `distanceInRadii` says how far away it is, in its own radii.
+  bool visible(const GpuMesh& mesh, const Mat4& model, float& distanceInRadii);
+  const GpuMesh* shapeMesh(size_t list) const;
   void drawSky(const Lighting& lighting);
   void drawShadows(const Lighting& lighting);
   void upload();
@@ -112,6 +117,7 @@ class WorldRenderer {
 
   GlProgram meshProgram_, skyProgram_;
   std::array<std::unique_ptr<GpuMesh>, meshShapeCount> shapes_;
+  std::array<std::unique_ptr<GpuMesh>, meshShapeCount> farShapes_;  // null for a shape without one
   std::array<ShapeLists, surfaceCount> instances_;  // by surface, then by shape
   std::vector<OneOff> oneOffs_;
   std::vector<Instance> staging_;

@@ -15,6 +15,7 @@
 namespace railhead {
 
 class KeyValueStore;
+enum class StoreMerge;
 
 struct SavedKey {
   enum class Type { Int, String };
@@ -60,8 +61,16 @@ inline constexpr SavedKey Train1Price{"Train1Price", T::Int, 1500, 0, kMaxInt};
 inline constexpr SavedKey Train2Price{"Train2Price", T::Int, 2500, 0, kMaxInt};
 inline constexpr SavedKey Mode{"Mode", T::Int, 0, 0, 1};
 inline constexpr SavedKey TimedRewardTotal{"MY_REWARD_KEY", T::Int, 0, 0, kMaxInt};
-// Render quality: 0 chosen for the device, 1 high, 2 low (the renderer's shadows follow it).
-inline constexpr SavedKey Graphics{"Graphics", T::Int, 0, 0, 2};
+
+// Settings. The volumes go with Music and Sound: 0 mutes, and a volume raised above 0 turns
+// its switch on, so whatever reads the switches stays as it was.
+inline constexpr SavedKey MusicVolume{"MusicVolume", T::Int, 100, 0, 100};
+inline constexpr SavedKey SoundVolume{"SoundVolume", T::Int, 100, 0, 100};
+inline constexpr SavedKey Graphics{"Graphics", T::Int, 0, 0, 2};  // 0 Auto, 1 High, 2 Low
+// "" follows the device's language; else "en", "de" or "es".
+inline constexpr SavedKey Language{"Language", T::String};
+inline constexpr SavedKey LeftHanded{"LeftHanded", T::Int, 0, 0, 1};
+inline constexpr SavedKey ReducedMotion{"ReducedMotion", T::Int, 0, 0, 1};
 
 // The advertising layer's flags and answers, and where the last ad was asked for.
 inline constexpr SavedKey AdLocation{ZorvaAdCaller::ADLOCATIONKEY, T::String};
@@ -82,6 +91,11 @@ inline constexpr SavedKey RewardWatched{AdsLayer::kRewardWatchedKey, T::Int, 0, 
 inline constexpr SavedKey DailyLastClaimDay{DailyRewards::kLastClaimDayKey, T::Int, 0, kMinInt, kMaxInt};
 inline constexpr SavedKey DailyClaimedDays{DailyRewards::kClaimedDaysKey, T::Int, 0, 0, 7};
 inline constexpr SavedKey TimedLastClaimMinute{TimedRewards::kLastClaimMinuteKey, T::Int, 0, kMinInt, kMaxInt};
+
+// The desktop window as the player last left it: its size in screen units, and full screen.
+inline constexpr SavedKey WindowWidth{"WindowWidth", T::Int, 1280, 320, 16384};
+inline constexpr SavedKey WindowHeight{"WindowHeight", T::Int, 720, 240, 16384};
+inline constexpr SavedKey Fullscreen{"Fullscreen", T::Int, 0, 0, 1};
 }  // namespace keys
 
 inline constexpr SavedKey kSavedKeys[] = {
@@ -92,9 +106,16 @@ inline constexpr SavedKey kSavedKeys[] = {
     keys::AdCallReward, keys::AdCompleteCallBanner, keys::AdCompleteCallInterstitial, keys::AdCompleteCallReward,
     keys::LoadAdCallDB, keys::PauseAdCallDB, keys::LvlCompleteAdCallDB, keys::LvlFailedAdCallDB,
     keys::RewardAdCallDB, keys::RewardWatched, keys::DailyLastClaimDay, keys::DailyClaimedDays,
-    keys::TimedLastClaimMinute, keys::Graphics};
+    keys::TimedLastClaimMinute,
+    keys::WindowWidth, keys::WindowHeight, keys::Fullscreen,
+    keys::MusicVolume, keys::SoundVolume, keys::Graphics, keys::Language, keys::LeftHanded, keys::ReducedMotion};
 
 // The row of a key's name; null for a name the game does not keep.
 const SavedKey* savedKeyNamed(std::string_view name);
+
+// How a key meets a change made to it by another copy of the game at the same time (another
+// tab): unlocks and owned locomotives keep the larger value, balances take each copy's own
+// credits and debits, everything else the latest choice.
+StoreMerge savedKeyMerge(std::string_view name);
 
 }  // namespace railhead

@@ -40,8 +40,11 @@ TEST(SunShadow, ABoxShadesTheGroundAwayFromTheSunAtHighGraphics) {
     int lit = brightness(groundAt(frame, 1.5f, -1.5f));
     int far = brightness(groundAt(frame, -6.0f, 5.0f));
     EXPECT_EQ(far, lit);
-    if (c.shaded) EXPECT_LT(shadow, lit * 3 / 4);
-    else EXPECT_EQ(shadow, lit);
+    if (c.shaded) {
+      EXPECT_LT(shadow, lit * 3 / 4);
+    } else {
+      EXPECT_EQ(shadow, lit);
+    }
   }
 }
 

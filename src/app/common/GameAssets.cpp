@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/base/ProgramFiles.h"
 #include "platform/scene/Engine.h"
 #include "platform/scenefile/SceneFile.h"
 
@@ -10,7 +11,7 @@ namespace railhead {
 
 std::string assetsFolder() {
   if (const char* own = std::getenv("RAILHEAD_ASSETS_DIR"); own && *own) return own;
-  return RAILHEAD_DEFAULT_ASSETS_DIR;
+  return installedAssetsFolder();
 }
 
 std::string sceneFilePath(const std::string& assets, std::string_view name) {

@@ -16,7 +16,8 @@ struct GameScene {
 inline constexpr GameScene kGameScenes[] = {{kMenuScene, "menu"}, {kDrivingScene, "driving"}, {kTmScene, "tm"}};
 
 // The folder holding the game's data (scenes/...): $RAILHEAD_ASSETS_DIR when set, else the
-// assets folder of the source tree this program was built from.
+// files installed with this program (installedAssetsFolder(): found from where the program
+// is, so an installed tree can be moved).
 std::string assetsFolder();
 // <assets>/scenes/<name>.json
 std::string sceneFilePath(const std::string& assets, std::string_view name);

@@ -37,7 +37,7 @@ std::string glfwFailure() {
 
 DesktopWindow& DesktopWindow::of(GLFWwindow* w) { return *static_cast<DesktopWindow*>(glfwGetWindowUserPointer(w)); }
 
-std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, int width, int height,
+std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, int width, int height, bool fullscreen,
                                                    std::string& error) {
   if (!glfwInit()) {
     error = "cannot open a window (" + glfwFailure() + "); is there a display? (DISPLAY or WAYLAND_DISPLAY)";
@@ -60,6 +60,9 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, int
     return nullptr;
   }
   GLFWwindow* w = self->window_;
+  self->windowedWidth_ = width;
+  self->windowedHeight_ = height;
+  glfwGetWindowPos(w, &self->windowedX_, &self->windowedY_);
   glfwSetWindowUserPointer(w, self.get());
   glfwMakeContextCurrent(w);
   glfwGetFramebufferSize(w, &self->framebufferWidth_, &self->framebufferHeight_);
@@ -69,7 +72,21 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, int
     of(win).framebufferHeight_ = fh;
   });
   glfwSetWindowFocusCallback(w, [](GLFWwindow* win, int focused) { of(win).focused_ = focused != 0; });
+  glfwSetWindowSizeCallback(w, [](GLFWwindow* win, int ww, int wh) {
+    DesktopWindow& self = of(win);
+    if (self.fullscreen() || ww <= 0 || wh <= 0) return;  // a minimised window reports 0
+    self.windowedWidth_ = ww;
+    self.windowedHeight_ = wh;
+  });
+  glfwSetWindowPosCallback(w, [](GLFWwindow* win, int x, int y) {
+    if (of(win).fullscreen()) return;
+    of(win).windowedX_ = x;
+    of(win).windowedY_ = y;
+  });
   glfwSetKeyCallback(w, [](GLFWwindow* win, int key, int, int action, int) {
+    // Full screen is the window's own business, as everywhere on the desktop; the game still
+    // hears the key.
+    if (key == GLFW_KEY_F11 && action == GLFW_PRESS) of(win).toggleRequested_ = true;
     std::string_view name = keyName(key);
     if (name.empty() || action == GLFW_REPEAT) return;
     auto& keys = of(win).keysDown_;
@@ -89,6 +106,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, int
     of(win).buttons_[static_cast<size_t>(button)] = action == GLFW_PRESS;
     if (action == GLFW_PRESS) of(win).buttonsPressed_[static_cast<size_t>(button)] = true;
   });
+  if (fullscreen) self->setFullscreen(true);
   return self;
 }
 
@@ -98,8 +116,56 @@ DesktopWindow::~DesktopWindow() {
 }
 
 bool DesktopWindow::closeRequested() const { return glfwWindowShouldClose(window_); }
-void DesktopWindow::pollEvents() { glfwPollEvents(); }
-void DesktopWindow::waitEvents(double seconds) { glfwWaitEventsTimeout(seconds); }
+void DesktopWindow::pollEvents() {
+  glfwPollEvents();
+  applyPendingToggle();
+}
+
+void DesktopWindow::waitEvents(double seconds) {
+  glfwWaitEventsTimeout(seconds);
+  applyPendingToggle();
+}
+
+void DesktopWindow::applyPendingToggle() {
+  if (!toggleRequested_) return;
+  toggleRequested_ = false;
+  setFullscreen(!fullscreen());
+}
+
+bool DesktopWindow::fullscreen() const { return glfwGetWindowMonitor(window_) != nullptr; }
+
+void DesktopWindow::setFullscreen(bool on) {
+  if (on == fullscreen()) return;
+  if (!on) {
+    glfwSetWindowMonitor(window_, nullptr, windowedX_, windowedY_, windowedWidth_, windowedHeight_, GLFW_DONT_CARE);
+    return;
+  }
+  // The monitor holding the window's centre; the primary one when none does.
+  int x = 0, y = 0, w = 0, h = 0;
+  glfwGetWindowPos(window_, &x, &y);
+  glfwGetWindowSize(window_, &w, &h);
+  GLFWmonitor* target = glfwGetPrimaryMonitor();
+  int count = 0;
+  GLFWmonitor** monitors = glfwGetMonitors(&count);
+  for (int i = 0; i < count; ++i) {
+    int mx = 0, my = 0;
+    glfwGetMonitorPos(monitors[i], &mx, &my);
+    const GLFWvidmode* mode = glfwGetVideoMode(monitors[i]);
+    if (mode && x + w / 2 >= mx && x + w / 2 < mx + mode->width && y + h / 2 >= my && y + h / 2 < my + mode->height)
+      target = monitors[i];
+  }
+  const GLFWvidmode* mode = target ? glfwGetVideoMode(target) : nullptr;
+  if (!mode) return;
+  glfwSetWindowMonitor(window_, target, 0, 0, mode->width, mode->height, mode->refreshRate);
+}
+
+void DesktopWindow::setIcon(const std::vector<IconImage>& images) {
+  std::vector<GLFWimage> glfwImages;
+  for (const IconImage& image : images)
+    if (image.size > 0 && image.rgba.size() == static_cast<size_t>(image.size) * image.size * 4)
+      glfwImages.push_back({image.size, image.size, const_cast<unsigned char*>(image.rgba.data())});
+  if (!glfwImages.empty()) glfwSetWindowIcon(window_, static_cast<int>(glfwImages.size()), glfwImages.data());
+}
 void DesktopWindow::swapBuffers() { glfwSwapBuffers(window_); }
 void DesktopWindow::setSwapInterval(int interval) { glfwSwapInterval(interval); }
 

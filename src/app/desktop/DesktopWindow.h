@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -16,8 +17,10 @@ namespace railhead {
 // go out in framebuffer pixels from the bottom-left corner, the input layer's convention.
 class DesktopWindow {
  public:
-  // Null, with the reason in `error`, when there is no display to open a window on.
-  static std::unique_ptr<DesktopWindow> open(const std::string& title, int width, int height, std::string& error);
+  // Null, with the reason in `error`, when there is no display to open a window on. `width` and
+  // `height` are the windowed size in screen units, kept while full screen for coming back.
+  static std::unique_ptr<DesktopWindow> open(const std::string& title, int width, int height, bool fullscreen,
+                                             std::string& error);
   ~DesktopWindow();
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;
@@ -38,6 +41,20 @@ class DesktopWindow {
   int framebufferHeight() const { return framebufferHeight_; }
   bool focused() const { return focused_; }
 
+  // Full screen on the monitor the window is on (its current video mode), or back to the
+  // window as it was; F11 toggles it between two event polls.
+  void setFullscreen(bool fullscreen);
+  bool fullscreen() const;
+  // The size of the window when not full screen, in screen units: what a next start restores.
+  int windowedWidth() const { return windowedWidth_; }
+  int windowedHeight() const { return windowedHeight_; }
+  // The title bar's and task switcher's picture: square RGBA images, several sizes.
+  struct IconImage {
+    int size = 0;
+    std::vector<uint8_t> rgba;
+  };
+  void setIcon(const std::vector<IconImage>& images);
+
   // This frame's report for the input layer; the wheel and the typed text count once.
   InputFeed takeFeed();
 
@@ -46,8 +63,12 @@ class DesktopWindow {
   static DesktopWindow& of(GLFWwindow* w);
   Vec2 toFramebuffer(double x, double y) const;
 
+  void applyPendingToggle();
+
   GLFWwindow* window_ = nullptr;
   int framebufferWidth_ = 0, framebufferHeight_ = 0;
+  int windowedX_ = 0, windowedY_ = 0, windowedWidth_ = 0, windowedHeight_ = 0;
+  bool toggleRequested_ = false;
   bool focused_ = true;
   std::multiset<std::string> keysDown_;  // a name two keys share (both enters) stays down until both are up
   std::array<bool, 3> buttons_{};

@@ -1,14 +1,21 @@
 // railhead: the game in a window. Mouse and keyboard stand in for the touch screen; the store
 // is an SQLite file in the player's data folder.
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "app/common/GameAssets.h"
 #include "app/common/GameHost.h"
 #include "app/desktop/DesktopWindow.h"
+#include "app/desktop/WindowIcon.h"
 #include "platform/media/ScreenCapture.h"
 #include "platform/base/Log.h"
 #include "platform/media/openal/OpenAlOutput.h"
@@ -19,6 +26,7 @@
 #include "render/FrameScreenshots.h"
 #include "render/Gl.h"
 #include "render/Renderer.h"
+#include "state/Keys.h"
 
 using namespace railhead;
 
@@ -36,25 +44,96 @@ std::unique_ptr<StoreBackend> openStore() {
   return backend;
 }
 
+// The language the desktop speaks, as the C library reads it: LC_ALL over LC_MESSAGES over LANG.
+std::string deviceLocale() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* value = std::getenv(name); value && *value) return value;
+  return "en";
+}
+
+// A session ended from outside (logging out, `kill`) saves like a closed window.
+std::atomic<bool> stopSignalled{false};
+extern "C" void onStopSignal(int) { stopSignalled = true; }
+
+struct Launch {
+  bool fullscreen = false, windowed = false;
+  std::string dataDir;
+  std::optional<std::pair<int, int>> size;
+};
+
+// "1280x720" -> {1280, 720}; nothing for anything else, or a size no window can have.
+std::optional<std::pair<int, int>> parseSize(const std::string& text) {
+  int w = 0, h = 0;
+  char x = 0, rest = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) return std::nullopt;
+  if (!keys::WindowWidth.holds(w) || !keys::WindowHeight.holds(h)) return std::nullopt;
+  return std::make_pair(w, h);
+}
+
+// The window's size and mode: what the command line says, else what the player left.
+void restoreWindow(const Launch& launch, const KeyValueStore& store, int& width, int& height, bool& fullscreen) {
+  width = launch.size ? launch.size->first : keys::WindowWidth.read(store);
+  height = launch.size ? launch.size->second : keys::WindowHeight.read(store);
+  fullscreen = launch.fullscreen || (!launch.windowed && keys::Fullscreen.read(store) == 1);
+}
+
+void rememberWindow(const DesktopWindow& window, KeyValueStore& store) {
+  auto keep = [&](const SavedKey& key, int value) {
+    if (key.holds(value) && store.getInt(key, key.defaultInt) != value) store.setInt(key, value);
+  };
+  keep(keys::WindowWidth, window.windowedWidth());
+  keep(keys::WindowHeight, window.windowedHeight());
+  keep(keys::Fullscreen, window.fullscreen() ? 1 : 0);
+}
+
 }  // namespace
 
-int main() {
-  Log::setConsoleEcho(true);
-  std::string error;
-  auto window = DesktopWindow::open("Railhead", 1280, 720, error);
-  if (!window) {
-    std::fprintf(stderr, "railhead: %s\n", error.c_str());
-    return 1;
-  }
+int main(int argc, char** argv) {
+  CLI::App app{"Railhead: drive trains through twelve levels, or run a whole network of them.\n"
+               "F11 toggles full screen, Esc goes back, F9 saves a picture."};
+  app.set_version_flag("--version", "railhead " RAILHEAD_VERSION);
+  Launch launch;
+  CLI::Option* full = app.add_flag("--fullscreen", launch.fullscreen, "start full screen");
+  app.add_flag("--windowed", launch.windowed, "start in a window")->excludes(full);
+  app.add_option("--data-dir", launch.dataDir,
+                 "keep progress, settings and pictures in DIR (default: $RAILHEAD_DATA_DIR, else "
+                 "$XDG_DATA_HOME/railhead, else ~/.local/share/railhead)")
+      ->type_name("DIR");
+  app.add_option_function<std::string>(
+         "--size",
+         [&](const std::string& text) {
+           launch.size = parseSize(text);
+           if (!launch.size) throw CLI::ValidationError("--size", "\"" + text + "\" is not WIDTHxHEIGHT (from 320x240 to 16384x16384)");
+         },
+         "the window's size in screen units, e.g. 1280x720 (default: as it was left)")
+      ->type_name("WxH");
+  CLI11_PARSE(app, argc, argv);
+  // The data folder has one source of truth, its variable; the option spells it for one run.
+  if (!launch.dataDir.empty()) setenv("RAILHEAD_DATA_DIR", launch.dataDir.c_str(), 1);
+  std::signal(SIGTERM, onStopSignal);
+  std::signal(SIGINT, onStopSignal);
 
+  Log::setConsoleEcho(true);
   std::unique_ptr<StoreBackend> backend = openStore();
   bool saving = backend != nullptr;
   KeyValueStore store(std::move(backend));
   if (!saving) store.addNotice("Progress will not be saved: the saved data cannot be opened.");
+
+  std::string error;
+  int width = 0, height = 0;
+  bool fullscreen = false;
+  restoreWindow(launch, store, width, height, fullscreen);
+  auto window = DesktopWindow::open("Railhead", width, height, fullscreen, error);
+  if (!window) {
+    std::fprintf(stderr, "railhead: %s\n", error.c_str());
+    return 1;
+  }
+  window->setIcon(loadWindowIcons());
   HostSettings settings;
   settings.interactive = true;
   settings.backgroundLoading = true;
   settings.assets = assetsFolder();
+  settings.locale = deviceLocale();
   auto sound = OpenAlOutput::open();
   settings.audioOutput = sound.get();
   GameHost host(store, settings);
@@ -80,7 +159,7 @@ int main() {
   bool still = false;  // the last frame showed what the one before it did
   uint64_t shown = 0;
   Clock::time_point drawnAt = last;
-  while (!window->closeRequested() && !engine.quitRequested()) {
+  while (!window->closeRequested() && !engine.quitRequested() && !stopSignalled) {
     // In the background the game is paused: a few frames a second keep the ad countdowns and
     // the picture alive without burning a core. A still screen waits for the next event, or
     // the next frame's time, whichever comes first.
@@ -99,6 +178,7 @@ int main() {
     double delta = std::min(std::chrono::duration<double>(now - last).count(), 0.25);
     last = now;
     host.setInputFeed(window->takeFeed());
+    rememberWindow(*window, store);
     engine.frame(delta);
 
     int width = window->framebufferWidth(), height = window->framebufferHeight();

@@ -199,6 +199,7 @@ int runSimulation(const SimOptions& options, std::ostream& err, const SimPicture
   settings.backgroundLoading = false;  // scenes build in the frame that loads them: reproducible
   settings.ads = script.ads;
   settings.assets = options.assets.empty() ? assetsFolder() : options.assets;
+  settings.locale = options.locale;
   GameHost host(*store, settings);
   Trace trace(out, host.engine.time());
   Simulator sim(script, host, trace);
@@ -207,7 +208,7 @@ int runSimulation(const SimOptions& options, std::ostream& err, const SimPicture
   TraceTaps taps(trace, *store, host.ads);
   std::unique_ptr<FrameRecorder> recorder;
   if (!pictures.folder.empty()) {
-    recorder = FrameRecorder::start(sim, pictures.folder, pictures.every, error);
+    recorder = FrameRecorder::start(sim, pictures, error);
     if (!recorder) {
       err << "railhead-sim: --render: " << error << "\n";
       return kSimBadScript;

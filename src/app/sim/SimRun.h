@@ -13,6 +13,8 @@ struct SimOptions {
   // Overrides the script's "screen": "WxH", "WxH@SCALE" or "WxH@SCALE:L,B,R,T" (safe-area
   // insets in dp), so one script checks many screens.
   std::string screen = {};
+  // The device's language ("de-DE"): what a first start speaks.
+  std::string locale = "en";
 };
 
 // The screen setting that a --screen text stands for; false with a message when it is no
@@ -23,6 +25,7 @@ bool screenSettingFrom(const std::string& text, std::string& setting, std::strin
 struct SimPictures {
   std::string folder;  // empty: none
   double every = 1.0;  // real seconds between pictures
+  std::string stats;   // a JSON-lines file of what each picture cost to draw; empty: none
 };
 
 // Exit codes of a run.

@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
   railhead::SimOptions options;
   railhead::SimPictures pictures;
   CLI::App app{"Plays Railhead headless from a script and writes a JSON-lines trace."};
+  app.set_version_flag("--version", "railhead-sim " RAILHEAD_VERSION);
   bool schema = false;
   app.add_flag("--schema", schema, "print the components, their fields and operations as JSON, and exit");
   app.add_option("--script", options.script, "the script to play (JSON)");
@@ -20,9 +21,12 @@ int main(int argc, char** argv) {
   app.add_option("--fps", options.fps, "frames a second, in place of the script's own")->check(CLI::Range(1, 1000));
   app.add_option("--screen", options.screen,
                  "the screen to lay out on, over the script's: WxH, WxH@SCALE or WxH@SCALE:L,B,R,T (insets in dp)");
+  app.add_option("--locale", options.locale, "the device's language, as de-DE (default en)");
   app.add_option("--render", pictures.folder, "draw frames offscreen into DIR as numbered PNG files");
   app.add_option("--every", pictures.every, "real seconds between drawn frames (default 1)")
       ->check(CLI::PositiveNumber);
+  app.add_option("--render-stats", pictures.stats,
+                 "with --render: write what each picture cost to draw (triangles, draw calls) to FILE, a line each");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -101,7 +101,7 @@ struct WebGame {
     if (page->contextLost() || page->width() <= 0 || page->height() <= 0) return;
     started = emscripten_get_now();
     draw();
-    PageProbe::recordFrame(logicMs, emscripten_get_now() - started);
+    PageProbe::recordFrame(logicMs, emscripten_get_now() - started, renderer->stats());
     if (!drawnOnce) {
       drawnOnce = true;
       page::firstFrameDrawn();
@@ -128,6 +128,7 @@ int main() {
   settings.interactive = true;
   settings.backgroundLoading = true;
   settings.assets = "/assets";
+  settings.locale = page::language();
   game.sound = OpenAlOutput::open();
   settings.audioOutput = game.sound.get();
   game.host = std::make_unique<GameHost>(game.store, settings);
