@@ -19,8 +19,8 @@ SHOWROOM = [("Locomotive.Diesel", {"Hood": "#3a7ca5", "Cab": "#3a7ca5"}),
             ("Locomotive.Electric", {"Body": "#c1666b"}),
             ("Locomotive.Steam", {"Cab": "#4f9d69"})]
 PASS_SECONDS = 70.0  # one pass of the train across the valley, slow enough to watch
-USED = ["Locomotive.Diesel", "Locomotive.Electric", "Locomotive.Steam", "Wagon.Coach", "Wagon.Box",
-        "Tree.Pine", "Tree.Round", "House", "Hill"]
+USED = ["Locomotive.Diesel", "Locomotive.Electric", "Locomotive.Steam", "Wagon.Coach", "Tree.Pine", "Tree.Round",
+        "House", "Hill"]
 
 ANIMATIONS = {
     # The menu opens with the train in sight; it leaves to the right out of sight and comes back
@@ -44,7 +44,7 @@ def painted(name, template, colours, pos=None, rot=None, scale=None):
 def scenery():
     rng = random.Random(24)
     out = []
-    for i in range(46):
+    for i in range(32):
         x = rng.uniform(-170, 170)
         z = rng.uniform(12, 150)
         kind = "Tree.Pine" if rng.random() < 0.55 else "Tree.Round"
