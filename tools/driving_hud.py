@@ -17,8 +17,8 @@ dp, shows about 2000 x 850; a 4:3 tablet 1660 x 1250. So:
     columns above them and the read-outs along the top.
 Everything a finger or an eye must reach lies in the screen's safe area.
 """
-from scenekit import (AMBER, GREEN, INK, MIN_DP_PER_UNIT, MUTED, NAVY, OVERLAY, WHITE, call, comp, icon, image,
-                      label, node, rect, round_button, safe_area, stretch)
+from scenekit import (BACK, AMBER, GREEN, INK, MIN_DP_PER_UNIT, MUTED, NAVY, OVERLAY, WHITE, call, comp, icon, image,
+                      label, node, rect, round_button, safe_area, shortcut, stretch, with_shortcut)
 
 # What the game-over panel says when the train hits one of these (TrainBarrier.failureReason).
 CRASH_REASONS = {
@@ -154,7 +154,7 @@ def controls():
         settings_button("Camera", "camera", "Camera", "ToggleCameras"),
     ]
     top = node("TopBar", stretch(), children=[
-        placed_round("Pause", "pause", comp("Button", onClick=[call(UI, "UIManager", "PauseGame")])),
+        placed_round("Pause", "pause", comp("Button", onClick=[call(UI, "UIManager", "PauseGame")]), shortcut(BACK)),
         placed_round("GameSpeed", "speed", comp("Button", onClick=[call(UI, "GameManager", "ToggleSpeed")]), inside="2x"),
     ])
     objective = node("Objective", rect(**STRIP_B), image(OVERLAY, corner=30, raycast=False),
@@ -258,7 +258,7 @@ def panels():
     # A modal panel's backdrop dims and catches everything behind it, the controls included.
     pause = node("PausePanel", stretch(), image(DIM), active=False, children=[card(
         "Paused", 640,
-        panel_button("Resume", 90, "Resume", "ResumeGame", "play", color=AMBER),
+        with_shortcut(panel_button("Resume", 90, "Resume", "ResumeGame", "play", color=AMBER)),
         panel_button("Restart", -60, "Restart level", "ResetGame", "restart"),
         panel_button("Menu", -210, "Main menu", "GoToMainMenu", "home"),
     )])

@@ -12,10 +12,11 @@ the presses meant for that button while it is shown.
 
 Run from anywhere: python3 tools/menu_scene.py
 """
+import notices
 import scene_sounds
 from levels.driving_levels import LEVELS as DRIVING_PLAN
 from scenekit import (GAME, AMBER, GREEN, INK, MIN_DP_PER_UNIT, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, band, button, call, image, label,
-                      loading_screen, main, node, rect, stretch)
+                      loading_screen, main, node, rect, stretch, with_shortcut)
 
 MANAGER = "Menu"
 
@@ -59,7 +60,7 @@ def title(text, y=420):
 
 def back_button(target):
     return button("BackButton", (100, -90), (130, 130), "", menu_call("OpenMenu", target), color=PANEL,
-                  text_color=WHITE, icon="arrow_left", anchor=(0, 1), safe=True)
+                  text_color=WHITE, icon="arrow_left", anchor=(0, 1), safe=True, back=True)
 
 
 def icon_button(name, x, sprite, caption, action):
@@ -105,7 +106,7 @@ def main_menu():
                    active=False),
             button("MoreGamesButton", (80, 20), (130, 130), "", menu_call("OpenMenu", "Canvas/MoreGames"), PANEL, WHITE, "menu",
                    active=False),
-            icon_button("ExitButton", 120, "exit", "Quit", menu_call("OpenMenu", "Canvas/Exit")),
+            with_shortcut(icon_button("ExitButton", 120, "exit", "Quit", menu_call("OpenMenu", "Canvas/Exit"))),
         ]),
     )
 
@@ -199,7 +200,7 @@ def picker(name, heading, pictures, select, close):
         node("Card", rect((0, 0), (800, 700)), image(PANEL, corner=40), children=[
             node("Heading", rect((-40, 280), (600, 90)), label(heading, 52)),
             node("Choices", rect((0, -20), (700, 500)), children=choices),
-            button("CloseButton", (320, 275), (130, 130), "", menu_call(close), NAVY_DARK, WHITE, "close"),
+            button("CloseButton", (320, 275), (130, 130), "", menu_call(close), NAVY_DARK, WHITE, "close", back=True),
         ])])
 
 
@@ -249,7 +250,30 @@ def settings():
         title("Settings"),
         row("SoundRow", 100, "sound_on", "Sound", "SoundButton", "ToggleSound"),
         row("MusicRow", -80, "music_on", "Music", "MusicButton", "ToggleMusic"),
+        button("CreditsButton", (0, -260), (420, 130), "Credits", menu_call("OpenMenu", "Canvas/Credits"), PANEL, WHITE,
+               "info"),
         back_button("Canvas/MainMenu"),
+    )
+
+
+def credits():
+    """Who made what the game ships, one line each, from THIRD_PARTY_NOTICES (which holds the
+    full texts): the panel cannot name less than the notices do."""
+    works = notices.sections()
+    rows = []
+    for i, work in enumerate(works):
+        y = 300 - i * 52
+        rows.append(node(f"Work{i + 1}", rect((0, y), (940, 50)), children=[
+            node("Name", rect((-270, 0), (400, 50)), label(work["name"], 32, WHITE, "MiddleLeft")),
+            node("Licence", rect((200, 0), (540, 50)), label(work["licence"], 32, MUTED, "MiddleRight")),
+        ]))
+    return panel(
+        "Credits",
+        title("Credits"),
+        node("Works", stretch(), children=rows),
+        node("Footer", rect((0, 300 - len(works) * 52 - 30), (940, 50)),
+             label("Railhead is MIT licensed. Full texts: THIRD_PARTY_NOTICES.", 32, MUTED)),
+        back_button("Canvas/Settings"),
     )
 
 
@@ -264,7 +288,7 @@ def card_panel(name, heading, message, buttons, extra=()):
 def exit_menu():
     return card_panel("Exit", "Leave the yard?", "Your progress is saved.", [
         button("YesButton", (-180, -180), (300, 130), "Quit", menu_call("QuitGame"), color="#c1666b", text_color=WHITE),
-        button("NoButton", (180, -180), (300, 130), "Stay", menu_call("OpenMenu", "Canvas/MainMenu")),
+        button("NoButton", (180, -180), (300, 130), "Stay", menu_call("OpenMenu", "Canvas/MainMenu"), back=True),
     ])
 
 
@@ -274,13 +298,13 @@ def rate_menu():
     return card_panel("Rate", "Enjoying Railhead?", "Tell other drivers what you think.", [
         button("RateButton", (-180, -200), (300, 130), "Rate", menu_call("OpenMenu", "Canvas/MainMenu"), icon="star"),
         button("LaterButton", (180, -200), (300, 130), "Later", menu_call("OpenMenu", "Canvas/MainMenu"),
-               color=TILE, text_color=WHITE),
+               color=TILE, text_color=WHITE, back=True),
     ], extra=stars)
 
 
 def more_games():
     return card_panel("MoreGames", "More games", "New lines are being laid. Check back soon!", [
-        button("OkButton", (0, -180), (300, 130), "OK", menu_call("OpenMenu", "Canvas/MainMenu")),
+        button("OkButton", (0, -180), (300, 130), "OK", menu_call("OpenMenu", "Canvas/MainMenu"), back=True),
     ])
 
 
@@ -367,7 +391,8 @@ def daily_rewards_canvas():
             node("Days", stretch(), children=days),
             node("Status", rect((0, -225), (900, 60)), label("", 40, MUTED)),
             button("ClaimButton", (0, -335), (420, 130), "Claim", menu_call("Claim", **panel_call), icon="gift"),
-            button("CloseButton", (380, 350), (130, 130), "", menu_call("Close", **panel_call), NAVY_DARK, WHITE, "close"),
+            button("CloseButton", (380, 350), (130, 130), "", menu_call("Close", **panel_call), NAVY_DARK, WHITE, "close",
+                   back=True),
         ]),
     ])
 
@@ -375,7 +400,8 @@ def daily_rewards_canvas():
 def manager():
     panel_names = {"mainMenu": "MainMenu", "levelsMenu": "Levels", "avatarSettingsMenu": "AvatarSettings",
                    "settingsMenu": "Settings", "exitMenu": "Exit", "trainsMenu": "Trains", "rateMenu": "Rate",
-                   "moreGamesMenu": "MoreGames", "modeSelectionMenu": "ModeSelection", "TMLevelsMenu": "TMLevels"}
+                   "moreGamesMenu": "MoreGames", "modeSelectionMenu": "ModeSelection", "TMLevelsMenu": "TMLevels",
+                   "creditsMenu": "Credits"}
     fields = {"type": "MainMenuManager", "dailyRewardsCanvas": "DailyRewardsCanvas",
               "levels": [f"Canvas/Levels/Previews/Level{n + 1}" for n in range(DRIVING_LEVELS)]}
     fields.update({k: f"Canvas/{v}" for k, v in panel_names.items()})
@@ -421,7 +447,7 @@ def scene():
                  node("Icon", rect((-110, 0), (60, 60)), image(AMBER, "cash", raycast=False)),
                  node("Amount", rect((30, 0), (200, 80)), label("1000", 48, WHITE, "MiddleLeft")),
              ]),
-        main_menu(), mode_selection(), levels(), tm_levels(), avatar_settings(), settings(),
+        main_menu(), mode_selection(), levels(), tm_levels(), avatar_settings(), settings(), credits(),
         exit_menu(), showroom(), rate_menu(), more_games(),
     ])
     return {

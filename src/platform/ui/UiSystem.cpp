@@ -7,9 +7,11 @@
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/RectTransform.h"
 
@@ -170,6 +172,24 @@ void UiSystem::input(Scene& scene) {
       pointerUp(scene, kMousePointer, at);
   }
   feedFocusedField();
+  // Keys while typing belong to the text field.
+  const InputFeed& feed = input_.feed();
+  if (!focused_ && (!feed.keysDown.empty() || !feed.keysPressed.empty())) pressShortcuts(scene);
+}
+
+void UiSystem::pressShortcuts(const Scene& scene) {
+  std::vector<std::string> used;  // keys that pressed a button this frame: the one on top only
+  std::vector<GameObject*> order = drawOrder(scene);
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    const GameObject* object = *it;
+    auto* shortcut = object->get<KeyShortcut>();
+    if (!shortcut || !shortcut->enabled() || !input_.getKeyDown(shortcut->key)) continue;
+    if (std::find(used.begin(), used.end(), shortcut->key) != used.end()) continue;
+    auto* button = object->get<Button>();
+    if (!button || !button->enabled() || !button->interactable) continue;
+    used.push_back(shortcut->key);
+    button->onPointerClick();
+  }
 }
 
 void UiSystem::pointerDown(Scene& scene, int pointer, Vec2 position) {

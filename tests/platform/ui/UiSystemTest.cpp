@@ -1,6 +1,7 @@
 #include "platform/ui/UiSystem.h"
 
 #include "platform/ui/InputField.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/Text.h"
 #include "support/UiFixture.h"
@@ -201,6 +202,40 @@ TEST_F(UiSystemTest, ATextFieldTakesTypingUntilEnterOrAPressElsewhere) {
   tap(kB);
   EXPECT_EQ(endEdits, 2);
   EXPECT_FALSE(field->focused());
+}
+
+TEST_F(UiSystemTest, AKeyPressesTheShownButtonOnTopThatHasItAsItsShortcut) {
+  Counts countsPanel;
+  Button* onPanel = nullptr;
+  load([&](Scene& s) {
+    GameObject& root = canvas(s);
+    a = &button(s, root, "A", kA, countsA);
+    a->gameObject().add<KeyShortcut>().key = "escape";
+    panel = &image(s, root, "Panel", kB, Vec2(400, 400));
+    onPanel = &button(s, *panel, "Back", kB, countsPanel);
+    onPanel->gameObject().add<KeyShortcut>().key = "escape";
+    panel->setActive(false);
+  });
+  auto press = [this](const char* key) {
+    feed.keysPressed = {key};
+    input.setFeed(feed);
+    frames(1);
+    feed.keysPressed.clear();
+    input.setFeed(feed);
+    frames(1);
+  };
+  press("escape");
+  EXPECT_EQ(countsA.clicks, 1) << "the only one shown";
+  press("enter");
+  EXPECT_EQ(countsA.clicks, 1) << "another key presses nothing";
+
+  panel->setActive(true);
+  press("escape");
+  EXPECT_EQ(std::tuple(countsA.clicks, countsPanel.clicks), std::tuple(1, 1)) << "the panel's, drawn on top, and only it";
+
+  onPanel->interactable = false;
+  press("escape");
+  EXPECT_EQ(std::tuple(countsA.clicks, countsPanel.clicks), std::tuple(2, 1)) << "a button that cannot be pressed is passed over";
 }
 
 }  // namespace
