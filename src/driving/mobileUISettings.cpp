@@ -21,7 +21,7 @@ void mobileUISettings::onCreate() {
   setShown(joystick, true);  // every level starts in slider mode
   KeyValueStore& store = engine().store();
   if (store.hasKey(keys::CurrentTrackLevel) && currentLevelText)
-    currentLevelText->text = "Current Level: " + std::to_string(store.getInt(keys::CurrentTrackLevel) + 1);
+    currentLevelText->text = "Current Level: " + std::to_string(keys::CurrentTrackLevel.read(store) + 1);
   setAllShown(cams, false);
   currentCam = 0;
   setEntryShown(cams, 0, true, "mobileUISettings.cams");

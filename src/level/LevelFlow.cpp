@@ -16,12 +16,13 @@ constexpr int kCashPerWin = 500;
 }  // namespace
 
 std::string LevelFlow::eventName(const char* prefix) const {
-  return std::string(prefix) + std::to_string(engine().store().getInt(rules_.level) + rules_.eventOffset);
+  return std::string(prefix) + std::to_string(rules_.level.read(engine().store()) + rules_.eventOffset);
 }
 
 void LevelFlow::onStart() {
   engine().time().timeScale = 1.0f;
-  currentLevel = engine().store().getInt(rules_.level);
+  // Read within the mode's levels: a stored level out of range plays the first one.
+  currentLevel = rules_.level.read(engine().store());
   setShown(pausePanel, false);
   setShown(completePanel, false);
   setShown(gameOverPanel, false);

@@ -15,6 +15,7 @@
 namespace railhead {
 
 class KeyValueStore;
+enum class StoreMerge;
 
 struct SavedKey {
   enum class Type { Int, String };
@@ -100,5 +101,10 @@ inline constexpr SavedKey kSavedKeys[] = {
 
 // The row of a key's name; null for a name the game does not keep.
 const SavedKey* savedKeyNamed(std::string_view name);
+
+// How a key meets a change made to it by another copy of the game at the same time (another
+// tab): unlocks and owned locomotives keep the larger value, balances take each copy's own
+// credits and debits, everything else the latest choice.
+StoreMerge savedKeyMerge(std::string_view name);
 
 }  // namespace railhead

@@ -308,6 +308,10 @@ TEST_F(Controls, TheLevelLabelCountsFromOneAndAnAbsentLevelKeepsTheSceneText) {
   store.setInt("CurrentTrackLevel", 4);
   build();
   EXPECT_EQ(scene().find("Controls/Label")->get<Text>()->text, "Current Level: 5");
+  // A level past the last one (a hand edit at the top of the range) counts as the first.
+  store.setInt("CurrentTrackLevel", 2147483647);
+  build();
+  EXPECT_EQ(scene().find("Controls/Label")->get<Text>()->text, "Current Level: 1");
   EXPECT_TRUE(shown("Controls/Slider"));
   EXPECT_FALSE(shown("Controls/Forward"));
 }

@@ -115,6 +115,21 @@ TEST(LevelFlow, StartResetsTimeHidesThePanelsReportsTheLevelAndKeepsSoundOff) {
   }
 }
 
+// A stored level outside the mode's levels (the top of the 32-bit range) plays and reports the
+// first level instead of counting past the range.
+TEST(LevelFlow, AStoredLevelOutOfRangePlaysTheFirstLevel) {
+  for (const Mode& m : kModes) {
+    for (int stored : {2147483647, -1, m.lastLevel + 1}) {
+      LevelFlowRig rig(m);
+      rig.store.setInt(m.levelKey, stored);
+      rig.engine.loadScene(m.scene);
+      rig.frames(1);
+      EXPECT_EQ(rig.flow().currentLevel, 0) << m.name << " " << stored;
+      EXPECT_EQ(rig.events, std::vector<std::string>{rig.event("L_S_", 0)}) << m.name << " " << stored;
+    }
+  }
+}
+
 TEST(LevelFlow, CompletionUnlocksByTheRulePaysAndContinueLeadsOnOrHome) {
   struct Case {
     const char* what;

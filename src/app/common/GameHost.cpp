@@ -4,7 +4,9 @@
 #include "platform/base/Log.h"
 #include "platform/services/HouseAdPresenter.h"
 #include "platform/services/SimulatedAdPresenter.h"
+#include "platform/store/KeyValueStore.h"
 #include "state/HouseAdTexts.h"
+#include "state/Keys.h"
 #include "state/RewardTables.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/services/AnalyticsConsoleSink.h"
@@ -69,6 +71,7 @@ GameHost::GameHost(KeyValueStore& store, HostSettings hostSettings)
       ads(adPresenterFor(settings), adPacingFor(settings)),
       storeNotices(store),
       engine(store, engineOptionsFor(settings)) {
+  store.setMergeRule(savedKeyMerge);
   engine.addSystem(physics);
   engine.addSystem(tweens);
   engine.addSystem(input);

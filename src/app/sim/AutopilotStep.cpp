@@ -33,8 +33,8 @@ bool checkAutopilot(const Json& step, std::string& error) {
     if (error.empty()) error = "\"autopilot\" takes {\"timeout\": seconds}";
     return false;
   }
-  if (!a.contains("timeout") || !a["timeout"].is_number() || a["timeout"].get<double>() <= 0)
-    return refuse(error, "\"timeout\" must be a number of seconds > 0");
+  if (!a.contains("timeout") || !isStepSeconds(a["timeout"]) || a["timeout"].get<double>() <= 0)
+    return refuse(error, "\"timeout\" must be a number of seconds above 0, at most 86400");
   return true;
 }
 

@@ -1,6 +1,10 @@
 #include "platform/store/KeyValueStore.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 
 #include "platform/base/Log.h"
 
@@ -8,13 +12,43 @@ namespace railhead {
 
 namespace {
 
-// "11", "-3", "+7": a whole 32-bit number and nothing else.
-std::optional<int32_t> wholeNumberIn(std::string_view text) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  int32_t value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
+enum class Reading { Number, TooLarge, NotANumber };
+
+// A whole number in any form the file or a hand edit may hold it: "11", "+7", " 1000",
+// "1000 ", "1000.0", "1e3". A whole number past 32 bits is told apart from a text that is no
+// number at all, so that neither reads as 0 without a word.
+Reading wholeNumberIn(std::string_view text, int32_t& out) {
+  constexpr std::string_view kSpace = " \t\n\r\f\v";
+  size_t first = text.find_first_not_of(kSpace);
+  if (first == std::string_view::npos) return Reading::NotANumber;
+  text = text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+  std::string_view digits = text.front() == '+' ? text.substr(1) : text;
+  if (digits.empty() || digits.front() == '+') return Reading::NotANumber;
+  int64_t whole = 0;
+  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), whole);
+  if (end == digits.data() + digits.size()) {
+    if (ec == std::errc::result_out_of_range) return Reading::TooLarge;
+    if (ec == std::errc() && whole >= std::numeric_limits<int32_t>::min() && whole <= std::numeric_limits<int32_t>::max()) {
+      out = static_cast<int32_t>(whole);
+      return Reading::Number;
+    }
+    if (ec == std::errc()) return Reading::TooLarge;
+  }
+  // A decimal or exponent form: digits, one sign, a point and an exponent only (no hex, no
+  // "inf"), and a value with nothing after the point.
+  if (digits.find_first_not_of("0123456789+-.eE") != std::string_view::npos) return Reading::NotANumber;
+  std::string copy(digits);
+  char* stop = nullptr;
+  double value = std::strtod(copy.c_str(), &stop);
+  if (stop != copy.c_str() + copy.size() || !std::isfinite(value) || value != std::trunc(value)) return Reading::NotANumber;
+  if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) return Reading::TooLarge;
+  out = static_cast<int32_t>(value);
+  return Reading::Number;
+}
+
+bool isWholeNumber(std::string_view text) {
+  int32_t ignored = 0;
+  return wholeNumberIn(text, ignored) == Reading::Number;
 }
 
 }  // namespace
@@ -34,11 +68,19 @@ int32_t KeyValueStore::getInt(std::string_view key, int32_t fallback) const {
   if (it == values_.end()) return fallback;
   if (auto* v = std::get_if<int32_t>(&it->second)) return *v;
   const std::string& text = std::get<std::string>(it->second);
-  if (auto number = wholeNumberIn(text)) return *number;
+  int32_t number = 0;
+  Reading reading = wholeNumberIn(text, number);
+  if (reading == Reading::Number) return number;
   if (reportedUnreadable_.insert(it->first).second)
-    logError("saved key \"" + it->first + "\" holds the text \"" + text.substr(0, 64) +
-             "\" where a whole number belongs; it reads as " + std::to_string(fallback));
+    logError("saved key \"" + it->first + "\" holds the text \"" + text.substr(0, 64) + "\" where a whole number " +
+             (reading == Reading::TooLarge ? "of 32 bits belongs (it is too large)" : "belongs") + "; it reads as " +
+             std::to_string(fallback));
+  noteReplaced(key);
   return fallback;
+}
+
+void KeyValueStore::noteReplaced(std::string_view key) const {
+  if (std::find(replaced_.begin(), replaced_.end(), key) == replaced_.end()) replaced_.emplace_back(key);
 }
 
 std::string KeyValueStore::getString(std::string_view key, std::string_view fallback) const {
@@ -54,7 +96,7 @@ void KeyValueStore::setInt(std::string_view key, int32_t value) {
   auto it = values_.find(key);
   if (it != values_.end()) {
     auto* text = std::get_if<std::string>(&it->second);
-    if (text && !wholeNumberIn(*text)) {
+    if (text && !isWholeNumber(*text)) {
       std::string backup = backupKeyOf(key);
       logError("saved key \"" + it->first + "\" held an unreadable text; it is kept as \"" + backup + "\"");
       write(backup, *text);
@@ -86,6 +128,8 @@ void KeyValueStore::deleteKey(std::string_view key) {
 bool KeyValueStore::save() { return commitFrame(); }
 
 bool KeyValueStore::commitFrame() {
+  if (backend_)
+    if (auto elsewhere = backend_->changedElsewhere(!pending_.empty())) absorb(*elsewhere);
   if (pending_.empty()) return true;
   if (backend_) {
     std::vector<StoreBackend::Change> changes;
@@ -106,8 +150,50 @@ bool KeyValueStore::commitFrame() {
   return true;
 }
 
+void KeyValueStore::absorb(const StoreBackend::Elsewhere& elsewhere) {
+  std::set<std::string, std::less<>> keys;
+  for (const auto& [key, value] : elsewhere.before) keys.insert(key);
+  for (const auto& [key, value] : elsewhere.after) keys.insert(key);
+  auto lookUp = [](const StoreEntries& entries, const std::string& key) -> const StoreValue* {
+    auto it = entries.find(key);
+    return it == entries.end() ? nullptr : &it->second;
+  };
+  for (const std::string& key : keys) {
+    const StoreValue* before = lookUp(elsewhere.before, key);
+    const StoreValue* after = lookUp(elsewhere.after, key);
+    if ((!before && !after) || (before && after && *before == *after)) continue;
+    auto mine = pending_.find(key);
+    if (mine == pending_.end()) {  // changed only elsewhere: taken as it is
+      if (after) values_.insert_or_assign(key, *after);
+      else values_.erase(key);
+      continue;
+    }
+    const int32_t* ours = mine->second ? std::get_if<int32_t>(&*mine->second) : nullptr;
+    const int32_t* theirs = after ? std::get_if<int32_t>(&*after) : nullptr;
+    const int32_t* base = before ? std::get_if<int32_t>(&*before) : nullptr;
+    StoreMerge how = mergeRule_ ? mergeRule_(key) : StoreMerge::Latest;
+    if (!ours || !theirs || how == StoreMerge::Latest) continue;  // this copy's change stands
+    int32_t merged = *ours;
+    if (how == StoreMerge::Balance && base)
+      merged = static_cast<int32_t>(std::clamp<int64_t>(int64_t{*ours} + (int64_t{*theirs} - *base),
+                                                        std::numeric_limits<int32_t>::min(),
+                                                        std::numeric_limits<int32_t>::max()));
+    else  // a larger value, or a balance both copies started at once
+      merged = std::max(*ours, *theirs);
+    mine->second = merged;
+    values_.insert_or_assign(key, merged);
+  }
+}
+
 std::vector<std::string> KeyValueStore::notices() const {
   std::vector<std::string> lines = notices_;
+  if (backend_)
+    for (std::string& line : backend_->laterNotices()) lines.push_back(std::move(line));
+  if (!replaced_.empty()) {
+    std::string keys;
+    for (const std::string& key : replaced_) keys += (keys.empty() ? "" : ", ") + key;
+    lines.push_back("Some saved values could not be read and start again from their defaults (" + keys + ").");
+  }
   if (unsaved() && backend_->writable())
     lines.push_back(busy_ ? "Progress is waiting: another copy of the game is saving."
                           : "Progress is not being saved right now (is the disk full?). The game keeps trying.");

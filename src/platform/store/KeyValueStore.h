@@ -14,6 +14,13 @@ namespace railhead {
 
 // A stored value: a key holds either a 32-bit integer or a string, never both.
 using StoreValue = std::variant<int32_t, std::string>;
+using StoreEntries = std::map<std::string, StoreValue, std::less<>>;
+
+// How a key this copy has changed meets a change to the same key made elsewhere (another tab
+// of the page) before this copy's change was saved: this copy's value stands (Latest), the
+// larger of the two stands (Larger: an unlock never goes back), or this copy's own credits and
+// debits are applied to the other's value (Balance: neither copy's cash change is lost).
+enum class StoreMerge { Latest, Larger, Balance };
 
 // Where a store keeps its values between runs. load() is called once; apply() receives every
 // change of one frame (or one save()) and must make it durable before it returns, all or none:
@@ -28,9 +35,22 @@ class StoreBackend {
     std::optional<StoreValue> value;
   };
   virtual bool apply(const std::vector<Change>& changes, std::string& error) = 0;
+  // The saved data as another writer left it, with what this backend last knew of it, when it
+  // changed since this backend last read or wrote it. A backend with no other writer says
+  // nothing; `beforeWrite` asks even when no change was announced (a write is about to go).
+  struct Elsewhere {
+    StoreEntries before, after;
+  };
+  virtual std::optional<Elsewhere> changedElsewhere(bool beforeWrite) {
+    (void)beforeWrite;
+    return std::nullopt;
+  }
   // What the player must hear about how the saved data was opened (a damaged file set aside,
   // a read-only file, another copy of the game on it); empty when all is well.
   virtual std::vector<std::string> notices() const { return {}; }
+  // What the player must hear about that came up after the store was opened (another copy of
+  // the game started on the same saved data); asked each time the notices are shown.
+  virtual std::vector<std::string> laterNotices() const { return {}; }
   // False when the file was opened only for reading: its notices already say nothing is saved.
   virtual bool writable() const { return true; }
   // A refusal that the next frame may not meet (another copy of the game holding the file).
@@ -50,9 +70,13 @@ class KeyValueStore {
   KeyValueStore& operator=(const KeyValueStore&) = delete;
 
   bool hasKey(std::string_view key) const;
-  // A text that is a whole number (older saves, hand edits) reads as that number; any other
-  // text reads as the fallback and is logged once with its key.
+  // A text or a real that is a whole number (older saves, hand edits: "11", " 1000", "1e3",
+  // 1000.0) reads as that number; any other text, or a number past 32 bits, reads as the
+  // fallback, is logged once with its key and named in the notices.
   int32_t getInt(std::string_view key, int32_t fallback = 0) const;
+  // Tells the player that the value of `key` could not be used and its default stands in (a
+  // reader that found it out of its range).
+  void noteReplaced(std::string_view key) const;
   // Over a text that could not be read as a number, the text is first kept under
   // backupKeyOf(key), so that no write silently replaces what the player had.
   void setInt(std::string_view key, int32_t value);
@@ -78,18 +102,25 @@ class KeyValueStore {
 
   const std::map<std::string, StoreValue, std::less<>>& entries() const { return values_; }
 
+  // How each key meets a change made elsewhere (all Latest until set).
+  using MergeRule = std::function<StoreMerge(std::string_view key)>;
+  void setMergeRule(MergeRule rule) { mergeRule_ = std::move(rule); }
+
   // Told of every write as it happens (the simulator traces them).
   using WriteObserver = std::function<void(const std::string& key, const StoreValue& value)>;
   void setWriteObserver(WriteObserver observer) { observer_ = std::move(observer); }
 
  private:
   void write(std::string_view key, StoreValue value);
+  void absorb(const StoreBackend::Elsewhere& elsewhere);
   std::unique_ptr<StoreBackend> backend_;
   std::map<std::string, StoreValue, std::less<>> values_;
   std::map<std::string, std::optional<StoreValue>, std::less<>> pending_;
   std::vector<std::string> notices_;
   WriteObserver observer_;
+  MergeRule mergeRule_;
   mutable std::set<std::string, std::less<>> reportedUnreadable_;
+  mutable std::vector<std::string> replaced_;  // keys whose default stands in for what was saved
   bool failing_ = false;  // the last commit was refused; logged once until one succeeds
   bool busy_ = false;     // ... because another connection held the file
 };

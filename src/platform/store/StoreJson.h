@@ -10,8 +10,6 @@
 
 namespace railhead {
 
-using StoreEntries = std::map<std::string, StoreValue, std::less<>>;
-
 std::string storeToJson(const StoreEntries& entries);
 
 struct StoreJsonRead {

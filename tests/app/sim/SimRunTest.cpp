@@ -71,6 +71,7 @@ TEST_F(SimRuns, RefusesBadScriptsBeforeAnythingRuns) {
       {R"({"scene": 0, "steps": [ {"wait": 1e999} ]})", "bad JSON"},
       {R"({"scene": 0, "steps": [ {"wait": 1e300} ]})", "step 1 (wait): \"wait\" must be a number of seconds from 0 to 86400"},
       {R"({"scene": 0, "steps": [ {"key": "space", "for": 1e300} ]})", "step 1 (key): \"for\" must be a number of seconds"},
+      {R"({"scene": 0, "steps": [ {"autopilot": {"timeout": 1e308}} ]})", "step 1 (autopilot): \"timeout\" must be a number of seconds above 0, at most 86400"},
       {R"({"scene": 0, "steps": [ {"frames": 18446744073709551615} ]})", "step 1 (frames): \"frames\" must be a whole number"},
       {R"({"scene": 0, "steps": [ {"clock": {"days": 9223372036854775807}} ]})", "step 1 (clock): \"days\" must be a whole number"},
       {R"({"scene": 9223372036854775808})", "\"scene\" 9223372036854775808 is not one of the game's scenes"},
@@ -97,6 +98,10 @@ TEST_F(SimRuns, AnEndlessScriptFileIsRefusedAndATraceThatCannotBeWrittenFailsThe
   EXPECT_EQ(runSimulation({"/dev/zero", dir.file("trace.jsonl"), "", RAILHEAD_SOURCE_DIR "/tests/scripts/fixture"}, err),
             kSimBadScript);
   EXPECT_NE(err.str().find("/dev/zero: not a script: longer than 16 MB"), std::string::npos) << err.str();
+  err.str("");
+  EXPECT_EQ(runSimulation({dir.path().string(), dir.file("trace.jsonl"), "", RAILHEAD_SOURCE_DIR "/tests/scripts/fixture"}, err),
+            kSimBadScript);
+  EXPECT_NE(err.str().find(": cannot read the script: it is a folder"), std::string::npos) << err.str();
 
   std::string script = dir.file("script.json");
   std::ofstream(script) << R"({"scene": 0, "steps": [ {"frames": 2} ]})";

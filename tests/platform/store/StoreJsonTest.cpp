@@ -33,6 +33,7 @@ TEST(StoreJson, UnreadableEntriesAreDroppedAloneAndNamed) {
       {"[1, 2]", 0, 1},
       {"", 0, 1},
       {"\xff\xfe{}", 0, 1},
+      {"{\"CurrentCash\": 1000.0, \"Music\": 1e0, \"Sound\": -0.0, \"Big\": 3e9}", 3, 1},  // whole reals
   };
   for (const Case& c : cases) {
     StoreJsonRead read = storeFromJson(c.text);
@@ -50,6 +51,26 @@ TEST(StoreJson, AnInvalidTextInANameDoesNotCostTheSave) {
   EXPECT_FALSE(read.damaged());
   EXPECT_EQ(std::get<int32_t>(read.entries.at("CurrentCash")), 7);
   EXPECT_EQ(read.entries.count("DriverName"), 1u);
+}
+
+
+// A value nested thousands deep (a hand edit, a bad copy) is dropped alone, without building it:
+// the game starts with everything else the item holds.
+TEST(StoreJson, ADeeplyNestedValueIsDroppedAloneWithoutBeingBuilt) {
+  for (int depth : {2, 5000, 400000}) {
+    std::string deep = "{\"CurrentCash\": 2500, \"a\": " + std::string(static_cast<size_t>(depth), '[') + "1" +
+                       std::string(static_cast<size_t>(depth), ']') + ", \"DriverName\": \"Ann\"}";
+    StoreJsonRead read = storeFromJson(deep);
+    EXPECT_EQ(read.entries, (StoreEntries{{"CurrentCash", 2500}, {"DriverName", "Ann"}})) << depth;
+    ASSERT_EQ(read.dropped.size(), 1u) << depth;
+    EXPECT_EQ(read.dropped[0], "\"a\": a list is not a whole number of 32 bits or a text");
+  }
+  std::string objects = "{\"CurrentCash\":2500,\"a\":";
+  for (int i = 0; i < 5000; ++i) objects += "{\"a\":";
+  objects += "1" + std::string(5001, '}');
+  StoreJsonRead read = storeFromJson(objects);
+  EXPECT_EQ(read.entries, (StoreEntries{{"CurrentCash", 2500}}));
+  EXPECT_EQ(read.dropped, std::vector<std::string>{"\"a\": an object is not a whole number of 32 bits or a text"});
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -96,13 +99,29 @@ std::unique_ptr<SqliteStoreBackend> SqliteStoreBackend::open(const std::string& 
   backend->path_ = path;
   std::error_code ec;
   bool exists = std::filesystem::exists(path, ec);
+  backend->existed_ = exists;
   // A file we may not write (or a folder where SQLite cannot keep its log beside it) is read
   // as it is: the player keeps what was saved and is told that nothing new will be.
   bool readOnly = exists && (access(path.c_str(), W_OK) != 0 || !folderIsWritable(path));
   backend->writable_ = !readOnly;
   if (!backend->openFile(readOnly, error)) return nullptr;
   Health health = backend->check(error);
-  if (health == Health::Unusable) return nullptr;
+  if (health == Health::Unreachable && !readOnly) {
+    // A disk that fails now (full, or a fault) does not make what is saved on it worthless:
+    // it is read as it is, and nothing is written over it this run.
+    logError(error + "; reading it without saving");
+    std::string why = error;
+    backend->closeFile();
+    backend->writable_ = false;
+    readOnly = true;
+    if (!backend->openFile(true, error)) return nullptr;
+    health = backend->check(error);
+    if (health == Health::Sound) {
+      backend->notices_.push_back("Progress will not be saved: the disk refused the saved data (" +
+                                  why.substr(why.rfind(": ") + 2) + "). What was saved is kept.");
+    }
+  }
+  if (health == Health::Unreachable) return nullptr;
   if (health == Health::Damaged) {
     if (readOnly) {
       error = path + ": the saved data is damaged and read-only";
@@ -113,7 +132,8 @@ std::unique_ptr<SqliteStoreBackend> SqliteStoreBackend::open(const std::string& 
     return nullptr;
   }
   if (readOnly) {
-    backend->notices_.push_back("Progress will not be saved: the saved data is read-only.");
+    if (backend->notices_.empty())
+      backend->notices_.push_back("Progress will not be saved: the saved data is read-only.");
     logWarning(path + ": read-only, progress will not be saved");
   } else {
     backend->holdInstanceLock();
@@ -143,21 +163,52 @@ bool SqliteStoreBackend::openFile(bool readOnly, std::string& error) {
   return true;
 }
 
-// The quick check reads every page of the file. Damage is what it reports, or a file that is no
-// database at all; a file that is only busy or out of reach is not damaged and is left alone.
+// The quick check reads every page of the file. Damage is what it reports, a file that is no
+// database at all, one cut off inside a page (a short write, a copy cut short: the check reads
+// the missing tail as zeros and finds nothing wrong), or an existing file without the store's
+// table (nothing of ours in it, or a file cut to nothing); a file that is only busy or out of
+// reach is not damaged and is left alone.
 SqliteStoreBackend::Health SqliteStoreBackend::check(std::string& error) {
   sqlite3_stmt* stmt = nullptr;
   int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &stmt, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
   std::string result = rc == SQLITE_ROW ? textOf(stmt, 0) : sqlite3_errmsg(db_);
   sqlite3_finalize(stmt);
-  if (rc == SQLITE_ROW && result == "ok") return Health::Sound;
+  if (rc == SQLITE_ROW && result == "ok") {
+    if (std::string why = shapeFault(); !why.empty()) {
+      logError(path_ + ": the saved data is damaged: " + why);
+      return Health::Damaged;
+    }
+    return Health::Sound;
+  }
   if (rc == SQLITE_ROW || (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB) {
     logError(path_ + ": the saved data fails its check: " + result);
     return Health::Damaged;
   }
   error = path_ + ": cannot check the saved data: " + result;
-  return Health::Unusable;
+  return Health::Unreachable;
+}
+
+std::string SqliteStoreBackend::shapeFault() {
+  if (!existed_) return "";
+  std::error_code ec;
+  uintmax_t size = std::filesystem::file_size(path_, ec);
+  if (ec) return "";
+  sqlite3_stmt* stmt = nullptr;
+  int pageSize = 0;
+  bool hasTable = false;
+  if (sqlite3_prepare_v2(db_, "PRAGMA page_size", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+    pageSize = sqlite3_column_int(stmt, 0);
+  sqlite3_finalize(stmt);
+  stmt = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'store_values'", -1, &stmt,
+                         nullptr) == SQLITE_OK)
+    hasTable = sqlite3_step(stmt) == SQLITE_ROW;
+  sqlite3_finalize(stmt);
+  if (pageSize > 0 && size % static_cast<uintmax_t>(pageSize) != 0)
+    return std::to_string(size) + " bytes is not a whole number of " + std::to_string(pageSize) + "-byte pages";
+  if (!hasTable) return size == 0 ? "the file is empty" : "the file holds no saved values table";
+  return "";
 }
 
 bool SqliteStoreBackend::setUp(std::string& error) {
@@ -194,14 +245,31 @@ SqliteStoreBackend::~SqliteStoreBackend() {
 
 void SqliteStoreBackend::holdInstanceLock() {
   // The kernel lets go of the lock when the process ends, however it ends.
-  lockFd_ = ::open((path_ + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (lockFd_ < 0) return;
+  std::string lockPath = path_ + ".lock";
+  lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lockFd_ < 0) {
+    std::string why = std::strerror(errno);
+    notices_.push_back("A second copy of the game would go unnoticed: " + lockPath + " cannot be used (" + why + ").");
+    logWarning(lockPath + ": cannot be used, so another copy of the game would go unnoticed: " + why);
+    return;
+  }
   if (flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+    // A mark in the lock file tells the copy that holds it (see laterNotices).
+    if (::write(lockFd_, "another copy started\n", 21) < 0) logWarning(lockPath + ": cannot tell the other copy");
     close(lockFd_);
     lockFd_ = -1;
     notices_.push_back("Another copy of the game is running: progress from one of them may be lost.");
     logWarning(path_ + ": another copy of the game holds it");
+    return;
   }
+  // Marks left by copies that started while an earlier one ran are no news to this one.
+  if (ftruncate(lockFd_, 0) != 0) logWarning(lockPath + ": cannot clear it");
+}
+
+std::vector<std::string> SqliteStoreBackend::laterNotices() const {
+  struct stat lock {};
+  if (lockFd_ < 0 || fstat(lockFd_, &lock) != 0 || lock.st_size == 0) return {};
+  return {"Another copy of the game was started on this saved data: progress from one of them may be lost."};
 }
 
 bool SqliteStoreBackend::prepare(std::string& error) {

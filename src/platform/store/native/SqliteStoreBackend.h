@@ -17,7 +17,10 @@ namespace railhead {
 //
 // A file that fails its check on open (a disk fault, a foreign file under our name) is moved
 // aside whole as "<name>.damaged-<time>", never deleted; what can still be read from it goes
-// into a fresh file and the player is told. A read-only file is read and nothing is written.
+// into a fresh file and the player is told; so is a file cut off inside a page, or one without
+// the store's table. A read-only file, or one on a disk that fails at start (a full disk), is
+// read and nothing is written. Another copy of the game on the same file is told at its start,
+// and the copy already running is told through laterNotices().
 // A frame never waits for the file: when another connection holds it, apply() refuses at once
 // and the store offers the frame again with the next one.
 class SqliteStoreBackend final : public StoreBackend {
@@ -33,14 +36,16 @@ class SqliteStoreBackend final : public StoreBackend {
   std::map<std::string, StoreValue, std::less<>> load() override;
   bool apply(const std::vector<Change>& changes, std::string& error) override;
   std::vector<std::string> notices() const override { return notices_; }
+  std::vector<std::string> laterNotices() const override;
   bool writable() const override { return writable_; }
   bool lastRefusalWasBusy() const override { return lastBusy_; }
 
  private:
   SqliteStoreBackend() = default;
   bool openFile(bool readOnly, std::string& error);
-  enum class Health { Sound, Damaged, Unusable };
+  enum class Health { Sound, Damaged, Unreachable };
   Health check(std::string& error);
+  std::string shapeFault();
   bool setUp(std::string& error);
   bool prepare(std::string& error);
   bool readAll(std::string& error);
@@ -59,6 +64,7 @@ class SqliteStoreBackend final : public StoreBackend {
   std::map<std::string, StoreValue, std::less<>> loaded_;
   std::vector<std::string> notices_;
   bool writable_ = true;
+  bool existed_ = false;  // the file was there before this run opened it
   bool lastBusy_ = false;
   int lockFd_ = -1;  // held while the game runs, so that a second copy can tell
 };

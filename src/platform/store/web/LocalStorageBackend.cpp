@@ -20,15 +20,30 @@ EM_JS(int, storageRead, (const char* item, char* buffer, int capacity), {
     return -2;
   }
 });
-// 1 when stored; otherwise 0 and the browser's reason in `error`.
-EM_JS(int, storageWrite, (const char* item, const char* text, char* error, int capacity), {
+// 1 when stored; otherwise 0 and the browser's reason in `error`. The text is taken by its
+// length, NUL characters and all (a C string would end at the first).
+EM_JS(int, storageWrite, (const char* item, const char* text, int length, char* error, int capacity), {
   try {
-    localStorage.setItem(UTF8ToString(item), UTF8ToString(text));
+    localStorage.setItem(UTF8ToString(item), new TextDecoder().decode(HEAPU8.slice(text, text + length)));
     return 1;
   } catch (e) {
     stringToUTF8(String(e), error, capacity);
     return 0;
   }
+});
+// Another tab of the page changing the item raises a `storage` event here (never for this
+// page's own writes); the flag waits for the next frame.
+EM_JS(void, storageWatch, (const char* item), {
+  const name = UTF8ToString(item);
+  Module.railheadStorageChanged = 0;
+  window.addEventListener("storage", (e) => {
+    if (e.key === null || e.key === name) Module.railheadStorageChanged = 1;
+  });
+});
+EM_JS(int, storageTakeChanged, (), {
+  const changed = Module.railheadStorageChanged | 0;
+  Module.railheadStorageChanged = 0;
+  return changed;
 });
 // clang-format on
 
@@ -47,13 +62,14 @@ bool readItem(const std::string& item, std::string& text, bool& refused) {
 
 bool writeItem(const std::string& item, const std::string& text, std::string& error) {
   char reason[256] = {};
-  if (storageWrite(item.c_str(), text.c_str(), reason, sizeof reason)) return true;
+  if (storageWrite(item.c_str(), text.data(), static_cast<int>(text.size()), reason, sizeof reason)) return true;
   error = "the browser refused to store " + item + ": " + reason;
   return false;
 }
 }  // namespace
 
 StoreEntries LocalStorageBackend::load() {
+  storageWatch(item_.c_str());
   std::string text;
   bool refused = false;
   if (!readItem(item_, text, refused)) {
@@ -63,6 +79,7 @@ StoreEntries LocalStorageBackend::load() {
     }
     return {};
   }
+  lastText_ = text;
   StoreJsonRead read = storeFromJson(text);
   if (read.damaged()) {
     for (const std::string& line : read.dropped) logError("saved data unreadable, defaults used: " + line);
@@ -75,14 +92,30 @@ StoreEntries LocalStorageBackend::load() {
   return saved_;
 }
 
+std::optional<StoreBackend::Elsewhere> LocalStorageBackend::changedElsewhere(bool beforeWrite) {
+  if (!storageTakeChanged() && !beforeWrite) return std::nullopt;
+  std::string text;
+  bool refused = false;
+  if (!readItem(item_, text, refused) && refused) return std::nullopt;
+  if (text == lastText_) return std::nullopt;
+  StoreJsonRead read = storeFromJson(text);
+  for (const std::string& line : read.dropped) logError("saved data from another tab unreadable: " + line);
+  lastText_ = std::move(text);
+  Elsewhere elsewhere{std::move(saved_), read.entries};
+  saved_ = std::move(read.entries);
+  return elsewhere;
+}
+
 bool LocalStorageBackend::apply(const std::vector<Change>& changes, std::string& error) {
   StoreEntries next = saved_;
   for (const Change& c : changes) {
     if (c.value) next.insert_or_assign(c.key, *c.value);
     else next.erase(c.key);
   }
-  if (!writeItem(item_, storeToJson(next), error)) return false;
+  std::string text = storeToJson(next);
+  if (!writeItem(item_, text, error)) return false;
   saved_ = std::move(next);
+  lastText_ = std::move(text);
   return true;
 }
 

@@ -10,11 +10,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstring>
+#include <functional>
 #include <limits>
 #include <sstream>
 
 #include "platform/base/Log.h"
 #include "platform/store/native/SavedFile.h"
+#include "state/Keys.h"
 #include "state/Progress.h"
 
 namespace railhead {
@@ -111,7 +114,77 @@ TEST_F(StoreFaults, AForeignFileUnderTheStoresNameIsKeptAsideAndAFreshStoreStart
   EXPECT_EQ(contentsOf(aside[0]), "this is no database, only some text that fills the header and more");
 }
 
+// A file cut short (by as little as a byte), cut to nothing, or holding no table of ours passes
+// SQLite's own check; each is damage all the same: set aside, what can be read recovered, told.
+TEST_F(StoreFaults, AFileCutShortOrWithoutTheStoreTableIsTreatedAsDamaged) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> harm;
+  };
+  const Case cases[] = {
+      {"one byte short", [](const std::string& file) { fs::resize_file(file, fs::file_size(file) - 1); }},
+      {"cut to one byte", [](const std::string& file) { fs::resize_file(file, 1); }},
+      {"cut to nothing", [](const std::string& file) { fs::resize_file(file, 0); }},
+      {"no store table", [](const std::string& file) { execute(file, "DROP TABLE store_values; CREATE TABLE other (x)"); }},
+  };
+  for (const Case& c : cases) {
+    testing::TempDir place;
+    std::string file = place.file("railhead.db");
+    {
+      auto store = openStore(file);
+      store->setInt("CurrentCash", 13000);
+      store->setString("DriverName", "Ann");
+    }
+    c.harm(file);
+    auto store = openStore(file);
+    ASSERT_NE(store, nullptr) << c.name;
+    EXPECT_TRUE(mentions(store->notices(), "saved data was damaged")) << c.name << ": " << ::testing::PrintToString(store->notices());
+    EXPECT_EQ(setAside(place.path()).size(), 1u) << c.name;
+    store.reset();
+    EXPECT_EQ(integrityOf(file), "ok") << c.name;
+    EXPECT_TRUE(openStore(file)->notices().empty()) << c.name;  // told once
+  }
+}
+
 // --- Values of the wrong kind ----------------------------------------------------------------
+
+// A whole number in any form SQLite keeps it (a real, a text with spaces, an exponent) is that
+// number: a win adds to it. A number past 32 bits cannot be, and the player is told.
+TEST_F(StoreFaults, WholeNumbersInAnyStoredFormReadAsTheirNumber) {
+  for (const char* stored : {"1000.0", "' 1000'", "'1e3'", "'1000 '", "'+1000'", "'1000.0'", "1000"}) {
+    testing::TempDir place;
+    std::string file = place.file("railhead.db");
+    openStore(file);
+    execute(file, std::string("INSERT INTO store_values VALUES ('CurrentCash', ") + stored + ")");
+    {
+      auto store = openStore(file);
+      EXPECT_EQ(keys::CurrentCash.read(*store), 1000) << stored;
+      addCash(*store, 500);
+      EXPECT_TRUE(store->notices().empty()) << stored << ": " << ::testing::PrintToString(store->notices());
+    }
+    EXPECT_EQ(openStore(file)->getInt("CurrentCash"), 1500) << stored;
+  }
+  for (const char* stored : {"4294967297", "'99999999999999999999'", "'1e10'", "'lots'", "2.5"}) {
+    testing::TempDir place;
+    std::string file = place.file("railhead.db");
+    openStore(file);
+    execute(file, std::string("INSERT INTO store_values VALUES ('CurrentCash', ") + stored + ")");
+    auto store = openStore(file);
+    EXPECT_EQ(keys::CurrentCash.read(*store), 1000) << stored;
+    EXPECT_TRUE(mentions(store->notices(), "start again from their defaults (CurrentCash)"))
+        << stored << ": " << ::testing::PrintToString(store->notices());
+  }
+}
+
+// A value in range for the store but not for its key (a level past the last one) reads as the
+// key's default, and the player is told.
+TEST_F(StoreFaults, AValueOutsideItsKeysRangeReadsAsTheDefaultWithANotice) {
+  auto store = openStore(path);
+  store->setInt("CurrentTrackLevel", 2147483647);
+  EXPECT_EQ(keys::CurrentTrackLevel.read(*store), 0);
+  EXPECT_TRUE(mentions(store->notices(), "(CurrentTrackLevel)")) << ::testing::PrintToString(store->notices());
+}
+
 
 TEST_F(StoreFaults, TextsInIntegerKeysReadAsTheirNumberAndNoWriteLosesAnUnreadableOne) {
   openStore(path);
@@ -125,6 +198,7 @@ TEST_F(StoreFaults, TextsInIntegerKeysReadAsTheirNumberAndNoWriteLosesAnUnreadab
     EXPECT_EQ(store->getInt("CurrentTrain"), 0);
     EXPECT_EQ(store->getInt("TMLevelsUnlocked"), 0);
     EXPECT_EQ(store->getInt("Music", 1), 1);
+    EXPECT_TRUE(mentions(store->notices(), "(CurrentTrain, TMLevelsUnlocked, Music)")) << ::testing::PrintToString(store->notices());
     // A win on level 3: the unlock rule and the credit read the numbers the texts hold.
     unlockAfter(*store, "LevelsUnlocked", 3, 10);
     addCash(*store, 500);
@@ -236,6 +310,122 @@ TEST_F(StoreFaults, ASecondCopyOfTheGameIsToldAtStart) {
   second.reset();
   first.reset();
   EXPECT_TRUE(openStore(path)->notices().empty());
+}
+
+TEST_F(StoreFaults, TheCopyAlreadyRunningIsToldWhenASecondOneStarts) {
+  auto first = openStore(path);
+  auto second = openStore(path);
+  EXPECT_TRUE(mentions(first->notices(), "Another copy of the game was started")) << ::testing::PrintToString(first->notices());
+  second.reset();
+  first.reset();
+  EXPECT_TRUE(openStore(path)->notices().empty());  // the next run starts with nothing to say
+}
+
+TEST_F(StoreFaults, ALockPathThatCannotBeUsedIsTold) {
+  fs::create_directory(path + ".lock");
+  auto store = openStore(path);
+  ASSERT_NE(store, nullptr);
+  EXPECT_TRUE(mentions(store->notices(), "A second copy of the game would go unnoticed")) << ::testing::PrintToString(store->notices());
+  store->setInt("CurrentCash", 1200);
+  EXPECT_TRUE(store->save());  // the saved data itself is fine
+}
+
+// --- A disk that fails at start --------------------------------------------------------------
+
+// The real file through SQLite's own file layer, on a disk that is full: every write and the
+// log index's shared memory fail as they do when no block is left.
+class FullDiskFiles {
+ public:
+  FullDiskFiles() {
+    real_ = sqlite3_vfs_find(nullptr);
+    vfs_ = *real_;
+    vfs_.zName = "full-disk";
+    vfs_.szOsFile = real_->szOsFile + static_cast<int>(sizeof(Wrapped) - sizeof(sqlite3_file));
+    vfs_.pAppData = this;
+    vfs_.xOpen = &FullDiskFiles::openFile;
+    sqlite3_vfs_register(&vfs_, 1);
+  }
+  ~FullDiskFiles() {
+    sqlite3_vfs_unregister(&vfs_);
+    sqlite3_vfs_register(real_, 1);
+  }
+
+ private:
+  struct Wrapped {
+    sqlite3_file base;  // our methods
+    const sqlite3_io_methods* realMethods;
+    alignas(8) unsigned char real[1];  // the real file layer's own state follows
+  };
+  static sqlite3_file* realOf(sqlite3_file* f) {
+    return reinterpret_cast<sqlite3_file*>(reinterpret_cast<Wrapped*>(f)->real);
+  }
+  static int openFile(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    auto* self = static_cast<FullDiskFiles*>(vfs->pAppData);
+    auto* w = reinterpret_cast<Wrapped*>(file);
+    std::memset(realOf(file), 0, static_cast<size_t>(self->real_->szOsFile));
+    int rc = self->real_->xOpen(self->real_, name, realOf(file), flags, outFlags);
+    w->realMethods = realOf(file)->pMethods;
+    if (!w->realMethods) {
+      file->pMethods = nullptr;
+      return rc;
+    }
+    static sqlite3_io_methods methods;
+    methods = *w->realMethods;
+    methods.xClose = [](sqlite3_file* f) { return reinterpret_cast<Wrapped*>(f)->realMethods->xClose(realOf(f)); };
+    methods.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 at) {
+      return reinterpret_cast<Wrapped*>(f)->realMethods->xRead(realOf(f), b, n, at);
+    };
+    methods.xWrite = [](sqlite3_file*, const void*, int, sqlite3_int64) { return SQLITE_FULL; };
+    methods.xTruncate = [](sqlite3_file* f, sqlite3_int64 n) { return reinterpret_cast<Wrapped*>(f)->realMethods->xTruncate(realOf(f), n); };
+    methods.xSync = [](sqlite3_file* f, int flags) { return reinterpret_cast<Wrapped*>(f)->realMethods->xSync(realOf(f), flags); };
+    methods.xFileSize = [](sqlite3_file* f, sqlite3_int64* n) { return reinterpret_cast<Wrapped*>(f)->realMethods->xFileSize(realOf(f), n); };
+    methods.xLock = [](sqlite3_file* f, int l) { return reinterpret_cast<Wrapped*>(f)->realMethods->xLock(realOf(f), l); };
+    methods.xUnlock = [](sqlite3_file* f, int l) { return reinterpret_cast<Wrapped*>(f)->realMethods->xUnlock(realOf(f), l); };
+    methods.xCheckReservedLock = [](sqlite3_file* f, int* r) {
+      return reinterpret_cast<Wrapped*>(f)->realMethods->xCheckReservedLock(realOf(f), r);
+    };
+    methods.xFileControl = [](sqlite3_file* f, int op, void* arg) {
+      return reinterpret_cast<Wrapped*>(f)->realMethods->xFileControl(realOf(f), op, arg);
+    };
+    methods.xSectorSize = [](sqlite3_file* f) { return reinterpret_cast<Wrapped*>(f)->realMethods->xSectorSize(realOf(f)); };
+    methods.xDeviceCharacteristics = [](sqlite3_file* f) {
+      return reinterpret_cast<Wrapped*>(f)->realMethods->xDeviceCharacteristics(realOf(f));
+    };
+    methods.xShmMap = [](sqlite3_file*, int, int, int, void volatile**) { return SQLITE_IOERR_SHMSIZE; };
+    methods.xShmLock = [](sqlite3_file* f, int o, int n, int fl) { return reinterpret_cast<Wrapped*>(f)->realMethods->xShmLock(realOf(f), o, n, fl); };
+    methods.xShmBarrier = [](sqlite3_file* f) { reinterpret_cast<Wrapped*>(f)->realMethods->xShmBarrier(realOf(f)); };
+    methods.xShmUnmap = [](sqlite3_file* f, int d) { return reinterpret_cast<Wrapped*>(f)->realMethods->xShmUnmap(realOf(f), d); };
+    methods.xFetch = nullptr;
+    methods.xUnfetch = nullptr;
+    if (methods.iVersion > 2) methods.iVersion = 2;
+    file->pMethods = &methods;
+    return rc;
+  }
+
+  sqlite3_vfs* real_ = nullptr;
+  sqlite3_vfs vfs_{};
+};
+
+TEST_F(StoreFaults, ADiskThatFailsAtStartIsReadWithoutSavingInsteadOfStartingEmpty) {
+  {
+    auto store = openStore(path);
+    store->setInt("CurrentCash", 13000);
+    store->setInt("LevelsUnlocked", 7);
+  }
+  {
+    FullDiskFiles full;
+    auto store = openStore(path);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getInt("CurrentCash"), 13000);
+    EXPECT_EQ(store->getInt("LevelsUnlocked"), 7);
+    EXPECT_TRUE(mentions(store->notices(), "Progress will not be saved: the disk refused the saved data"))
+        << ::testing::PrintToString(store->notices());
+    store->setInt("CurrentCash", 13500);
+    EXPECT_FALSE(store->save());
+  }
+  EXPECT_EQ(integrityOf(path), "ok");
+  EXPECT_EQ(openStore(path)->getInt("CurrentCash"), 13000);
+  EXPECT_TRUE(setAside(dir.path()).empty());  // never taken for damage
 }
 
 // --- Read-only saved data --------------------------------------------------------------------

@@ -1,0 +1,102 @@
+// The player's progress at the edges, in a real browser: a damaged item, two tabs of the game at
+// once, and (later) progress moved to another browser.
+//   node tests/web/progress.js <scenario> [landscape|portrait] [device scale, default 3]
+"use strict";
+
+const h = require("./harness");
+const { expect } = h;
+
+const ITEM = "railhead-store";
+
+async function storeOf(page) {
+  await h.waitFrames(page, 2);  // the frame's writes are committed at its end
+  return JSON.parse(await page.evaluate((item) => localStorage.getItem(item), ITEM));
+}
+
+async function shown(page, path) {
+  return (await h.probe(page, { widget: path })).active;
+}
+
+async function waitShown(page, path, seconds = 30) {
+  await h.waitFor(page, path + " shown", async () => shown(page, path), seconds);
+}
+
+async function noticeText(page) {
+  if (!(await shown(page, "StoreNotice/Strip"))) return "";
+  return (await h.probe(page, { field: { component: "Text", object: "StoreNotice/Strip/Line", name: "text" } })).value;
+}
+
+// The page reloaded with `text` as the saved item.
+async function reloadWith(page, text) {
+  await page.evaluate(([item, t]) => localStorage.setItem(item, t), [ITEM, text]);
+  page.lines.length = 0;
+  await page.reload();
+  await h.waitReady(page);
+}
+
+async function cashShown(page) {
+  return (await h.probe(page, { field: { component: "Text", object: "Canvas/CashBar/Amount", name: "text" } })).value;
+}
+
+const scenarios = {
+  // A value nested thousands deep, and an item that starts with a NUL: the game starts with
+  // what can be read, tells the player, and keeps the item exactly as found.
+  async damaged_items({ open }) {
+    const page = await open();
+    const deep = '{"CurrentCash":2500,"CurrentDriver":1,"a":' + '{"a":'.repeat(5000) + "1" + "}".repeat(5000) + "}";
+    await reloadWith(page, deep);
+    await waitShown(page, "Canvas/MainMenu");
+    const store = await storeOf(page);
+    expect(store.CurrentCash === 2500 && store.CurrentDriver === 1 && !("a" in store),
+           "the deep item did not keep what could be read: " + JSON.stringify(store).slice(0, 200));
+    const kept = await page.evaluate((item) => localStorage.getItem(item + ".bad"), ITEM);
+    expect(kept === deep, "the deep item is not kept as found in railhead-store.bad");
+    await h.waitFor(page, "the notice on screen", async () => (await noticeText(page)).includes("could not be read"));
+    await h.shot(page, "deep-item");
+
+    const nul = "\u0000" + JSON.stringify({ CurrentCash: 3000 });
+    await reloadWith(page, nul);
+    const keptNul = await page.evaluate((item) => localStorage.getItem(item + ".bad"), ITEM);
+    expect(keptNul === nul, `the item starting with a NUL is kept as ${JSON.stringify(keptNul)}`);
+  },
+
+  // Two tabs of the game: each changes a setting and spends cash on a locomotive. Neither
+  // overwrites the other: both settings, both locomotives and both debits are kept, and each
+  // tab sees the other's cash.
+  async two_tabs({ open }) {
+    const a = await open();
+    await reloadWith(a, JSON.stringify({ CurrentDriver: 1, CurrentCash: 5000, Music: 1, Sound: 1 }));
+    const b = await open();
+    for (const page of [a, b]) await waitShown(page, "Canvas/MainMenu");
+
+    await h.tapWidget(a, "Canvas/MainMenu/IconRow/SettingsButton");
+    await waitShown(a, "Canvas/Settings");
+    await h.tapWidget(a, "Canvas/Settings/MusicRow");
+    expect((await storeOf(a)).Music === 0, "tab A's music switch was not saved");
+    await h.tapWidget(b, "Canvas/MainMenu/IconRow/SettingsButton");
+    await waitShown(b, "Canvas/Settings");
+    await h.tapWidget(b, "Canvas/Settings/SoundRow");
+    let store = await storeOf(b);
+    expect(store.Sound === 0 && store.Music === 0, `after tab B's sound switch the item holds Music ${store.Music}, Sound ${store.Sound}`);
+
+    for (const [page, train] of [[a, 1], [b, 2]]) {
+      await h.tapWidget(page, "Canvas/Settings/BackButton");
+      await waitShown(page, "Canvas/MainMenu");
+      await h.tapWidget(page, "Canvas/MainMenu/TrainsButton");
+      await waitShown(page, "Canvas/Trains");
+      await h.tapWidget(page, `Canvas/Trains/Stage/Train${train}`);
+      await waitShown(page, "Canvas/Trains/BuyTrainButton");
+      await h.tapWidget(page, "Canvas/Trains/BuyTrainButton");
+      await h.waitFrames(page, 3);
+    }
+    store = await storeOf(a);
+    expect(store.CurrentCash === 1000, `5000 less 1500 in tab A and 2500 in tab B left ${store.CurrentCash}`);
+    expect(store.Train1Unlocked === 1 && store.Train2Unlocked === 1,
+           `owned after a purchase in each tab: ${store.Train1Unlocked}, ${store.Train2Unlocked}`);
+    expect(store.Music === 0 && store.Sound === 0, "a purchase brought a switch back");
+    await h.waitFor(a, "tab A showing tab B's debit", async () => (await cashShown(a)) === "1000");
+    await h.shot(b, "two-tabs");
+  },
+};
+
+h.run(scenarios);
