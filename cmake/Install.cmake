@@ -45,7 +45,7 @@ endforeach()
 add_custom_target(screenshots ALL DEPENDS ${screenshot_files})
 
 install(TARGETS railhead railhead-sim RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-install(DIRECTORY "${PROJECT_SOURCE_DIR}/assets/scenes" "${PROJECT_SOURCE_DIR}/assets/pictures"
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/assets/scenes" "${PROJECT_SOURCE_DIR}/assets/pictures" "${PROJECT_SOURCE_DIR}/assets/texts"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/railhead")
 install(FILES "${RAILHEAD_FONT_ATLAS}" DESTINATION "${CMAKE_INSTALL_DATADIR}/railhead")
 install(DIRECTORY "${PROJECT_BINARY_DIR}/share/icons" DESTINATION "${CMAKE_INSTALL_DATADIR}")
