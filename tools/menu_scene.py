@@ -385,7 +385,8 @@ def daily_rewards_canvas():
         "claimButton": "./Card/ClaimButton",
         "statusText": "./Card/Status",
     }
-    return node("DailyRewardsCanvas", {"type": "Canvas", "sortOrder": 5, "minDpPerUnit": MIN_DP_PER_UNIT}, stretch(), component, active=False, children=[
+    return node("DailyRewardsCanvas", {"type": "Canvas", "sortOrder": 5, "minDpPerUnit": MIN_DP_PER_UNIT,
+                                       "keyNavigation": True}, stretch(), component, active=False, children=[
         # Takes every press while the calendar is open.
         node("Dim", stretch(), image(DIM)),
         # 940 units wide: it fits a 360 dp phone held upright.
@@ -439,7 +440,7 @@ def manager():
 
 
 def scene():
-    canvas = node("Canvas", {"type": "Canvas", "sortOrder": 0, "minDpPerUnit": MIN_DP_PER_UNIT}, stretch(), children=[
+    canvas = node("Canvas", {"type": "Canvas", "sortOrder": 0, "minDpPerUnit": MIN_DP_PER_UNIT, "keyNavigation": True}, stretch(), children=[
         node("Background", stretch(), image(NAVY, raycast=False), children=[
             node("Ground", band(0, 170), image("#1d3d5e", raycast=False)),
             node("Rail", band(150, 12), image("#6b7f95", raycast=False)),

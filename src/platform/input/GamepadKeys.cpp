@@ -14,7 +14,7 @@ struct ButtonKey {
   const char* key;
 };
 constexpr ButtonKey kButtonKeys[] = {
-    {GamepadState::A, "space"},         {GamepadState::B, "escape"},          {GamepadState::Start, "escape"},
+    {GamepadState::A, "space"},         {GamepadState::A, "enter"},           {GamepadState::B, "escape"},          {GamepadState::Start, "escape"},
     {GamepadState::X, "h"},             {GamepadState::Y, "c"},               {GamepadState::LeftBumper, "left"},
     {GamepadState::RightBumper, "right"}, {GamepadState::DpadUp, "up"},       {GamepadState::DpadDown, "down"},
     {GamepadState::DpadLeft, "left"},   {GamepadState::DpadRight, "right"},

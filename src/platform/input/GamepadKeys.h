@@ -19,7 +19,7 @@ struct GamepadState {
 // The keys a gamepad held this way stands for, added to `keysDown`: the game answers the
 // keyboard everywhere, so a gamepad plays wherever the keyboard does. The left stick up or the
 // right trigger drive forward ("w"), the stick down or the left trigger reverse ("s"); A brakes
-// ("space"); the shoulders pick a junction's branch ("left", "right"); B and Start go back or
+// ("space") and presses the button a menu's focus is on ("enter"); the shoulders pick a junction's branch ("left", "right"); B and Start go back or
 // pause ("escape"); X sounds the horn ("h"), Y changes the camera ("c"); the D-pad is the arrows.
 // A stick counts past half way, a trigger past its middle, so a resting pad presses nothing.
 void addGamepadKeys(const GamepadState& pad, std::vector<std::string>& keysDown);

@@ -58,6 +58,9 @@ class UiSystem final : public EngineSystem {
 
   // The text field that has the keyboard, or null.
   InputField* focusedField() const { return focused_; }
+  // The button the arrow keys reached on a canvas with keyNavigation, which Enter presses; null
+  // until an arrow is pressed, and again once it is no longer shown. The renderer rings it.
+  const GameObject* keyFocus() const { return keyFocus_; }
 
  private:
   struct Press {
@@ -74,10 +77,13 @@ class UiSystem final : public EngineSystem {
   // Each key pressed this frame clicks the shown button drawn on top that has it as its
   // KeyShortcut.
   void pressShortcuts(const Scene& scene);
+  // Arrow keys move the key focus to the nearest pressable button that way; Enter presses it.
+  void navigateByKeys(const Scene& scene);
 
   Input& input_;
   std::map<int, Press> presses_;
   InputField* focused_ = nullptr;
+  GameObject* keyFocus_ = nullptr;
 };
 
 }  // namespace railhead

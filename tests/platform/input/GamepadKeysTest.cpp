@@ -29,7 +29,7 @@ TEST(GamepadKeysTest, EachControlStandsForTheGamesKey) {
       {"the left trigger reverses", {}, {{A::LeftTrigger, 1.0f}}, {"s"}},
       {"a trigger barely touched: not yet", {}, {{A::RightTrigger, -0.5f}}, {}},
       {"sideways on the stick: nothing", {}, {{A::LeftX, 1.0f}}, {}},
-      {"A brakes", {B::A}, {}, {"space"}},
+      {"A brakes, and presses a menu's focused button", {B::A}, {}, {"enter", "space"}},
       {"B goes back", {B::B}, {}, {"escape"}},
       {"Start pauses, as going back does", {B::Start}, {}, {"escape"}},
       {"B and Start together: one key", {B::B, B::Start}, {}, {"escape"}},
@@ -37,7 +37,7 @@ TEST(GamepadKeysTest, EachControlStandsForTheGamesKey) {
       {"the D-pad is the arrows", {B::DpadUp, B::DpadDown}, {}, {"down", "up"}},
       {"the left shoulder and the D-pad's left: one key", {B::LeftBumper, B::DpadLeft}, {}, {"left"}},
       {"X horn, Y camera", {B::X, B::Y}, {}, {"c", "h"}},
-      {"braking while the trigger drives", {B::A}, {{A::RightTrigger, 1.0f}}, {"space", "w"}},
+      {"braking while the trigger drives", {B::A}, {{A::RightTrigger, 1.0f}}, {"enter", "space", "w"}},
       {"the guide button and the thumbs: nothing", {B::Guide, B::LeftThumb, B::RightThumb, B::Back}, {}, {}},
   };
   for (const Case& c : cases) {

@@ -238,5 +238,47 @@ TEST_F(UiSystemTest, AKeyPressesTheShownButtonOnTopThatHasItAsItsShortcut) {
   EXPECT_EQ(std::tuple(countsA.clicks, countsPanel.clicks), std::tuple(2, 1)) << "a button that cannot be pressed is passed over";
 }
 
+TEST_F(UiSystemTest, ArrowKeysReachTheButtonsOfANavigableCanvasAndEnterPressesTheOneReached) {
+  Counts countsC;
+  Button* c = nullptr;
+  GameObject* root = nullptr;
+  load([&](Scene& s) {
+    root = &canvas(s);
+    a = &button(s, *root, "A", kA, countsA);
+    b = &button(s, *root, "B", kB, countsB);
+    c = &button(s, *root, "C", Vec2(600, 800), countsC);
+    panel = &image(s, *root, "Panel", kB, Vec2(400, 400));
+    panel->setActive(false);
+  });
+  auto press = [this](const char* key) {
+    feed.keysPressed = {key};
+    input.setFeed(feed);
+    frames(1);
+    feed.keysPressed.clear();
+    input.setFeed(feed);
+    frames(1);
+  };
+  press("right");
+  EXPECT_EQ(ui.keyFocus(), nullptr) << "a level's canvas: the arrows are the train's";
+  root->get<Canvas>()->keyNavigation = true;
+
+  press("enter");
+  EXPECT_EQ(countsA.clicks + countsB.clicks + countsC.clicks, 0) << "no focus yet: Enter presses nothing";
+  press("left");
+  EXPECT_EQ(ui.keyFocus(), &c->gameObject()) << "the first arrow shows the focus on the button nearest the middle";
+  press("up");
+  EXPECT_EQ(ui.keyFocus(), &c->gameObject()) << "nothing further up: the focus stays";
+  press("down");
+  EXPECT_EQ(ui.keyFocus(), &b->gameObject());
+  press("left");
+  EXPECT_EQ(ui.keyFocus(), &a->gameObject());
+  press("enter");
+  EXPECT_EQ(std::tuple(countsA.clicks, countsB.clicks, countsC.clicks), std::tuple(1, 0, 0));
+
+  panel->setActive(true);  // covers B: a finger could not press it, nor can the keys
+  press("right");
+  EXPECT_EQ(ui.keyFocus(), &c->gameObject());
+}
+
 }  // namespace
 }  // namespace railhead::testing
