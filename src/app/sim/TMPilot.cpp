@@ -1,4 +1,4 @@
-#include "app/sim/TmPilot.h"
+#include "app/sim/TMPilot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +46,7 @@ constexpr float kEngineReach = 2.3f;
 constexpr float kRedFor[] = {0.0f, 1e9f, 3.0f, 6.0f, 10.0f};
 constexpr int kSignalSettings = 5;
 
-int settingsOf(const TmPilot::Control& c) { return c.kind == TmPilot::Control::Signal ? kSignalSettings : 2; }
+int settingsOf(const TMPilot::Control& c) { return c.kind == TMPilot::Control::Signal ? kSignalSettings : 2; }
 bool redNow(int state) { return state >= 1; }
 
 bool shown(GameObject* o) { return o && o->activeInHierarchy(); }
@@ -115,11 +115,11 @@ Vec3 placeOnSpline(Car& car) {
 
 }  // namespace
 
-TmPilot::TmPilot(Scene& scene) : scene_(scene) {}
+TMPilot::TMPilot(Scene& scene) : scene_(scene) {}
 
-double TmPilot::now() const { return scene_.engine().time().time; }
+double TMPilot::now() const { return scene_.engine().time().time; }
 
-void TmPilot::readControls() {
+void TMPilot::readControls() {
   controls_.clear();
   if (!level_) return;
   for (auto* j : level_->getAllInChildren<TrackChangerTM>(true))
@@ -137,12 +137,12 @@ void TmPilot::readControls() {
     controls_.push_back({Control::Signal, &s->gameObject(), nullptr, s->isOn ? 0 : 1});
 }
 
-bool TmPilot::reachable(const Control& c) const {
+bool TMPilot::reachable(const Control& c) const {
   if (c.kind == Control::Lever) return shown(c.button);
   return shown(c.object);
 }
 
-float TmPilot::cost(const std::vector<int>& states) const {
+float TMPilot::cost(const std::vector<int>& states) const {
   // The controls as this setting has them.
   std::vector<Trigger> triggers;
   std::map<const GameObject*, bool> pieceOpen;  // railway guides
@@ -370,7 +370,7 @@ float TmPilot::cost(const std::vector<int>& states) const {
   return total;
 }
 
-bool TmPilot::apply(PilotHands& hands, Control& c, std::string& note) {
+bool TMPilot::apply(PilotHands& hands, Control& c, std::string& note) {
   if (c.kind == Control::Lever) {
     if (!c.button || !hands.press(*c.button)) return false;
     note = "lever " + c.object->path();
@@ -385,7 +385,7 @@ bool TmPilot::apply(PilotHands& hands, Control& c, std::string& note) {
   return false;
 }
 
-PilotOutcome TmPilot::look(PilotHands& hands, std::string& note) {
+PilotOutcome TMPilot::look(PilotHands& hands, std::string& note) {
   auto* flow = scene_.findOne<UITMManager>(true);
   auto* levels = scene_.findOne<TMLevelsManager>(true);
   if (!flow || !levels) return PilotOutcome::Playing;

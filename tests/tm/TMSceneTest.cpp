@@ -10,6 +10,7 @@
 #include "app/common/GameHost.h"
 #include "camera/CameraPan.h"
 #include "camera/PerspectivePan.h"
+#include "platform/base/Callable.h"
 #include "platform/media/Camera.h"
 #include "platform/media/MeshRenderer.h"
 #include "platform/physics/BoxCollider.h"
@@ -29,9 +30,9 @@ namespace {
 // The smallest thing a finger can hit for sure, on a 1280 x 720 screen.
 constexpr float kFingerPixels = 48.0f;
 
-class TmScene : public ::testing::Test {
+class TMScene : public ::testing::Test {
  protected:
-  TmScene() { Log::setConsoleEcho(false); }
+  TMScene() { Log::setConsoleEcho(false); }
 
   // `orthographic`: the scene's camera switched to orthographic before the scene goes live.
   void open(int level, bool orthographic = false) {
@@ -81,7 +82,7 @@ class TmScene : public ::testing::Test {
   std::unique_ptr<GameHost> host;
 };
 
-TEST_F(TmScene, EveryLevelShowsItsLayoutAndAFingerOnAnyJunctionOrSignalSwitchesIt) {
+TEST_F(TMScene, EveryLevelShowsItsLayoutAndAFingerOnAnyJunctionOrSignalSwitchesIt) {
   for (int level = 0; level < 14; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
     open(level);
@@ -96,7 +97,7 @@ TEST_F(TmScene, EveryLevelShowsItsLayoutAndAFingerOnAnyJunctionOrSignalSwitchesI
     // Each control is measured and tapped where it shows at the level's opening view.
     struct Control {
       GameObject* object;
-      std::function<bool()> state;
+      Callable<bool()> state;
     };
     std::vector<Control> controls;
     for (auto* junction : scene().findAll<TrackChangerTM>())
@@ -132,7 +133,7 @@ void colours(const GameObject& object, std::set<std::array<float, 4>>& out) {
   for (const GameObject* child : object.children()) colours(*child, out);
 }
 
-TEST_F(TmScene, TheTutorialsWayHomeBringsEachTrainToTheStationWhoseSignWearsItsColour) {
+TEST_F(TMScene, TheTutorialsWayHomeBringsEachTrainToTheStationWhoseSignWearsItsColour) {
   open(0);
   auto& west = *scene().find("Levels/Level0/Junctions/West/Lever")->get<TrackChangerTM>();
   auto [lo, hi] = onScreen(*west.get<BoxCollider>());
@@ -177,7 +178,7 @@ TEST_F(TmScene, TheTutorialsWayHomeBringsEachTrainToTheStationWhoseSignWearsItsC
   }
 }
 
-TEST_F(TmScene, WithTheCameraSwitchedToOrthographicTheTopDownPanTakesOverTheSameMap) {
+TEST_F(TMScene, WithTheCameraSwitchedToOrthographicTheTopDownPanTakesOverTheSameMap) {
   open(0, true);
   EXPECT_TRUE(scene().find("CameraControls/Ortho")->get<CameraPan>()->enabled());
   EXPECT_FALSE(scene().find("CameraControls/Perspective")->get<PerspectivePan>()->enabled());
