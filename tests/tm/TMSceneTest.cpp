@@ -18,6 +18,7 @@
 #include "platform/scenefile/SceneFile.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
+#include "state/GameNumbers.h"
 #include "tm/TMLevelsManager.h"
 #include "tm/TMStation.h"
 #include "tm/TrackChangerTM.h"
@@ -83,11 +84,11 @@ class TMScene : public ::testing::Test {
 };
 
 TEST_F(TMScene, EveryLevelShowsItsLayoutAndAFingerOnAnyJunctionOrSignalSwitchesIt) {
-  for (int level = 0; level < 14; ++level) {
+  for (int level = 0; level < kTMLevels; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
     open(level);
     auto& manager = *scene().findOne<TMLevelsManager>();
-    ASSERT_EQ(manager.levels.size(), 14u);
+    ASSERT_EQ(manager.levels.size(), static_cast<size_t>(kTMLevels));
     ASSERT_EQ(manager.levelStopers.size(), 14u);
     ASSERT_EQ(manager.levelTrains.size(), 14u);
     GameObject* shown = manager.levels[static_cast<size_t>(level)];
