@@ -24,6 +24,16 @@ class UiSystemTest : public UiFixture {
     });
   }
 
+  // A key pressed and let go again, a frame each.
+  void press(const char* key) {
+    feed.keysPressed = {key};
+    input.setFeed(feed);
+    frames(1);
+    feed.keysPressed.clear();
+    input.setFeed(feed);
+    frames(1);
+  }
+
   Counts countsA, countsB;
   Button* a = nullptr;
   Button* b = nullptr;
@@ -216,14 +226,6 @@ TEST_F(UiSystemTest, AKeyPressesTheShownButtonOnTopThatHasItAsItsShortcut) {
     onPanel->gameObject().add<KeyShortcut>().key = "escape";
     panel->setActive(false);
   });
-  auto press = [this](const char* key) {
-    feed.keysPressed = {key};
-    input.setFeed(feed);
-    frames(1);
-    feed.keysPressed.clear();
-    input.setFeed(feed);
-    frames(1);
-  };
   press("escape");
   EXPECT_EQ(countsA.clicks, 1) << "the only one shown";
   press("enter");
@@ -250,14 +252,6 @@ TEST_F(UiSystemTest, ArrowKeysReachTheButtonsOfANavigableCanvasAndEnterPressesTh
     panel = &image(s, *root, "Panel", kB, Vec2(400, 400));
     panel->setActive(false);
   });
-  auto press = [this](const char* key) {
-    feed.keysPressed = {key};
-    input.setFeed(feed);
-    frames(1);
-    feed.keysPressed.clear();
-    input.setFeed(feed);
-    frames(1);
-  };
   press("right");
   EXPECT_EQ(ui.keyFocus(), nullptr) << "a level's canvas: the arrows are the train's";
   root->get<Canvas>()->keyNavigation = true;
