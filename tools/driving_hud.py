@@ -21,8 +21,8 @@ dp, shows about 2000 x 850; a 4:3 tablet 1660 x 1250. So:
   - the whole layout mirrors for a left-handed driver (LeftHandedLayout reads "LeftHanded").
 Everything a finger or an eye must reach lies in the screen's safe area.
 """
-from scenekit import (AMBER, GREEN, INK, MIN_DP_PER_UNIT, MUTED, NAVY, OVERLAY, WHITE, call, comp, icon, image,
-                      TEXTS, label, node, rect, round_button, safe_area, stretch, tr)
+from scenekit import (BACK, AMBER, GREEN, INK, MIN_DP_PER_UNIT, MUTED, NAVY, OVERLAY, WHITE, call, comp, icon, image,
+                      TEXTS, label, node, rect, round_button, safe_area, shortcut, stretch, tr, with_shortcut)
 
 # What the game-over panel says when the train hits one of these (TrainBarrier.failureReason: a
 # text of the table, by its key).
@@ -185,7 +185,7 @@ def controls():
     card = cab_panel["children"][0]["components"][0]
     card["sizeDelta"] = [0, 0]  # landscape: no card, the switches stand over the world by the thumbs
     top = node("TopBar", stretch(), children=[
-        placed_round("Pause", "pause", comp("Button", onClick=[call(UI, "UIManager", "PauseGame")])),
+        placed_round("Pause", "pause", comp("Button", onClick=[call(UI, "UIManager", "PauseGame")]), shortcut(BACK)),
         placed_round("Cab", "menu", comp("Button", onClick=[call(CONTROLS, "DrivingHud", "ToggleCabPanel")])),
     ])
     objective = node("Objective", rect(**STRIP_B), image(OVERLAY, corner=30, raycast=False),
@@ -294,7 +294,7 @@ def panels():
     # A modal panel's backdrop dims and catches everything behind it, the controls included.
     pause = node("PausePanel", stretch(), image(DIM), active=False, children=[card(
         tr("panel.paused"), 640,
-        panel_button("Resume", 90, tr("panel.resume"), "ResumeGame", "play", color=AMBER),
+        with_shortcut(panel_button("Resume", 90, tr("panel.resume"), "ResumeGame", "play", color=AMBER)),
         panel_button("Restart", -60, tr("panel.restart"), "ResetGame", "restart"),
         panel_button("Menu", -210, tr("panel.main_menu"), "GoToMainMenu", "home"),
     )])
