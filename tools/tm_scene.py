@@ -943,8 +943,11 @@ def level_companions():
                                  "buttonInstructions": "./Hints/ButtonHint"},
                     stretch(), active=False, children=[
                         node("Hints", stretch(), active=False, children=[
-                            hint("DragHint", "swipe", tr("tm.drag_hint")),
-                            hint("PinchHint", "touch", tr("tm.pinch_hint"), active=False),
+                            # The goal and what to tap come first, before the trains are out;
+                            # looking around comes while they are far apart, and the last hint,
+                            # which stays, says what to do now.
+                            hint("DragHint", "junction", tr("tm.drag_hint")),
+                            hint("PinchHint", "swipe", tr("tm.pinch_hint"), active=False),
                             hint("ButtonHint", "junction", tr("tm.junction_hint"), active=False),
                         ]),
                     ])
