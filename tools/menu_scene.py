@@ -249,8 +249,41 @@ def settings():
         title("Settings"),
         row("SoundRow", 100, "sound_on", "Sound", "SoundButton", "ToggleSound"),
         row("MusicRow", -80, "music_on", "Music", "MusicButton", "ToggleMusic"),
+        button("ProgressButton", (0, -260), (700, 140), "Progress", progress_call("Open"), color=PANEL, text_color=WHITE,
+               icon="trophy"),
         back_button("Canvas/MainMenu"),
+        progress_panel(),
     )
+
+
+def progress_call(method):
+    return menu_call(method, target="Canvas/Settings/Progress", component="ProgressPanel")
+
+
+def progress_panel():
+    """Export, import and start over, a card over the settings: its own block, opened from there."""
+    component = {"type": "ProgressPanel", "card": "./Card", "codeField": "./Card/Card/CodeField",
+                 "statusText": "./Card/Card/Status", "applyButton": "./Card/Card/ApplyButton",
+                 "startOverText": "./Card/Card/StartOverButton/Label"}
+    return node("Progress", stretch(), component, children=[
+        node("Card", stretch(), active=False, children=[
+            node("Dim", stretch(), image(DIM)),  # takes every press while the card is open
+            node("Card", rect((0, 0), (940, 860)), image(PANEL, corner=40), children=[
+                node("Heading", rect((0, 360), (700, 100)), label("Progress", 64)),
+                node("Status", rect((0, 230), (860, 150)), label("", 34, MUTED)),
+                node("CodeField", rect((0, 50), (860, 170)), image(WHITE, corner=20),
+                     {"type": "InputField", "textComponent": "./Text"},
+                     children=[node("Text", rect((0, 0), (830, 160)), label("", 24, INK, "MiddleLeft"))]),
+                button("ExportButton", (-215, -110), (410, 120), "Export", progress_call("Export"), icon="arrow_up"),
+                button("ImportButton", (215, -110), (410, 120), "Import", progress_call("Import"), icon="arrow_down"),
+                button("ApplyButton", (0, -245), (410, 110), "Apply", progress_call("Apply"), color=GREEN,
+                       text_color=WHITE, icon="check", active=False),
+                button("StartOverButton", (0, -370), (520, 100), "Start over", progress_call("StartOver"),
+                       color="#c1666b", text_color=WHITE, font=40),
+                button("CloseButton", (380, 350), (130, 130), "", progress_call("Close"), NAVY_DARK, WHITE, "close"),
+            ]),
+        ]),
+    ])
 
 
 def card_panel(name, heading, message, buttons, extra=()):

@@ -38,6 +38,30 @@ async function cashShown(page) {
   return (await h.probe(page, { field: { component: "Text", object: "Canvas/CashBar/Amount", name: "text" } })).value;
 }
 
+const CARD = "Canvas/Settings/Progress/Card/Card/";
+
+async function openProgressCard(page) {
+  await waitShown(page, "Canvas/MainMenu");
+  await h.tapWidget(page, "Canvas/MainMenu/IconRow/SettingsButton");
+  await waitShown(page, "Canvas/Settings");
+  await h.tapWidget(page, "Canvas/Settings/ProgressButton");
+  await waitShown(page, CARD + "ExportButton");
+}
+
+async function fieldOf(page, object, component, name) {
+  return (await h.probe(page, { field: { component, object, name } })).value;
+}
+
+// The code typed (pasted) into the card's field, then Import.
+async function importCode(page, code) {
+  await h.tapWidget(page, CARD + "CodeField");
+  await page.keyboard.insertText(code);
+  await h.waitFrames(page, 3);
+  await h.tapWidget(page, CARD + "ImportButton");
+  await h.waitFrames(page, 3);
+  return fieldOf(page, CARD + "Status", "Text", "text");
+}
+
 const scenarios = {
   // A value nested thousands deep, and an item that starts with a NUL: the game starts with
   // what can be read, tells the player, and keeps the item exactly as found.
@@ -96,6 +120,61 @@ const scenarios = {
     expect(store.Music === 0 && store.Sound === 0, "a purchase brought a switch back");
     await h.waitFor(a, "tab A showing tab B's debit", async () => (await cashShown(a)) === "1000");
     await h.shot(b, "two-tabs");
+  },
+
+  // Progress moved to a fresh browser: exported as a code (and a file) in one context, imported
+  // by pasting in another after a tampered code was refused. The first context, whose player has
+  // completed a level, asks for persistent storage; refused, the player is told.
+  async export_import({ context, open, orientation }) {
+    await context.addInitScript(() => {
+      window.persistAsked = 0;
+      navigator.storage.persisted = async () => false;
+      navigator.storage.persist = async () => { window.persistAsked += 1; return false; };
+    });
+    const played = { CurrentDriver: 2, CurrentCompany: 4, CurrentCash: 4200, LevelsUnlocked: 5, TMLevelsUnlocked: 2,
+                     Train1Unlocked: 1, Train2Unlocked: 0, CurrentTrain: 1, DriverName: "Ann", CompanyName: "Northern Lines" };
+    const a = await open();
+    await reloadWith(a, JSON.stringify(played));
+    await h.waitFor(a, "the refused persistence told", async () => (await noticeText(a)).includes("may clear your progress"));
+    expect(await a.evaluate(() => window.persistAsked) === 1, "persistent storage was not asked for once");
+    await openProgressCard(a);
+    const download = a.waitForEvent("download");
+    await h.tapWidget(a, CARD + "ExportButton");
+    const file = await download;
+    expect(file.suggestedFilename() === "railhead-progress.txt", "the download is named " + file.suggestedFilename());
+    const fileText = require("fs").readFileSync(await file.path(), "utf8").trim();
+    const code = await fieldOf(a, CARD + "CodeField", "InputField", "text");
+    expect(code.startsWith("RH1.") && fileText === code, `the file holds ${fileText.slice(0, 40)}, the field ${code.slice(0, 40)}`);
+    await h.shot(a, "progress-exported-" + orientation);
+
+    const fresh = await context.browser().newContext(h.PHONES[orientation]);
+    const b = await fresh.newPage();
+    b.lines = [];
+    b.on("console", (m) => b.lines.push(m.text()));
+    await b.goto(a.url());
+    await h.waitReady(b);
+    await waitShown(b, "Canvas/AvatarSettings");
+    await h.tapWidget(b, "Canvas/AvatarSettings/AvatarCreator/DoneButton");
+    await openProgressCard(b);
+    const tampered = code.slice(0, 12) + (code[12] === "A" ? "B" : "A") + code.slice(13);
+    const refused = await importCode(b, tampered);
+    expect(refused.includes("damaged or was changed") && refused.includes("Nothing was changed"), "a tampered code: " + refused);
+    expect(!(await shown(b, CARD + "ApplyButton")), "a tampered code offers to apply it");
+    expect((await storeOf(b)).CurrentCash === 1000, "a tampered code changed the cash");
+
+    await h.tapWidget(b, CARD + "CloseButton");
+    await h.tapWidget(b, "Canvas/Settings/ProgressButton");
+    const summary = await importCode(b, code);
+    expect(summary.includes("Cash 4200") && summary.includes("driver Ann"), "the code's summary: " + summary);
+    await h.shot(b, "progress-import-asks-" + orientation);
+    expect((await storeOf(b)).CurrentCash === 1000, "the code was applied before the player's yes");
+    await h.tapWidget(b, CARD + "ApplyButton");
+    await waitShown(b, "Canvas/MainMenu");
+    const moved = await storeOf(b);
+    for (const [key, value] of Object.entries(played))
+      expect(moved[key] === value, `after the import ${key} is ${JSON.stringify(moved[key])}, not ${JSON.stringify(value)}`);
+    await h.shot(b, "progress-imported-" + orientation);
+    await fresh.close();
   },
 };
 

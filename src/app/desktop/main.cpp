@@ -21,6 +21,7 @@
 #include "platform/media/openal/OpenAlOutput.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/native/DataFolder.h"
+#include "platform/store/native/DataFolderTransfer.h"
 #include "platform/store/native/SqliteStoreBackend.h"
 #include "render/FrameCapture.h"
 #include "render/FrameScreenshots.h"
@@ -128,6 +129,8 @@ int main(int argc, char** argv) {
   settings.assets = assetsFolder();
   auto sound = OpenAlOutput::open();
   settings.audioOutput = sound.get();
+  // The progress panel's export and import go through a file beside the saved data.
+  DataFolderTransfer progressFiles(dataFolder());
   GameHost host(store, settings);
   Engine& engine = host.engine;
 
@@ -141,6 +144,7 @@ int main(int argc, char** argv) {
     readFramebuffer(width, height, rgba);
   });
   engine.addSystem(screenshots);
+  engine.addSystem(progressFiles);
 
   bool wasFocused = window->focused();
   host.audio.setFocused(wasFocused);

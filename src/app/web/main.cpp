@@ -11,7 +11,9 @@
 #include "app/web/NoQuitButton.h"
 #include "app/web/PageBridge.h"
 #include "app/web/PageProbe.h"
+#include "app/web/PageProgressTransfer.h"
 #include "app/web/PictureDownload.h"
+#include "app/web/StoragePersistence.h"
 #include "app/web/WebPage.h"
 #include "platform/media/ScreenCapture.h"
 #include "platform/media/openal/OpenAlOutput.h"
@@ -39,6 +41,8 @@ struct WebGame {
   std::unique_ptr<Renderer> renderer;
   std::unique_ptr<FrameScreenshots> screenshots;
   NoQuitButton noQuit;
+  PageProgressTransfer progressFiles;
+  StoragePersistence persistence{store};
   bool wasInFront = true;
   double last = 0.0;
   bool drawnOnce = false;
@@ -133,6 +137,8 @@ int main() {
   game.host = std::make_unique<GameHost>(game.store, settings);
   Engine& engine = game.host->engine;
   engine.addSystem(game.noQuit);
+  engine.addSystem(game.progressFiles);
+  engine.addSystem(game.persistence);
   game.makeRenderer();
   game.screenshots = std::make_unique<FrameScreenshots>([&game](int& width, int& height, std::vector<uint8_t>& rgba) {
     width = game.page->width();

@@ -1,0 +1,171 @@
+#include "state/ProgressCode.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "platform/store/StoreJson.h"
+#include "state/Keys.h"
+
+namespace railhead {
+
+namespace {
+
+constexpr std::string_view kPrefix = "RH1.";
+constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+
+// What moves with the player; the rest (ad flags, reward calendars, the window) belongs to the
+// device.
+constexpr std::array<SavedKey, 14> kCarried = {
+    keys::CurrentCash,    keys::LevelsUnlocked, keys::TMLevelsUnlocked,  keys::Train1Unlocked, keys::Train2Unlocked,
+    keys::CurrentTrain,   keys::CurrentTrackLevel, keys::CurrentTMLevel, keys::CurrentDriver,  keys::CurrentCompany,
+    keys::DriverName,     keys::CompanyName,    keys::Music,             keys::Sound};
+
+// What a player's own settings keep through a fresh start.
+constexpr std::array<std::string_view, 4> kKeptByStartOver = {"Music", "Sound", "MusicVolume", "SoundVolume"};
+
+const SavedKey* carried(std::string_view name) {
+  for (const SavedKey& key : kCarried)
+    if (key.name == name) return &key;
+  return nullptr;
+}
+
+// FNV-1a: enough to catch a character changed, dropped or swapped; a code is no secret.
+uint32_t checkOf(std::string_view text) {
+  uint32_t hash = 2166136261u;
+  for (unsigned char c : text) hash = (hash ^ c) * 16777619u;
+  return hash;
+}
+
+std::string hex(uint32_t value) {
+  char text[9];
+  std::snprintf(text, sizeof text, "%08x", value);
+  return text;
+}
+
+std::string encode(std::string_view bytes) {
+  std::string out;
+  uint32_t bits = 0;
+  int count = 0;
+  for (unsigned char c : bytes) {
+    bits = (bits << 8) | c;
+    count += 8;
+    while (count >= 6) {
+      count -= 6;
+      out += kAlphabet[(bits >> count) & 63];
+    }
+  }
+  if (count > 0) out += kAlphabet[(bits << (6 - count)) & 63];
+  return out;
+}
+
+bool decode(std::string_view text, std::string& out) {
+  uint32_t bits = 0;
+  int count = 0;
+  for (char c : text) {
+    size_t value = kAlphabet.find(c);
+    if (value == std::string_view::npos) return false;
+    bits = (bits << 6) | static_cast<uint32_t>(value);
+    count += 6;
+    if (count >= 8) {
+      count -= 8;
+      out += static_cast<char>((bits >> count) & 0xff);
+    }
+  }
+  return true;
+}
+
+int32_t intOr(const StoreEntries& values, const SavedKey& key) {
+  auto it = values.find(key.name);
+  const int32_t* v = it == values.end() ? nullptr : std::get_if<int32_t>(&it->second);
+  return v ? *v : key.defaultInt;
+}
+
+std::string textOr(const StoreEntries& values, const SavedKey& key) {
+  auto it = values.find(key.name);
+  const std::string* v = it == values.end() ? nullptr : std::get_if<std::string>(&it->second);
+  return v ? *v : std::string();
+}
+
+std::string summaryOf(const StoreEntries& values) {
+  int trains = 1 + intOr(values, keys::Train1Unlocked) + intOr(values, keys::Train2Unlocked);
+  std::string driver = textOr(values, keys::DriverName), company = textOr(values, keys::CompanyName);
+  return "Cash " + std::to_string(intOr(values, keys::CurrentCash)) + ", driving levels 1 to " +
+         std::to_string(intOr(values, keys::LevelsUnlocked) + 1) + ", TM levels 1 to " +
+         std::to_string(intOr(values, keys::TMLevelsUnlocked) + 1) + ", " + std::to_string(trains) + " of " +
+         std::to_string(keys::kTrains) + " locomotives, driver " + (driver.empty() ? "Player" : driver) +
+         (company.empty() ? "" : ", company " + company) + ".";
+}
+
+ProgressReading refuse(std::string reason) {
+  ProgressReading reading;
+  reading.reason = std::move(reason) + " Nothing was changed.";
+  return reading;
+}
+
+}  // namespace
+
+std::string progressCode(const KeyValueStore& store) {
+  StoreEntries values;
+  for (const SavedKey& key : kCarried) {
+    if (key.type == SavedKey::Type::Int) values.emplace(key.name, key.read(store));
+    else values.emplace(key.name, store.getString(key.name));
+  }
+  std::string body = encode(storeToJson(values));
+  return std::string(kPrefix) + body + "." + hex(checkOf(body));
+}
+
+ProgressReading readProgressCode(std::string_view code) {
+  constexpr std::string_view kSpace = " \t\r\n";
+  size_t first = code.find_first_not_of(kSpace);
+  code = first == std::string_view::npos ? std::string_view() : code.substr(first, code.find_last_not_of(kSpace) - first + 1);
+  if (code.empty()) return refuse("There is no code to import: paste one into the field, or choose a file.");
+  if (code.substr(0, kPrefix.size()) != kPrefix) return refuse("This is not a Railhead progress code.");
+  code.remove_prefix(kPrefix.size());
+  size_t dot = code.rfind('.');
+  std::string json;
+  if (dot == std::string_view::npos || code.size() - dot - 1 != 8 || !decode(code.substr(0, dot), json))
+    return refuse("The code is damaged: part of it is missing.");
+  if (hex(checkOf(code.substr(0, dot))) != code.substr(dot + 1))
+    return refuse("The code is damaged or was changed: its check does not match.");
+  StoreJsonRead read = storeFromJson(json);
+  if (read.damaged()) return refuse("The code is damaged: " + read.dropped.front() + ".");
+  for (const SavedKey& key : {keys::CurrentCash, keys::LevelsUnlocked})
+    if (!read.entries.count(key.name)) return refuse("The code holds no " + std::string(key.name) + ": it is not a progress code.");
+  for (const auto& [name, value] : read.entries) {
+    const SavedKey* key = carried(name);
+    if (!key) return refuse("The code holds \"" + name + "\", which is no part of a player's progress.");
+    const int32_t* number = std::get_if<int32_t>(&value);
+    if ((key->type == SavedKey::Type::Int) != (number != nullptr))
+      return refuse("The code holds the wrong kind of value for " + name + ".");
+    if (number && !key->holds(*number))
+      return refuse("The code holds " + name + " = " + std::to_string(*number) + ", outside " + std::to_string(key->min) +
+                    " to " + std::to_string(key->max) + ".");
+  }
+  ProgressReading reading;
+  reading.ok = true;
+  reading.values = std::move(read.entries);
+  reading.summary = summaryOf(reading.values);
+  return reading;
+}
+
+void applyProgress(KeyValueStore& store, const ProgressReading& reading) {
+  if (!reading.ok) return;
+  for (const auto& [name, value] : reading.values) {
+    if (auto* number = std::get_if<int32_t>(&value)) store.setInt(name, *number);
+    else store.setString(name, std::get<std::string>(value));
+  }
+}
+
+void startOver(KeyValueStore& store) {
+  std::vector<std::string> gone;
+  for (const auto& [name, value] : store.entries()) {
+    bool kept = false;
+    for (std::string_view k : kKeptByStartOver) kept = kept || k == name;
+    if (!kept) gone.push_back(name);
+  }
+  for (const std::string& name : gone) store.deleteKey(name);
+}
+
+}  // namespace railhead

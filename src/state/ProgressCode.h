@@ -1,0 +1,32 @@
+#pragma once
+// The player's progress as a short text code, to move it to another browser or machine: cash,
+// unlocked levels, owned locomotives, the chosen level, locomotive, pictures and names, and the
+// sound switches. The code carries a check of its own, so that a code cut short, mistyped or
+// changed by hand is refused whole, and every value is checked against its key's range before
+// anything is applied.
+#include <string>
+#include <string_view>
+
+#include "platform/store/KeyValueStore.h"
+
+namespace railhead {
+
+// "RH1." + the values (base64url of their JSON) + "." + the check (8 hex digits).
+std::string progressCode(const KeyValueStore& store);
+
+struct ProgressReading {
+  bool ok = false;
+  std::string reason;   // why the code is refused (when not ok), in the player's words
+  StoreEntries values;  // what would be applied
+  std::string summary;  // cash, levels, locomotives and names, in the player's words
+};
+ProgressReading readProgressCode(std::string_view code);
+
+// Writes every value of a checked code into the store.
+void applyProgress(KeyValueStore& store, const ProgressReading& reading);
+
+// Forgets all progress and choices, keeping only the sound settings: the menu writes the
+// first-run defaults again when it next opens.
+void startOver(KeyValueStore& store);
+
+}  // namespace railhead
