@@ -84,9 +84,9 @@ const scenarios = {
     expect(keptNul === nul, `the item starting with a NUL is kept as ${JSON.stringify(keptNul)}`);
   },
 
-  // Two tabs of the game: each changes a setting and spends cash on a locomotive. Neither
-  // overwrites the other: both settings, both locomotives and both debits are kept, and each
-  // tab sees the other's cash.
+  // Two tabs of the game: each changes a setting, one claims a prize, each buys a locomotive.
+  // Neither overwrites the other: both settings, both locomotives, the credit and both debits
+  // are kept, and each tab sees the other's cash.
   async two_tabs({ open }) {
     const a = await open();
     await reloadWith(a, JSON.stringify({ CurrentDriver: 1, CurrentCash: 5000, Music: 1, Sound: 1 }));
@@ -103,8 +103,17 @@ const scenarios = {
     let store = await storeOf(b);
     expect(store.Sound === 0 && store.Music === 0, `after tab B's sound switch the item holds Music ${store.Music}, Sound ${store.Sound}`);
 
-    for (const [page, train] of [[a, 1], [b, 2]]) {
-      await h.tapWidget(page, "Canvas/Settings/BackButton");
+    // A credit in tab A (today's daily prize), then a locomotive bought in each tab.
+    await h.tapWidget(a, "Canvas/Settings/BackButton");
+    await waitShown(a, "Canvas/MainMenu");
+    await h.tapWidget(a, "Canvas/MainMenu/DailyButton");
+    await waitShown(a, "DailyRewardsCanvas/Card/ClaimButton");
+    await h.tapWidget(a, "DailyRewardsCanvas/Card/ClaimButton");
+    const credited = (await storeOf(a)).CurrentCash;
+    expect(credited > 5000, `the daily prize left ${credited}`);
+    await h.tapWidget(a, "DailyRewardsCanvas/Card/CloseButton");
+    await h.tapWidget(b, "Canvas/Settings/BackButton");
+    for (const [page, train] of [[b, 2], [a, 1]]) {
       await waitShown(page, "Canvas/MainMenu");
       await h.tapWidget(page, "Canvas/MainMenu/TrainsButton");
       await waitShown(page, "Canvas/Trains");
@@ -114,11 +123,12 @@ const scenarios = {
       await h.waitFrames(page, 3);
     }
     store = await storeOf(a);
-    expect(store.CurrentCash === 1000, `5000 less 1500 in tab A and 2500 in tab B left ${store.CurrentCash}`);
+    const left = credited - 1500 - 2500;
+    expect(store.CurrentCash === left, `${credited} less 1500 in tab A and 2500 in tab B left ${store.CurrentCash}, not ${left}`);
     expect(store.Train1Unlocked === 1 && store.Train2Unlocked === 1,
            `owned after a purchase in each tab: ${store.Train1Unlocked}, ${store.Train2Unlocked}`);
     expect(store.Music === 0 && store.Sound === 0, "a purchase brought a switch back");
-    await h.waitFor(a, "tab A showing tab B's debit", async () => (await cashShown(a)) === "1000");
+    await h.waitFor(b, "tab B showing tab A's credit and debit", async () => (await cashShown(b)) === String(left));
     await h.shot(b, "two-tabs");
   },
 
