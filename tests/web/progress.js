@@ -132,8 +132,8 @@ const scenarios = {
     await h.shot(b, "two-tabs");
   },
 
-  // Progress moved to a fresh browser: exported as a code (and a file) in one context, imported
-  // by pasting in another after a tampered code was refused. The first context, whose player has
+  // Progress moved to a fresh browser: exported as a code and a file in one context; in another,
+  // a tampered code pasted in is refused, and the file chosen in the picker is shown and applied. The first context, whose player has
   // completed a level, asks for persistent storage; refused, the player is told.
   async export_import({ context, open, orientation }) {
     await context.addInitScript(() => {
@@ -172,9 +172,14 @@ const scenarios = {
     expect(!(await shown(b, CARD + "ApplyButton")), "a tampered code offers to apply it");
     expect((await storeOf(b)).CurrentCash === 1000, "a tampered code changed the cash");
 
+    // The exported file, chosen in the browser's file picker (an empty field asks for one).
     await h.tapWidget(b, CARD + "CloseButton");
     await h.tapWidget(b, "Canvas/Settings/ProgressButton");
-    const summary = await importCode(b, code);
+    const chooser = b.waitForEvent("filechooser");
+    await h.tapWidget(b, CARD + "ImportButton");
+    await (await chooser).setFiles(await file.path());
+    await h.waitFor(b, "the file's code checked", async () => shown(b, CARD + "ApplyButton"));
+    const summary = await fieldOf(b, CARD + "Status", "Text", "text");
     expect(summary.includes("Cash 4200") && summary.includes("driver Ann"), "the code's summary: " + summary);
     await h.shot(b, "progress-import-asks-" + orientation);
     expect((await storeOf(b)).CurrentCash === 1000, "the code was applied before the player's yes");
