@@ -273,7 +273,7 @@ def progress_panel():
                 node("Status", rect((0, 230), (860, 150)), label("", 34, MUTED)),
                 node("CodeField", rect((0, 50), (860, 170)), image(WHITE, corner=20),
                      {"type": "InputField", "textComponent": "./Text"},
-                     children=[node("Text", rect((0, 0), (830, 160)), label("", 24, INK, "MiddleLeft"))]),
+                     children=[node("Text", rect((0, 0), (830, 160)), label("", 34, INK, "MiddleLeft"))]),
                 button("ExportButton", (-215, -110), (410, 120), "Export", progress_call("Export"), icon="arrow_up"),
                 button("ImportButton", (215, -110), (410, 120), "Import", progress_call("Import"), icon="arrow_down"),
                 button("ApplyButton", (0, -245), (410, 110), "Apply", progress_call("Apply"), color=GREEN,

@@ -1,11 +1,13 @@
 #include "state/ProgressCode.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
 
-#include "platform/store/StoreJson.h"
 #include "state/Keys.h"
 
 namespace railhead {
@@ -24,12 +26,6 @@ constexpr std::array<SavedKey, 14> kCarried = {
 
 // What a player's own settings keep through a fresh start.
 constexpr std::array<std::string_view, 4> kKeptByStartOver = {"Music", "Sound", "MusicVolume", "SoundVolume"};
-
-const SavedKey* carried(std::string_view name) {
-  for (const SavedKey& key : kCarried)
-    if (key.name == name) return &key;
-  return nullptr;
-}
 
 // FNV-1a: enough to catch a character changed, dropped or swapped; a code is no secret.
 uint32_t checkOf(std::string_view text) {
@@ -107,12 +103,13 @@ ProgressReading refuse(std::string reason) {
 }  // namespace
 
 std::string progressCode(const KeyValueStore& store) {
-  StoreEntries values;
+  // The values alone, in the order of kCarried: a code short enough to copy by hand.
+  nlohmann::json values = nlohmann::json::array();
   for (const SavedKey& key : kCarried) {
-    if (key.type == SavedKey::Type::Int) values.emplace(key.name, key.read(store));
-    else values.emplace(key.name, store.getString(key.name));
+    if (key.type == SavedKey::Type::Int) values.push_back(key.read(store));
+    else values.push_back(store.getString(key.name));
   }
-  std::string body = encode(storeToJson(values));
+  std::string body = encode(values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   return std::string(kPrefix) + body + "." + hex(checkOf(body));
 }
 
@@ -129,23 +126,34 @@ ProgressReading readProgressCode(std::string_view code) {
     return refuse("The code is damaged: part of it is missing.");
   if (hex(checkOf(code.substr(0, dot))) != code.substr(dot + 1))
     return refuse("The code is damaged or was changed: its check does not match.");
-  StoreJsonRead read = storeFromJson(json);
-  if (read.damaged()) return refuse("The code is damaged: " + read.dropped.front() + ".");
-  for (const SavedKey& key : {keys::CurrentCash, keys::LevelsUnlocked})
-    if (!read.entries.count(key.name)) return refuse("The code holds no " + std::string(key.name) + ": it is not a progress code.");
-  for (const auto& [name, value] : read.entries) {
-    const SavedKey* key = carried(name);
-    if (!key) return refuse("The code holds \"" + name + "\", which is no part of a player's progress.");
-    const int32_t* number = std::get_if<int32_t>(&value);
-    if ((key->type == SavedKey::Type::Int) != (number != nullptr))
-      return refuse("The code holds the wrong kind of value for " + name + ".");
-    if (number && !key->holds(*number))
-      return refuse("The code holds " + name + " = " + std::to_string(*number) + ", outside " + std::to_string(key->min) +
-                    " to " + std::to_string(key->max) + ".");
-  }
+  // Nothing nested is built: a code holds plain values only.
+  auto flat = [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+    using Event = nlohmann::json::parse_event_t;
+    return depth == 0 || (event != Event::object_start && event != Event::array_start);
+  };
+  nlohmann::json values = nlohmann::json::parse(json, flat, false);
+  if (values.is_discarded() || !values.is_array() || values.size() != kCarried.size())
+    return refuse("The code is not a progress code of this version of the game.");
   ProgressReading reading;
+  for (size_t i = 0; i < kCarried.size(); ++i) {
+    const SavedKey& key = kCarried[i];
+    const nlohmann::json& value = values[i];
+    std::string name(key.name);
+    if (key.type == SavedKey::Type::String) {
+      if (!value.is_string()) return refuse("The code holds the wrong kind of value for " + name + ".");
+      reading.values.emplace(name, value.get<std::string>());
+      continue;
+    }
+    if (!value.is_number_integer()) return refuse("The code holds the wrong kind of value for " + name + ".");
+    int64_t number = value.is_number_unsigned()
+                         ? static_cast<int64_t>(std::min<uint64_t>(value.get<uint64_t>(), INT64_MAX))
+                         : value.get<int64_t>();
+    if (number < key.min || number > key.max)
+      return refuse("The code holds " + name + " = " + std::to_string(number) + ", outside " + std::to_string(key.min) +
+                    " to " + std::to_string(key.max) + ".");
+    reading.values.emplace(name, static_cast<int32_t>(number));
+  }
   reading.ok = true;
-  reading.values = std::move(read.entries);
   reading.summary = summaryOf(reading.values);
   return reading;
 }

@@ -11,7 +11,8 @@
 
 namespace railhead {
 
-// "RH1." + the values (base64url of their JSON) + "." + the check (8 hex digits).
+// "RH1." + the carried values in their fixed order (base64url of a JSON list) + "." + the
+// check (8 hex digits): about 80 characters.
 std::string progressCode(const KeyValueStore& store);
 
 struct ProgressReading {

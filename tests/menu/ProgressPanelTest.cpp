@@ -50,7 +50,7 @@ TEST_F(ProgressCard, ExportStartOverAndImportTheFileBringsEverythingBack) {
   press("ExportButton");
   const std::string code = field().text;
   EXPECT_EQ(code.rfind("RH1.", 0), 0u) << code;
-  EXPECT_LT(code.size(), 600u);
+  EXPECT_LT(code.size(), 120u) << code;  // short enough to copy by hand
   std::ifstream file(folder.path() / ProgressTransfer::kFileName);
   std::string saved;
   std::getline(file, saved);
