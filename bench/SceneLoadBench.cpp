@@ -31,7 +31,8 @@ void BM_LoadSceneFile(benchmark::State& state) {
   }
   state.SetLabel(std::to_string(text.size() / 1024) + " KiB of JSON");
 }
-BENCHMARK(BM_LoadSceneFile)->Arg(10000)->Unit(benchmark::kMillisecond);
+// 1k, 10k and 100k objects: a load should grow with the file, no faster.
+BENCHMARK(BM_LoadSceneFile)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The game's own scenes (0 menu, 1 driving, 2 TM) read into objects, before they go live.
 void BM_BuildGameScene(benchmark::State& state) {

@@ -60,7 +60,9 @@ void dispatch() {
   bareFrame();
   require(engine.scene()->findOne<Ticker>()->ticks == bare[0]->ticks + 1,
           "every handler runs once a frame");
-  row("frame of 10,000 every-frame handlers", "bare virtual calls", compare(oursFrame, bareFrame, 200));
+  row("frame of 10,000 every-frame handlers", "bare virtual calls", compare(oursFrame, bareFrame, 200),
+      "ours: a whole engine frame (clocks, physics step, every-frame handlers); peer: the same number of "
+      "virtual calls from a plain array, two classes in turn");
 }
 
 // 500 tweens of scales, x positions and rotations, and the same eased lerps written straight
@@ -129,10 +131,13 @@ void tweens() {
       for (int i = 0; i < kCount; ++i) s.createObject("Element" + std::to_string(i));
     });
     auto idleFrame = [&] { idle.engine.frame(1.0 / 60.0); };
-    row("frame of 500 objects, no tweens", "bare eased lerps", compare(idleFrame, bareFrame, 2000));
+    row("frame of 500 objects, no tweens", "bare eased lerps", compare(idleFrame, bareFrame, 2000),
+        "ours: the tween system's frame over the same 500 objects with no tween running; peer: 500 eased lerps");
   }
   require(host.tweens.runningCount() == kCount, "every tween runs");
-  row("frame of 500 tweens (scale, x, rotation)", "bare eased lerps", compare(oursFrame, bareFrame, 2000));
+  row("frame of 500 tweens (scale, x, rotation)", "bare eased lerps", compare(oursFrame, bareFrame, 2000),
+      "ours: the tween system easing 500 tweens into their transforms; peer: the same eases written straight "
+      "into the same transforms");
 }
 
 // 500 rotation tweens on children of turned roots, and the same eased turns written straight
@@ -185,7 +190,9 @@ void childTweens() {
     same = same && std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z) + std::abs(a.w - b.w) < 1e-6f;
   }
   require(same, "every child is turned to the same local rotation");
-  row("frame of 500 rotation tweens on children", "bare eased turns", compare(oursFrame, bareFrame, 2000));
+  row("frame of 500 rotation tweens on children", "bare eased turns", compare(oursFrame, bareFrame, 2000),
+      "ours: 500 rotation tweens on children of turned parents; peer: the same eased turns taken out of the "
+      "parents' rotations by hand");
 }
 
 }  // namespace

@@ -53,10 +53,11 @@ inline std::string duration(double seconds) {
   return text;
 }
 
-// | workload | ours | peer | ratio |, ratio = ours / peer (below 1: ours is faster).
-inline void row(const std::string& workload, const std::string& peerName, Timing t) {
-  std::printf("| %s | %s | %s %s | %.2f |\n", workload.c_str(), duration(t.ours).c_str(), peerName.c_str(),
-              duration(t.peer).c_str(), t.ours / t.peer);
+// | workload | ours | peer | ratio | set-up |, ratio = ours / peer (below 1: ours is faster);
+// `setUp` tells the reader how each side is set up. Only rows whose check passed are printed.
+inline void row(const std::string& workload, const std::string& peerName, Timing t, const std::string& setUp) {
+  std::printf("| %s | %s | %s %s | %.2f | %s; same work checked before timing |\n", workload.c_str(),
+              duration(t.ours).c_str(), peerName.c_str(), duration(t.peer).c_str(), t.ours / t.peer, setUp.c_str());
   std::fflush(stdout);
 }
 

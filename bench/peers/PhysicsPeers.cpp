@@ -59,6 +59,13 @@ struct BulletWorld {
     objects.push_back(std::move(o));
     return objects.back().get();
   }
+  // As a world that has run for a while: the broad phase moves boxes that have not moved into
+  // its tree of still ones over its first passes, then rebuilds both trees top-down (Bullet's
+  // advice for a world of mostly still objects), so casts walk balanced trees.
+  void settle() {
+    for (int i = 0; i < 4; ++i) world.performDiscreteCollisionDetection();
+    broadphase.optimize();
+  }
   // Pairs whose volumes touch now.
   int touching() {
     int n = 0;
@@ -158,8 +165,12 @@ void physicsStep() {
   // Box2D keeps a 1 cm skin round every polygon, so a car a little short of a trigger already
   // counts; beyond that it must agree.
   require(std::abs(box2dTotal - oursTotal) <= oursTotal / 50, "Box2D reports other overlaps");
-  row("physics step, 200 kinematic boxes + 50 triggers", "Bullet", compare(oursStep, bulletStep, 200));
-  row("physics step, 200 kinematic boxes + 50 triggers", "Box2D", compare(oursStep, box2dStep, 200));
+  row("physics step, 200 kinematic boxes + 50 triggers", "Bullet", compare(oursStep, bulletStep, 200),
+      "Bullet: btCollisionWorld on btDbvtBroadphase, kinematic movers, triggers without response, a "
+      "thousand steps run before timing; the same overlaps every step");
+  row("physics step, 200 kinematic boxes + 50 triggers", "Box2D", compare(oursStep, box2dStep, 200),
+      "Box2D: the plane seen from above, movers as dynamic bodies placed each step, sensors, one velocity "
+      "and one position iteration; the same overlaps within its 1 cm skin");
 }
 
 void rayCasts() {
@@ -172,7 +183,7 @@ void rayCasts() {
       bullet.add(GridWorkload::at(x, z), GridWorkload::size(x, z), GridWorkload::trigger(x, z), false);
       box2d.add(GridWorkload::at(x, z), GridWorkload::size(x, z), GridWorkload::trigger(x, z), false);
     }
-  bullet.world.updateAabbs();
+  bullet.settle();
   RayAnswer answer{};
   // Peers cast segments: every ray here ends where its direction vector ends, and ours is
   // given the same length.
@@ -218,6 +229,9 @@ void rayCasts() {
     Ray ray;
     bool hits;
   };
+  const char* bulletSetUp =
+      "Bullet: rayTest with ClosestRayResultCallback on a btDbvtBroadphase settled over four passes and "
+      "optimized top-down";
   const Case camera[] = {{"ray cast, 500 boxes, hit", GridWorkload::hitting(), true},
                          {"ray cast, 500 boxes, through the map, miss", GridWorkload::throughTheGap(), false},
                          {"ray cast, 500 boxes, miss", GridWorkload::away(), false}};
@@ -226,14 +240,15 @@ void rayCasts() {
   for (const Case& c : camera) {
     oursCast(c.ray);
     require(answer.hit == c.hits && same(bulletCast, c.ray, false), std::string("Bullet differs: ") + c.name);
-    row(c.name, "Bullet", compare([&] { oursCast(c.ray); }, [&] { bulletCast(c.ray); }, 20000));
+    row(c.name, "Bullet", compare([&] { oursCast(c.ray); }, [&] { bulletCast(c.ray); }, 20000), bulletSetUp);
   }
   for (const Case& c : level) {
     oursCast(c.ray);
     require(answer.hit == c.hits && same(bulletCast, c.ray, false), std::string("Bullet differs: ") + c.name);
     require(same(box2dCast, c.ray, true), std::string("Box2D differs: ") + c.name);
-    row(c.name, "Bullet", compare([&] { oursCast(c.ray); }, [&] { bulletCast(c.ray); }, 20000));
-    row(c.name, "Box2D", compare([&] { oursCast(c.ray); }, [&] { box2dCast(c.ray); }, 20000));
+    row(c.name, "Bullet", compare([&] { oursCast(c.ray); }, [&] { bulletCast(c.ray); }, 20000), bulletSetUp);
+    row(c.name, "Box2D", compare([&] { oursCast(c.ray); }, [&] { box2dCast(c.ray); }, 20000),
+        "Box2D: static bodies in its dynamic tree, b2World::RayCast keeping the closest hit");
   }
 }
 

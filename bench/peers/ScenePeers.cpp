@@ -1,9 +1,9 @@
-// Scene loading against its floor, a parser that only reads the text: a generated file of
+// Scene loading against its floor, a parser that only reads the file: a generated file of
 // 10,000 objects, and the game's own three scenes (read, built into objects, torn down again).
 #include <simdjson.h>
 
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "peers/PeerTiming.h"
@@ -27,34 +27,44 @@ size_t topLevelObjects(simdjson::dom::parser& parser, const simdjson::padded_str
   return root["objects"].get_array().size();
 }
 
+// simdjson as its documentation reads a file: padded_string::load (the file from disk into a
+// padded buffer), then parse. Ours reads the same file from disk as well.
+size_t readAndParse(simdjson::dom::parser& parser, const std::string& path) {
+  simdjson::padded_string text;
+  if (simdjson::padded_string::load(path).get(text) != simdjson::SUCCESS) return 0;
+  return topLevelObjects(parser, text);
+}
+
 void generatedFile() {
-  const std::string text = bench::sceneOf(10000);
+  const std::string path = (std::filesystem::temp_directory_path() / "railhead-peers-10k.json").string();
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << bench::sceneOf(10000);
+  }
+  const auto bytes = std::filesystem::file_size(path);
   KeyValueStore store;
   Engine engine(store);
-  engine.setSceneBuilder(0, [&text](Scene& s, std::string& error) {
-    return SceneFile::buildFromText(s, text, "bench.json", error);
-  });
+  engine.setSceneBuilder(0, SceneFile::builder(path));
   auto oursLoad = [&] {
     engine.loadScene(0);
     engine.switchInPending();
   };
   simdjson::dom::parser parser;
-  simdjson::padded_string padded(text);
   size_t parsedObjects = 0;
-  auto parseOnly = [&] { parsedObjects = topLevelObjects(parser, padded); };
+  auto parseOnly = [&] { parsedObjects = readAndParse(parser, path); };
   oursLoad();
   parseOnly();
   require(engine.scene() && engine.scene()->objects().size() == 10000 && parsedObjects == 1000,
           "both read the whole file");
-  row("scene file of 10,000 objects (1.7 MB), loaded", "simdjson parse only", compare(oursLoad, parseOnly, 5, 9));
+  row("scene file of 10,000 objects (" + std::to_string(bytes / 1024) + " KB), loaded", "simdjson read + parse",
+      compare(oursLoad, parseOnly, 5, 9),
+      "both read the same file from disk; ours builds and switches in every object, simdjson parses it into "
+      "its DOM (padded_string::load, one reused parser)");
+  std::filesystem::remove(path);
 }
 
 void gameScene(const char* file) {
   const std::string path = std::string(RAILHEAD_SOURCE_DIR) + "/assets/scenes/" + file;
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream whole;
-  whole << in.rdbuf();
-  const std::string text = whole.str();
   KeyValueStore store;
   Engine engine(store);
   std::string error;
@@ -66,15 +76,15 @@ void gameScene(const char* file) {
   };
   simdjson::dom::parser parser;
   size_t parsedObjects = 0;
-  auto parseOnly = [&] {
-    simdjson::padded_string padded(text);  // ours reads the file into memory too
-    parsedObjects = topLevelObjects(parser, padded);
-  };
+  auto parseOnly = [&] { parsedObjects = readAndParse(parser, path); };
   oursBuild();
   parseOnly();
   require(builtRoots > 0 && builtRoots == parsedObjects, "both read every object of the file");
-  row(std::string("game scene ") + file + " (" + std::to_string(text.size() / 1024) + " KB), built",
-      "simdjson parse only", compare(oursBuild, parseOnly, 20, 9));
+  row(std::string("game scene ") + file + " (" + std::to_string(std::filesystem::file_size(path) / 1024) +
+          " KB), built",
+      "simdjson read + parse", compare(oursBuild, parseOnly, 20, 9),
+      "both read the same file from disk; ours builds every object and component, simdjson parses it into its "
+      "DOM (padded_string::load, one reused parser)");
 }
 
 }  // namespace

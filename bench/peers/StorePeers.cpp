@@ -80,8 +80,10 @@ void commits() {
               store.getInt("Key99") == frame,
           "both keep the frame's 100 writes");
   sqlite3_finalize(count);
-  row("store commit of a frame's 100 writes", "raw SQLite", compare(oursCommit, rawCommit, 20, 11));
-  row("store commit of a frame's 100 writes", "4 KB write + fsync", compare(oursCommit, pageSync, 20, 11));
+  row("store commit of a frame's 100 writes", "raw SQLite", compare(oursCommit, rawCommit, 20, 11),
+      "both: WAL, synchronous FULL, the same table and statements in one transaction");
+  row("store commit of a frame's 100 writes", "4 KB write + fsync", compare(oursCommit, pageSync, 20, 11),
+      "peer: the floor under any synced commit, one 4 KB write and fsync");
   ::close(fd);
   for (sqlite3_stmt* s : {begin, commit, upsert}) sqlite3_finalize(s);
   sqlite3_close(db);

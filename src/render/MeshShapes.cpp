@@ -33,38 +33,37 @@ void addCylinder(MeshData& m, float radius, float y0, float y1, int segments) {
 }
 
 // Latitude rings from the south pole to the north pole.
-void addSphere(MeshData& m, float radius, int rings) {
+void addSphere(MeshData& m, float radius, int rings, int segments = roundSegments) {
   uint32_t south = m.addVertex(Vec3(0, -radius, 0), white);
   uint32_t first = static_cast<uint32_t>(m.vertices.size());
   for (int r = 1; r < rings; ++r) {
     float lat = -pi / 2 + pi * static_cast<float>(r) / static_cast<float>(rings);
-    for (int i = 0; i < roundSegments; ++i)
-      m.addVertex(onCircle(i, roundSegments, radius * std::cos(lat), radius * std::sin(lat)), white);
+    for (int i = 0; i < segments; ++i)
+      m.addVertex(onCircle(i, segments, radius * std::cos(lat), radius * std::sin(lat)), white);
   }
   uint32_t north = m.addVertex(Vec3(0, radius, 0), white);
   int last = rings - 2;
-  auto at = [&](int ring, int i) { return first + ring * roundSegments + (i % roundSegments); };
-  for (int i = 0; i < roundSegments; ++i) {
+  auto at = [&](int ring, int i) { return first + ring * segments + (i % segments); };
+  for (int i = 0; i < segments; ++i) {
     m.addTriangle(south, at(0, i), at(0, i + 1));
     m.addTriangle(north, at(last, i + 1), at(last, i));
     for (int r = 0; r < last; ++r) m.addQuad(at(r, i), at(r + 1, i), at(r + 1, i + 1), at(r, i + 1));
   }
 }
 
-void addCone(MeshData& m) {
+void addCone(MeshData& m, int segments = roundSegments) {
   uint32_t base = static_cast<uint32_t>(m.vertices.size());
-  for (int i = 0; i < roundSegments; ++i) m.addVertex(onCircle(i, roundSegments, 0.5f, -0.5f), white);
+  for (int i = 0; i < segments; ++i) m.addVertex(onCircle(i, segments, 0.5f, -0.5f), white);
   uint32_t tip = m.addVertex(Vec3(0, 0.5f, 0), white);
   uint32_t centre = m.addVertex(Vec3(0, -0.5f, 0), white);
-  for (int i = 0; i < roundSegments; ++i) {
-    uint32_t a = base + i, b = base + (i + 1) % roundSegments;
+  for (int i = 0; i < segments; ++i) {
+    uint32_t a = base + i, b = base + (i + 1) % segments;
     m.addTriangle(tip, b, a);
     m.addTriangle(centre, a, b);
   }
 }
 
-void addRing(MeshData& m) {
-  const int segments = 16;
+void addRing(MeshData& m, int segments = 16) {
   const float outer = 0.5f, inner = 0.275f, depth = 0.05f;
   uint32_t base = static_cast<uint32_t>(m.vertices.size());
   for (int i = 0; i < segments; ++i) {
@@ -144,6 +143,32 @@ void buildShape(MeshShape shape, MeshData& out) {
       addCross(out);
       break;
   }
+}
+
+bool buildFarShape(MeshShape shape, MeshData& out) {
+  constexpr int farSegments = 8;
+  switch (shape) {
+    case MeshShape::Sphere:
+    case MeshShape::Capsule:
+      addSphere(out, 0.5f, 4, farSegments);
+      return true;
+    case MeshShape::Cylinder:
+      addCylinder(out, 0.5f, -0.5f, 0.5f, farSegments);
+      return true;
+    case MeshShape::Cone:
+      addCone(out, farSegments);
+      return true;
+    case MeshShape::Ring:
+      addRing(out, farSegments);
+      return true;
+    case MeshShape::None:
+    case MeshShape::Box:
+    case MeshShape::Plane:
+    case MeshShape::Wedge:
+    case MeshShape::Cross:
+      break;
+  }
+  return false;
 }
 
 }  // namespace railhead

@@ -38,7 +38,7 @@ void extrude(std::span<const Frame> frames, const std::array<Vec2, N>& profile, 
 
 }  // namespace
 
-void buildRailRibbon(std::span<const Vec3> points, const RailStyle& s, MeshData& out) {
+void buildRailRibbon(std::span<const Vec3> points, const RailStyle& s, MeshData& out, float firstSleeper) {
   // Drop repeated points: they have no direction.
   std::vector<Vec3> line;
   for (Vec3 p : points)
@@ -62,10 +62,11 @@ void buildRailRibbon(std::span<const Vec3> points, const RailStyle& s, MeshData&
   std::array<Vec2, 4> rail = {{{rw, -s.railHeight}, {rw, 0}, {-rw, 0}, {-rw, -s.railHeight}}};
   for (float side : {-1.0f, 1.0f}) extrude<4>(frames, rail, Vec2(side * s.gauge / 2, 0), packColour(s.railColour), out);
 
-  // Sleepers at even arc lengths, half a spacing in from the start.
+  // Sleepers at even arc lengths from the first one.
+  if (firstSleeper < 0) return;
   uint32_t sleeperColour = packColour(s.sleeperColour);
   glm::mat3 half(Vec3(s.sleeperLength / 2, 0, 0), Vec3(0, s.sleeperHeight / 2, 0), Vec3(0, 0, s.sleeperWidth / 2));
-  float next = s.sleeperSpacing / 2;
+  float next = firstSleeper;
   float travelled = 0;
   for (size_t i = 0; i + 1 < line.size(); ++i) {
     float length = glm::distance(line[i], line[i + 1]);

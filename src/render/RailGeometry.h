@@ -24,8 +24,12 @@ struct RailStyle {
 };
 
 // Appends a track along the centre line `points` (at least two, in the order of travel):
-// the ballast bed and both rails extruded along it, a sleeper every sleeperSpacing metres.
+// the ballast bed and both rails extruded along it, a sleeper every sleeperSpacing metres
+// from `firstSleeper` metres in (none when it is negative: a track seen from far away).
 // Fewer than two distinct points add nothing.
-void buildRailRibbon(std::span<const Vec3> points, const RailStyle& style, MeshData& out);
+void buildRailRibbon(std::span<const Vec3> points, const RailStyle& style, MeshData& out, float firstSleeper);
+inline void buildRailRibbon(std::span<const Vec3> points, const RailStyle& style, MeshData& out) {
+  buildRailRibbon(points, style, out, style.sleeperSpacing / 2);
+}
 
 }  // namespace railhead

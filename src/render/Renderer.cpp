@@ -3,8 +3,13 @@
 #include "platform/media/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/store/KeyValueStore.h"
+#include "state/Keys.h"
 #include "render/AdCard.h"
 #include "render/FrameFingerprint.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace railhead {
 
@@ -35,6 +40,8 @@ void Renderer::draw(Engine& engine, int width, int height) {
 
 void Renderer::prepare(Engine& engine, int width, int height) {
   batch_.clear();
+  scale_.setQuality(static_cast<GraphicsQuality>(keys::Graphics.read(engine.store())));
+  scale_.frameTook(engine.time().unscaledDeltaTime, engine.time().targetFrameRate);
   Scene* scene = engine.scene();
   Vec2 screen(static_cast<float>(width), static_cast<float>(height));
   const FontAtlas* atlas = haveFont_ ? &atlas_ : nullptr;
@@ -61,6 +68,8 @@ uint64_t Renderer::fingerprint(int width, int height) const {
   f.add(width);
   f.add(height);
   f.add(frameLight_);
+  f.add(scale_.level().scale);
+  f.add(scale_.level().samples);
   world_.fingerprint(f);
   const auto& vertices = batch_.vertices();
   f.add(vertices.size());
@@ -69,12 +78,26 @@ uint64_t Renderer::fingerprint(int width, int height) const {
 }
 
 void Renderer::submit(int width, int height) {
-  world_.draw(frameLight_, width, height);
+  RenderScale::Level level = scale_.level();
+  int worldWidth = std::max(1, static_cast<int>(std::lround(width * level.scale)));
+  int worldHeight = std::max(1, static_cast<int>(std::lround(height * level.scale)));
+  // Every pixel and no multisampling: straight onto the screen, nothing to lay over.
+  bool direct = level.samples == 0 && worldWidth == width && worldHeight == height;
+  GLint screen = 0;
+  if (!direct) {
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+    target_.bind(worldWidth, worldHeight, level.samples);
+  }
+  world_.draw(frameLight_, worldWidth, worldHeight);
+  if (!direct) target_.present(static_cast<GLuint>(screen), width, height);
   int uiCalls = ui_->draw(batch_, width, height);
   stats_.drawCalls = world_.stats().drawCalls + uiCalls;
   stats_.instances = world_.stats().instances;
   stats_.culled = world_.stats().culled;
+  stats_.triangles = world_.stats().triangles;
   stats_.uiQuads = static_cast<int>(batch_.quadCount());
+  stats_.worldScale = level.scale;
+  stats_.worldSamples = level.samples;
 }
 
 }  // namespace railhead

@@ -3,12 +3,14 @@
 
 #include "platform/scene/EngineSystem.h"
 #include "render/FontAtlas.h"
+#include "render/RenderScale.h"
 #include "render/SceneIndex.h"
 #include "render/SceneUi.h"
 #include "render/SceneWorld.h"
 #include "render/UiBatch.h"
 #include "render/UiRenderer.h"
 #include "render/WorldRenderer.h"
+#include "render/WorldTarget.h"
 
 namespace railhead {
 
@@ -18,11 +20,15 @@ struct FrameStats {
   int drawCalls = 0;
   int instances = 0;   // shapes and meshes drawn
   int culled = 0;      // shapes outside the view
+  long triangles = 0;  // of the world (the interface adds two per quad)
   int uiQuads = 0;
+  float worldScale = 1.0f;  // of the screen's pixels the world was drawn at, each way
+  int worldSamples = 0;
 };
 
-// Draws a scene as a player sees it: the world through the main camera (sky, lit shapes,
-// tracks, particles), then every canvas, then the house ad card. Create it with a GL context
+// Draws a scene as a player sees it: the world through the main camera (lit shapes, tracks,
+// sky, particles), at the share of the screen's pixels the Graphics setting and the frame time
+// give it (RenderScale), then every canvas and the house ad card at every pixel. Create it with a GL context
 // current and add it to the engine (engine.addSystem) so that it forgets a scene when the scene
 // goes; remove it before it is destroyed. One frame allocates nothing once the scene is known.
 class Renderer final : public EngineSystem {
@@ -54,6 +60,8 @@ class Renderer final : public EngineSystem {
   FontAtlas atlas_;
   bool haveFont_ = false;
   WorldRenderer world_;
+  RenderScale scale_;
+  WorldTarget target_;
   std::unique_ptr<UiRenderer> ui_;
   SceneIndex index_;
   SceneWorld sceneWorld_;

@@ -71,22 +71,22 @@ void SceneWorld::updateMatrices(const SceneIndex& index) {
 }
 
 template <class PointAt>
-void SceneWorld::addTrack(const Component& path, float length, PointAt pointAt, WorldRenderer& out) {
+void SceneWorld::addTrack(const Component& path, float length, PointAt pointAt, const CameraView& view,
+                          WorldRenderer& out) {
   if (length <= 0) return;
   Vec3 start = pointAt(0.0f);
   Track& track = tracks_[&path];
-  if (!track.mesh || track.length != length || track.start != start) {
+  if (!track.built || track.length != length || track.start != start) {
     // Built when first seen, and again only if the path was changed since.
     samples_.clear();
     int steps = std::max(1, static_cast<int>(std::ceil(length / trackSampleSpacing)));
     for (int i = 0; i <= steps; ++i) samples_.push_back(pointAt(length * static_cast<float>(i) / steps));
-    scratch_.clear();
-    buildRailRibbon(samples_, railStyle_, scratch_);
-    track.mesh = std::make_unique<GpuMesh>(scratch_);
+    track.chunks.build(samples_, railStyle_, scratch_);
+    track.built = true;
     track.length = length;
     track.start = start;
   }
-  out.addMesh(*track.mesh, Mat4(1.0f), Vec4(1.0f));
+  track.chunks.addTo(out, view.position, view.orthographic, railStyle_.sleeperSpacing);
 }
 
 const Camera* SceneWorld::collect(const SceneIndex& index, WorldRenderer& out) {
@@ -120,11 +120,11 @@ const Camera* SceneWorld::collect(const SceneIndex& index, WorldRenderer& out) {
   }
   for (const auto& [node, s] : index.splines())
     if (live_[static_cast<size_t>(node)] && s->enabled())
-      addTrack(*s, s->length(), [s = s](float d) { return s->pointAtDistance(d); }, out);
+      addTrack(*s, s->length(), [s = s](float d) { return s->pointAtDistance(d); }, view, out);
   for (const auto& [node, piece] : index.trackPieces())
     if (live_[static_cast<size_t>(node)] && piece->enabled()) {
       const RailLine& line = piece->line();
-      addTrack(*piece, line.length(), [&line](float d) { return line.poseAt(d).point; }, out);
+      addTrack(*piece, line.length(), [&line](float d) { return line.poseAt(d).point; }, view, out);
     }
   return camera;
 }

@@ -5,6 +5,7 @@
 
 #include "render/GpuMesh.h"
 #include "render/RailGeometry.h"
+#include "render/TrackChunks.h"
 #include "render/SceneIndex.h"
 #include "render/WorldRenderer.h"
 
@@ -14,7 +15,8 @@ class Component;
 
 // Turns an indexed scene into this frame's world draws: every shown MeshRenderer, every live
 // particle, and a track (rails, sleepers, ballast) along every rail path. World matrices are
-// computed once per object per frame, parents first; track meshes are built once per path.
+// computed once per object per frame, parents first; track meshes are built once per path, in
+// pieces that are culled and simplified with distance (TrackChunks).
 class SceneWorld {
  public:
   // Drops the track meshes (their scene is going away).
@@ -24,14 +26,15 @@ class SceneWorld {
 
  private:
   struct Track {
-    std::unique_ptr<GpuMesh> mesh;
+    TrackChunks chunks;
+    bool built = false;
     float length = -1;
     Vec3 start{0};
   };
 
   void updateMatrices(const SceneIndex& index);
   template <class PointAt>
-  void addTrack(const Component& path, float length, PointAt pointAt, WorldRenderer& out);
+  void addTrack(const Component& path, float length, PointAt pointAt, const CameraView& view, WorldRenderer& out);
 
   std::vector<Mat4> world_;
   std::vector<char> live_;

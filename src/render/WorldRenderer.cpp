@@ -70,7 +70,8 @@ const char* skyVertex = R"(#version 300 es
 out vec2 vNdc;
 void main() {
   vNdc = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-  gl_Position = vec4(vNdc, 0.0, 1.0);
+  // On the far plane: the depth test keeps it behind everything drawn before it.
+  gl_Position = vec4(vNdc, 1.0, 1.0);
 }
 )";
 
@@ -115,6 +116,8 @@ WorldRenderer::WorldRenderer()
     data.clear();
     buildShape(static_cast<MeshShape>(k), data);
     shapes_[static_cast<size_t>(k)] = std::make_unique<GpuMesh>(data);
+    data.clear();
+    if (buildFarShape(static_cast<MeshShape>(k), data)) farShapes_[static_cast<size_t>(k)] = std::make_unique<GpuMesh>(data);
   }
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &emptyVertexArray_);
@@ -157,7 +160,7 @@ void WorldRenderer::fingerprint(FrameFingerprint& out) const {
   }
 }
 
-bool WorldRenderer::visible(const GpuMesh& mesh, const Mat4& model) {
+bool WorldRenderer::visible(const GpuMesh& mesh, const Mat4& model, float& distanceInRadii) {
   float scale2 = std::max({glm::dot(Vec3(model[0]), Vec3(model[0])), glm::dot(Vec3(model[1]), Vec3(model[1])),
                            glm::dot(Vec3(model[2]), Vec3(model[2]))});
   float radius = mesh.boundingRadius() * std::sqrt(scale2);
@@ -167,7 +170,12 @@ bool WorldRenderer::visible(const GpuMesh& mesh, const Mat4& model) {
       ++stats_.culled;
       return false;
     }
+  distanceInRadii = glm::distance(centre, camera_.position) / std::max(radius, 1e-6f);
   return true;
+}
+
+const GpuMesh* WorldRenderer::shapeMesh(size_t list) const {
+  return list < shapes_.size() ? shapes_[list].get() : farShapes_[list - shapes_.size()].get();
 }
 
 namespace {
@@ -176,7 +184,12 @@ void fill(float (&out)[16], const Mat4& m) { std::memcpy(out, &m[0][0], sizeof(o
 
 void WorldRenderer::add(MeshShape shape, const Mat4& model, Vec4 colour, Surface surface) {
   size_t k = static_cast<size_t>(shape);
-  if (shape == MeshShape::None || k >= shapes_.size() || colour.a <= 0.0f || !visible(*shapes_[k], model)) return;
+  float away = 0.0f;
+  if (shape == MeshShape::None || k >= shapes_.size() || colour.a <= 0.0f || !visible(*shapes_[k], model, away)) return;
+  // Past this many of its radii a shape covers a few dozen pixels of a phone's screen: its
+  // plainer twin looks the same there. (A map seen from above keeps every shape near.)
+  constexpr float farShapeRadii = 40.0f;
+  if (farShapes_[k] && !camera_.orthographic && away > farShapeRadii) k += shapes_.size();
   auto& list = instances_[static_cast<size_t>(surface)][k];
   list.emplace_back();
   fill(list.back().model, model);
@@ -184,7 +197,8 @@ void WorldRenderer::add(MeshShape shape, const Mat4& model, Vec4 colour, Surface
 }
 
 void WorldRenderer::addMesh(const GpuMesh& mesh, const Mat4& model, Vec4 colour, Surface surface) {
-  if (colour.a <= 0.0f || !visible(mesh, model)) return;
+  float away = 0.0f;
+  if (colour.a <= 0.0f || !visible(mesh, model, away)) return;
   oneOffs_.push_back({&mesh, {}, surface});
   fill(oneOffs_.back().instance.model, model);
   oneOffs_.back().instance.colour = packColour(colour);
@@ -200,7 +214,8 @@ void WorldRenderer::upload() {
   };
   for (size_t s = 0; s < surfaceCount; ++s) {
     surfaceBatches_[s] = batches_.size();
-    for (size_t k = 0; k < shapes_.size(); ++k) addList(*shapes_[k], instances_[s][k]);
+    for (size_t k = 0; k < instances_[s].size(); ++k)
+      if (const GpuMesh* mesh = shapeMesh(k)) addList(*mesh, instances_[s][k]);
     for (auto& o : oneOffs_)
       if (static_cast<size_t>(o.surface) == s) {
         batches_.push_back({o.mesh, staging_.size(), 1});
@@ -238,6 +253,7 @@ void WorldRenderer::drawBatches(Surface surface) {
     glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount(), GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(batch.count));
     ++stats_.drawCalls;
+    stats_.triangles += static_cast<long>(batch.mesh->indexCount() / 3) * static_cast<long>(batch.count);
   }
   glBindVertexArray(0);
 }
@@ -253,6 +269,7 @@ void WorldRenderer::drawSky(const Lighting& lighting) {
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
   ++stats_.drawCalls;
+  ++stats_.triangles;
 }
 
 void WorldRenderer::draw(const Lighting& lighting, int width, int height) {
@@ -263,9 +280,6 @@ void WorldRenderer::draw(const Lighting& lighting, int width, int height) {
   glDepthMask(GL_TRUE);
   glClearColor(lighting.horizon.r, lighting.horizon.g, lighting.horizon.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-  glDisable(GL_DEPTH_TEST);
-  drawSky(lighting);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -289,6 +303,16 @@ void WorldRenderer::draw(const Lighting& lighting, int width, int height) {
   glUniform1f(meshUniforms_[FogStrength], 1.0f - steep);
   drawBatches(Surface::Lit);
   drawBatches(Surface::Glowing);
+
+  // The sky where the solid world left the screen open: drawn after it, each pixel that the
+  // ground or a wall already took is dropped by the depth test before it is shaded. A map
+  // seen straight down has the sky's one colour as its clear colour and needs none.
+  if (!camera_.orthographic) {
+    glDepthMask(GL_FALSE);
+    drawSky(lighting);
+    glDepthMask(GL_TRUE);
+    meshProgram_.use();
+  }
 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -46,11 +46,12 @@ struct WorldStats {
   int drawCalls = 0;
   int instances = 0;
   int culled = 0;
+  long triangles = 0;  // what the frame's draw calls hand the GPU, every instance counted
 };
 
-// Draws the 3D world: the sky gradient, then every shape instance batched by shape (one
-// instanced draw per shape and pass, colour per instance; glowing ones unlit), then the one-off meshes such as
-// track ribbons. Instances behind the camera's frustum are dropped on the CPU. Buffers only
+// Draws the 3D world: every solid shape instance batched by shape (one instanced draw per shape
+// and pass, colour per instance; glowing ones unlit) and the one-off meshes such as track
+// pieces, then the sky gradient behind them (depth-tested), then what is see-through. Instances behind the camera's frustum are dropped on the CPU. Buffers only
 // grow, so a steady scene allocates nothing per frame.
 class WorldRenderer {
  public:
@@ -86,15 +87,20 @@ class WorldRenderer {
     const GpuMesh* mesh;
     size_t first, count;
   };
-  using ShapeLists = std::array<std::vector<Instance>, meshShapeCount>;
+  // By shape, the near meshes first, then the far ones (MeshShapes' buildFarShape).
+  using ShapeLists = std::array<std::vector<Instance>, 2 * meshShapeCount>;
 
-  bool visible(const GpuMesh& mesh, const Mat4& model);
+  // False (and counted as culled) when the mesh's bounding sphere is outside the frustum;
+  // `distanceInRadii` says how far away it is, in its own radii.
+  bool visible(const GpuMesh& mesh, const Mat4& model, float& distanceInRadii);
+  const GpuMesh* shapeMesh(size_t list) const;
   void drawSky(const Lighting& lighting);
   void upload();
   void drawBatches(Surface surface);
 
   GlProgram meshProgram_, skyProgram_;
   std::array<std::unique_ptr<GpuMesh>, meshShapeCount> shapes_;
+  std::array<std::unique_ptr<GpuMesh>, meshShapeCount> farShapes_;  // null for a shape without one
   std::array<ShapeLists, surfaceCount> instances_;  // by surface, then by shape
   std::vector<OneOff> oneOffs_;
   std::vector<Instance> staging_;

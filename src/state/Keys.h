@@ -61,6 +61,7 @@ inline constexpr SavedKey Train1Price{"Train1Price", T::Int, 1500, 0, kMaxInt};
 inline constexpr SavedKey Train2Price{"Train2Price", T::Int, 2500, 0, kMaxInt};
 inline constexpr SavedKey Mode{"Mode", T::Int, 0, 0, 1};
 inline constexpr SavedKey TimedRewardTotal{"MY_REWARD_KEY", T::Int, 0, 0, kMaxInt};
+inline constexpr SavedKey Graphics{"Graphics", T::Int, 0, 0, 2};  // 0 Auto, 1 High, 2 Low
 
 // The advertising layer's flags and answers, and where the last ad was asked for.
 inline constexpr SavedKey AdLocation{ZorvaAdCaller::ADLOCATIONKEY, T::String};
@@ -97,7 +98,7 @@ inline constexpr SavedKey kSavedKeys[] = {
     keys::LoadAdCallDB, keys::PauseAdCallDB, keys::LvlCompleteAdCallDB, keys::LvlFailedAdCallDB,
     keys::RewardAdCallDB, keys::RewardWatched, keys::DailyLastClaimDay, keys::DailyClaimedDays,
     keys::TimedLastClaimMinute,
-    keys::WindowWidth, keys::WindowHeight, keys::Fullscreen};
+    keys::WindowWidth, keys::WindowHeight, keys::Fullscreen, keys::Graphics};
 
 // The row of a key's name; null for a name the game does not keep.
 const SavedKey* savedKeyNamed(std::string_view name);

@@ -62,6 +62,9 @@ TEST_F(DrivingSceneFrame, ARunningLevelShowsSkyItsOwnGroundTheTrainAndTheControl
     // The train seen from behind stands in the middle, below the horizon: neither sky nor ground.
     int train = frame.count(kW / 2 - 20, 250, 40, 60, [&](Rgb p) { return !skyLike(p) && !c.ground(p); });
     EXPECT_GT(train, 1500) << c.level;
+    // Kilometres of track and scenery stand in the level; the view sends the GPU only the
+    // pieces it looks at, the distant ones plainer (bench/render-views finds each level's worst).
+    EXPECT_LT(frame.renderer().stats().triangles, 40000) << c.level;
   }
 }
 

@@ -42,6 +42,35 @@ TEST(RenderedFrame, KnownSceneShowsSkyGroundShapesAndInterface) {
   EXPECT_EQ(frame.count(0, 0, 960, 540, magentaLike), 0);
 }
 
+TEST(RenderedFrame, TheLowSettingDrawsTheWorldAtHalfTheScaleAndTheInterfaceAsSharpAsHigh) {
+  // The title's letters, pixel by pixel, at the High and the Low setting.
+  std::vector<bool> letters[2];
+  float scales[2] = {};
+  for (int low = 0; low < 2; ++low) {
+    FrameHarness frame(960, 540);
+    ASSERT_TRUE(frame.ready());
+    frame.store.setInt("Graphics", low ? 2 : 1);
+    frame.loadFile(RAILHEAD_SOURCE_DIR "/tests/render/look.json");
+    frame.render(low ? "look-low" : "look-high");
+    scales[low] = frame.renderer().stats().worldScale;
+    for (int y = 15; y < 105; ++y)
+      for (int x = 200; x < 760; ++x) letters[low].push_back(whiteLike(frame.at(x, y)));
+    // The world still shows what it shows at every pixel: sky, grass and the box.
+    EXPECT_TRUE(skyLike(frame.at(480, 150))) << low;
+    EXPECT_TRUE(grassLike(frame.at(200, 500))) << low;
+    EXPECT_TRUE(redLike(frame.at(480, 270))) << low;
+  }
+  EXPECT_EQ(scales[0], 1.0f);
+  EXPECT_EQ(scales[1], 0.5f);
+  int white = 0, differ = 0;
+  for (size_t i = 0; i < letters[0].size(); ++i) {
+    white += letters[0][i];
+    differ += letters[0][i] != letters[1][i];
+  }
+  EXPECT_GT(white, 1500);
+  EXPECT_LT(differ, white / 50);  // the letters' edges may round a pixel differently, no more
+}
+
 TEST(RenderedFrame, TheRailwayShowcaseDrawsInAFewBatchedCalls) {
   FrameHarness frame(960, 540);
   ASSERT_TRUE(frame.ready());

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/sim/SimRun.h"
 #include "app/sim/Simulator.h"
 #include "platform/media/ScreenCapture.h"
 #include "platform/base/Log.h"
@@ -15,8 +16,8 @@ namespace railhead {
 FrameRecorder::FrameRecorder(Simulator& sim, std::string folder, double every)
     : sim_(sim), folder_(std::move(folder)), every_(every) {}
 
-std::unique_ptr<FrameRecorder> FrameRecorder::start(Simulator& sim, const std::string& folder, double every,
-                                                    std::string& error) {
+std::unique_ptr<FrameRecorder> FrameRecorder::start(Simulator& sim, const SimPictures& pictures, std::string& error) {
+  const std::string& folder = pictures.folder;
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) {
@@ -24,7 +25,14 @@ std::unique_ptr<FrameRecorder> FrameRecorder::start(Simulator& sim, const std::s
     return nullptr;
   }
   Vec2 screen = sim.host().input.screenSize();
-  std::unique_ptr<FrameRecorder> self(new FrameRecorder(sim, folder, every));
+  std::unique_ptr<FrameRecorder> self(new FrameRecorder(sim, folder, pictures.every));
+  if (!pictures.stats.empty()) {
+    self->stats_.reset(std::fopen(pictures.stats.c_str(), "w"));
+    if (!self->stats_) {
+      error = "cannot write " + pictures.stats;
+      return nullptr;
+    }
+  }
   self->context_ = OffscreenContext::create(static_cast<int>(screen.x), static_cast<int>(screen.y), error);
   if (!self->context_) return nullptr;
   self->renderer_ = std::make_unique<Renderer>();
@@ -64,6 +72,17 @@ void FrameRecorder::afterFrame() {
   std::snprintf(name, sizeof name, "frame-%05d.png", ++written_);
   std::string error;
   if (!writePng((std::filesystem::path(folder_) / name).string(), width, height, pixels_, error)) logWarning(error);
+  writeStats();
+}
+
+void FrameRecorder::writeStats() {
+  if (!stats_) return;
+  const FrameStats& s = renderer_->stats();
+  std::fprintf(stats_.get(),
+               "{\"picture\":%d,\"frame\":%ld,\"triangles\":%ld,\"drawCalls\":%d,\"instances\":%d,\"culled\":%d,"
+               "\"worldScale\":%.2f,\"worldSamples\":%d}\n",
+               written_, static_cast<long>(sim_.engine().time().frameCount), s.triangles, s.drawCalls, s.instances,
+               s.culled, s.worldScale, s.worldSamples);
 }
 
 }  // namespace railhead

@@ -207,7 +207,7 @@ int runSimulation(const SimOptions& options, std::ostream& err, const SimPicture
   TraceTaps taps(trace, *store, host.ads);
   std::unique_ptr<FrameRecorder> recorder;
   if (!pictures.folder.empty()) {
-    recorder = FrameRecorder::start(sim, pictures.folder, pictures.every, error);
+    recorder = FrameRecorder::start(sim, pictures, error);
     if (!recorder) {
       err << "railhead-sim: --render: " << error << "\n";
       return kSimBadScript;

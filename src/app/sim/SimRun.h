@@ -23,6 +23,7 @@ bool screenSettingFrom(const std::string& text, std::string& setting, std::strin
 struct SimPictures {
   std::string folder;  // empty: none
   double every = 1.0;  // real seconds between pictures
+  std::string stats;   // a JSON-lines file of what each picture cost to draw; empty: none
 };
 
 // Exit codes of a run.

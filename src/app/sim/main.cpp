@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
   app.add_option("--render", pictures.folder, "draw frames offscreen into DIR as numbered PNG files");
   app.add_option("--every", pictures.every, "real seconds between drawn frames (default 1)")
       ->check(CLI::PositiveNumber);
+  app.add_option("--render-stats", pictures.stats,
+                 "with --render: write what each picture cost to draw (triangles, draw calls) to FILE, a line each");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -16,6 +16,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/ui/RectTransform.h"
+#include "render/Renderer.h"
 
 namespace railhead {
 
@@ -27,6 +28,7 @@ const WebPage* gPage = nullptr;
 constexpr size_t kTimedFrames = 120;
 std::vector<double> gLogicMs, gDrawMs;  // the last kTimedFrames frames, oldest overwritten
 size_t gTimed = 0;
+FrameStats gDrawn;
 
 double median(std::vector<double> v) {
   if (v.empty()) return 0.0;
@@ -132,7 +134,8 @@ void PageProbe::install(GameHost& host, const WebPage& page) {
   gPage = &page;
 }
 
-void PageProbe::recordFrame(double logicMs, double drawMs) {
+void PageProbe::recordFrame(double logicMs, double drawMs, const FrameStats& drawn) {
+  gDrawn = drawn;
   if (gLogicMs.size() < kTimedFrames) {
     gLogicMs.push_back(logicMs);
     gDrawMs.push_back(drawMs);
@@ -155,6 +158,10 @@ std::string PageProbe::answer(const std::string& question) {
     return Json{{"frames", gLogicMs.size()}, {"logicMs", median(gLogicMs)}, {"drawMs", median(gDrawMs)}, {"longestLogicMs", longest}}
         .dump();
   }
+  if (kind == "render")
+    return Json{{"scale", gDrawn.worldScale}, {"samples", gDrawn.worldSamples}, {"triangles", gDrawn.triangles},
+                {"drawCalls", gDrawn.drawCalls}}
+        .dump();
   if (kind == "ad") return Json{{"card", adCard()}}.dump();
   if (!scene) return error("no scene yet").dump();
   if (kind == "field") return field(*scene, value).dump();

@@ -3,6 +3,7 @@
 
 namespace railhead {
 
+struct FrameStats;
 struct GameHost;
 class WebPage;
 
@@ -13,6 +14,9 @@ class WebPage;
 //   {"timing": true}         -> {"frames", "logicMs", "drawMs", "longestLogicMs"}: medians of the
 //                               last frames' CPU time in the game's frame and in issuing its
 //                               drawing, and the longest game frame among them (a scene switch)
+//   {"render": true}         -> {"scale", "samples", "triangles", "drawCalls"}: the last drawn
+//                               frame's world scale and multisampling (the Graphics setting's
+//                               choice), and what it handed the GPU
 //   {"widget": "Canvas/X"}   -> {"active", "x", "y", "w", "h"}: the widget's rectangle
 //   {"object": "Levels/J1"}  -> {"active", "position": [x, y, z], "screen": [x, y]}: through the
 //                               main camera
@@ -23,8 +27,9 @@ class PageProbe {
  public:
   static void install(GameHost& host, const WebPage& page);
   static std::string answer(const std::string& question);
-  // One frame's CPU milliseconds: the engine's frame, and the renderer's prepare and submit.
-  static void recordFrame(double logicMs, double drawMs);
+  // One frame's CPU milliseconds: the engine's frame, and the renderer's prepare and submit;
+  // and what the last frame that was drawn drew.
+  static void recordFrame(double logicMs, double drawMs, const FrameStats& drawn);
 };
 
 }  // namespace railhead

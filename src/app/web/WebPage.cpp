@@ -131,7 +131,9 @@ std::unique_ptr<WebPage> WebPage::open(std::string& error) {
   attributes.majorVersion = 2;
   attributes.minorVersion = 0;
   attributes.alpha = EM_FALSE;
-  attributes.antialias = EM_TRUE;
+  // Edges are smoothed where the Graphics setting wants it, in the world's own target
+  // (render/WorldTarget): the page's canvas would smooth the interface's pixels a second time.
+  attributes.antialias = EM_FALSE;
   attributes.depth = EM_TRUE;
   attributes.stencil = EM_FALSE;
   // Screenshots read the frame back after drawing it, in the same task: nothing to preserve.

@@ -105,7 +105,7 @@ struct WebGame {
     if (page->contextLost() || page->width() <= 0 || page->height() <= 0) return;
     started = emscripten_get_now();
     draw();
-    PageProbe::recordFrame(logicMs, emscripten_get_now() - started);
+    PageProbe::recordFrame(logicMs, emscripten_get_now() - started, renderer->stats());
     if (!drawnOnce) {
       drawnOnce = true;
       page::firstFrameDrawn();
