@@ -4,7 +4,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneLists.h"
 #include "platform/scenefile/Registry.h"
-#include "platform/store/ProgressTransfer.h"
+#include "platform/services/ProgressTransfer.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 

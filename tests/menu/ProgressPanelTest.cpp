@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "menu/MenuSceneFixture.h"
-#include "platform/store/native/DataFolderTransfer.h"
+#include "platform/services/native/DataFolderTransfer.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "support/TempDir.h"

@@ -1,4 +1,4 @@
-#include "platform/store/native/DataFolderTransfer.h"
+#include "platform/services/native/DataFolderTransfer.h"
 
 #include <filesystem>
 #include <fstream>

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/store/ProgressTransfer.h"
+#include "platform/services/ProgressTransfer.h"
 
 namespace railhead {
 
