@@ -21,7 +21,7 @@ add_custom_command(OUTPUT ${icon_files}
 add_custom_target(icons ALL DEPENDS ${icon_files})
 
 install(TARGETS railhead railhead-sim RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-install(DIRECTORY "${PROJECT_SOURCE_DIR}/assets/scenes" "${PROJECT_SOURCE_DIR}/assets/pictures"
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/assets/scenes" "${PROJECT_SOURCE_DIR}/assets/pictures" "${PROJECT_SOURCE_DIR}/assets/texts"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/railhead")
 install(FILES "${RAILHEAD_FONT_ATLAS}" DESTINATION "${CMAKE_INSTALL_DATADIR}/railhead")
 install(DIRECTORY "${PROJECT_BINARY_DIR}/share/icons" DESTINATION "${CMAKE_INSTALL_DATADIR}")

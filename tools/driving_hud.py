@@ -8,13 +8,17 @@ unit is never less than 0.375 dp. A phone of 844 x 390 dp gets 0.4 dp per unit a
 dp, shows about 2000 x 850; a 4:3 tablet 1660 x 1250. So:
   - every touch target is at least 130 units (48 dp on that phone) and every text 32 units
     (12 dp);
-  - the controls keep to two blocks by the thumbs, two columns by three rows each, low enough
-    that the top bar's read-outs and pause button clear them on the shortest screen, and clear
-    of a middle strip 560 units wide; hints, warnings and the objective are drawn in that strip, on
-    panels of their own, so nothing said over the world covers a control;
-  - a screen held upright gets its own arrangement (`portrait=` places): the throttle and the
-    junctions under the left thumb, brake and fast-forward under the right, the toggles in four
-    columns above them and the read-outs along the top.
+  - the train and the line ahead of it come first: in normal driving at most seven controls
+    are on screen (throttle, brake, horn, pause, the cab panel's button, and the two junction
+    buttons while a junction lies ahead or fast-forward on a long clear run), all at the sides;
+    the other switches wait in the cab panel, the doors and the uncoupling come at their stop
+    (DrivingHud decides what shows), and the layout check fails any control over the train or
+    the track ahead of it;
+  - hints, warnings and the objective are drawn in a middle strip above the horizon, on panels
+    of their own, so nothing said over the world covers a control;
+  - a screen held upright gets its own arrangement (`portrait=` places): the controls in the
+    side columns the train leaves free, the cab panel across the top;
+  - the whole layout mirrors for a left-handed driver (LeftHandedLayout reads "LeftHanded").
 Everything a finger or an eye must reach lies in the screen's safe area.
 """
 from scenekit import (AMBER, GREEN, INK, MIN_DP_PER_UNIT, MUTED, NAVY, OVERLAY, WHITE, call, comp, icon, image,
@@ -34,31 +38,43 @@ BL, BR, BC, TL, TC, TR = (0, 0), (1, 0), (0.5, 0), (0, 1), (0.5, 1), (1, 1)
 UI = "Managers"
 CONTROLS = "Canvas/Controls"
 
-# Where each control sits: (anchor, position, size) in landscape, then in portrait.
+# Where each control sits: (anchor, position, size) in landscape, then in portrait. The train
+# stands in the middle of the screen with the line running up from it to the horizon (a third of
+# the width in landscape, the middle half upright), so every control keeps to the sides: the
+# throttle and the junctions under the left thumb, brake, horn and fast-forward under the right.
 PLACES = {
     "Throttle": ((BL, (110, 300), (150, 440)), (BL, (110, 300), (150, 440))),
     "Gauge": ((BL, (215, 300), (40, 430)), (BL, (215, 300), (40, 430))),
     "Forward": ((BL, (110, 400), (150, 150)), (BL, (110, 400), (150, 150))),
     "Backward": ((BL, (110, 170), (150, 150)), (BL, (110, 170), (150, 150))),
-    "Brake": ((BR, (-150, 160), (230, 230)), (BR, (-150, 160), (230, 230))),
-    "FastForward": ((BR, (-150, 400), (150, 150)), (BR, (-150, 400), (150, 150))),
-    "JunctionLeft": ((BC, (-100, 120), (170, 170)), (BC, (-90, 110), (150, 150))),
-    "JunctionRight": ((BC, (100, 120), (170, 170)), (BC, (90, 110), (150, 150))),
+    "JunctionLeft": ((BL, (360, 120), (150, 150)), (BL, (130, 700), (150, 150))),
+    "JunctionRight": ((BL, (540, 120), (150, 150)), (BR, (-130, 700), (150, 150))),
+    "Brake": ((BR, (-150, 160), (230, 230)), (BR, (-130, 150), (200, 200))),
+    "Horn": ((BR, (-380, 125), (140, 140)), (BR, (-130, 380), (140, 140))),
+    "FastForward": ((BR, (-150, 400), (150, 150)), (BR, (-130, 530), (140, 140))),
     "Pause": ((TL, (90, -80), (130, 130)), (TL, (90, -80), (130, 130))),
-    "GameSpeed": ((TR, (-90, -80), (130, 130)), (TR, (-90, -80), (130, 130))),
-    "DetachButton": ((BC, (0, 330), (380, 130)), (BC, (0, 1200), (380, 130))),
+    "Cab": ((TR, (-90, -80), (130, 130)), (TR, (-90, -80), (130, 130))),
+    "DetachButton": ((BC, (-430, 560), (380, 130)), (BC, (0, 1330), (380, 130))),
+    # The doors come at a platform by the thumbs; in the cab panel they are two of its switches.
+    "LeftDoor": ((BL, (330, 320), (130, 130)), (BL, (130, 920), (130, 130))),
+    "RightDoor": ((BL, (540, 320), (130, 130)), (BR, (-130, 920), (130, 130))),
 }
-# The toggles: two blocks of two columns by three rows beside the thumbs; upright, four columns.
-LEFT_TOGGLES = ["LeftDoor", "RightDoor", "Uncouple", "SpeedUp", "SpeedDown", "InputMode"]
-RIGHT_TOGGLES = ["Engine", "Lights", "CabLights", "Horn", "Bell", "Camera"]
-for i, name in enumerate(LEFT_TOGGLES):
-    row, col = divmod(i, 2)
-    PLACES[name] = ((BL, (330 + 215 * col, 230 + 190 * row), (130, 130)),
-                    (BC, (-322 + 215 * col, 640 + 190 * row), (130, 130)))
-for i, name in enumerate(RIGHT_TOGGLES):
-    row, col = divmod(i, 2)
-    PLACES[name] = ((BR, (-350 - 215 * col, 230 + 190 * row), (130, 130)),
-                    (BC, (322 - 215 * col, 640 + 190 * row), (130, 130)))
+# The cab panel's other switches: two blocks of two columns by three rows beside the thumbs,
+# over the read-outs at the sides (the doors are the left block's first row); upright, four
+# columns by three rows across the top, on a card over the read-outs, clear of the line ahead.
+CAB_SWITCHES = ["Uncouple", "SpeedUp", "SpeedDown", "InputMode", "Engine", "Lights", "CabLights", "Bell",
+                "Camera", "GameSpeed"]
+CAB_ROWS = (320, 500, 680)
+for i, name in enumerate(CAB_SWITCHES):
+    if i < 4:   # the left block's upper two rows
+        row, col = divmod(i, 2)
+        land = (BL, (330 + 210 * col, CAB_ROWS[row + 1]), (130, 130))
+    else:       # the right block
+        row, col = divmod(i - 4, 2)
+        land = (BR, (-370 - 210 * col, CAB_ROWS[row]), (130, 130))
+    prow, pcol = divmod(i, 4)
+    PLACES[name] = (land, (TC, (-330 + 220 * pcol, -330 - 180 * prow), (130, 130)))
+CAB_CARD = dict(pos=(0, -510), size=(960, 590), anchor=TC, safe=True)
 
 # The strip over the world: hints and warnings (A), the level's objective under them (B).
 STRIP_A = dict(pos=(0, -250), size=(580, 130), anchor=TC, safe=True, portrait={"pos": (0, -390), "size": (900, 130)})
@@ -137,32 +153,46 @@ def controls():
                                                              call(f"{CONTROLS}/Junction{side}/Selected", "ArrowSignal",
                                                                   "PlayAnimation")]),
                                      children=[selected]))
-    left_grid = [
+    doors = [
         toggle("LeftDoor", "door", "Door L", ": open", ": shut", isLeftCabin=True),
         toggle("RightDoor", "door", "Door R", ": open", ": shut", isRightCabin=True),
-        toggle("Uncouple", "uncouple", "Uncouple", "", "", isDetach=True),
-        toggle("SpeedUp", "arrow_up", "Top speed", " +", " +", isIncreaseSpeed=True),
-        toggle("SpeedDown", "arrow_down", "Top speed", " -", " -", isDecreaseSpeed=True),
-        settings_button("InputMode", "swipe", "Input", "ToggleInput"),
     ]
-    right_grid = [
-        toggle("Engine", "engine", "Engine", ": on", ": off", default=True, isEngine=True),
-        toggle("Lights", None, "Lights", ": on", ": off", isLights=True),
-        toggle("CabLights", "light_on", "Cab", ": on", ": off", isInternalLights=True),
-        toggle("Horn", "horn", "Horn", "", "", isHonk=True),
-        toggle("Bell", "bell", "Bell", ": on", ": off", isBell=True),
-        settings_button("Camera", "camera", "Camera", "ToggleCameras"),
-    ]
+    switches = {
+        "Uncouple": toggle("Uncouple", "uncouple", "Uncouple", "", "", isDetach=True),
+        "SpeedUp": toggle("SpeedUp", "arrow_up", "Top speed", " +", " +", isIncreaseSpeed=True),
+        "SpeedDown": toggle("SpeedDown", "arrow_down", "Top speed", " -", " -", isDecreaseSpeed=True),
+        "InputMode": settings_button("InputMode", "swipe", "Input", "ToggleInput"),
+        "Engine": toggle("Engine", "engine", "Engine", ": on", ": off", default=True, isEngine=True),
+        "Lights": toggle("Lights", None, "Lights", ": on", ": off", isLights=True),
+        "CabLights": toggle("CabLights", "light_on", "Cab", ": on", ": off", isInternalLights=True),
+        "Bell": toggle("Bell", "bell", "Bell", ": on", ": off", isBell=True),
+        "Camera": settings_button("Camera", "camera", "Camera", "ToggleCameras"),
+        "GameSpeed": placed_round("GameSpeed", "speed", comp("Button", onClick=[call(UI, "GameManager", "ToggleSpeed")]),
+                                  inside="2x"),
+    }
+    # The card backs the switches where they lie over the read-outs (upright); in landscape they
+    # sit at the sides on their own. It takes the presses that miss a switch, so none reaches
+    # the world behind.
+    cab_panel = node("CabPanel", stretch(), active=False, children=[
+        node("Card", rect(**CAB_CARD, portrait={"size": CAB_CARD["size"]}), image(NAVY, corner=40)),
+        *(switches[name] for name in CAB_SWITCHES),
+    ])
+    card = cab_panel["children"][0]["components"][0]
+    card["sizeDelta"] = [0, 0]  # landscape: no card, the switches stand over the world by the thumbs
     top = node("TopBar", stretch(), children=[
         placed_round("Pause", "pause", comp("Button", onClick=[call(UI, "UIManager", "PauseGame")])),
-        placed_round("GameSpeed", "speed", comp("Button", onClick=[call(UI, "GameManager", "ToggleSpeed")]), inside="2x"),
+        placed_round("Cab", "menu", comp("Button", onClick=[call(CONTROLS, "DrivingHud", "ToggleCabPanel")])),
     ])
     objective = node("Objective", rect(**STRIP_B), image(OVERLAY, corner=30, raycast=False),
                      comp("LevelObjective", panel="../Objective", text="./Text"), children=[
         node("LevelLabel", rect((0, 40), (540, 50)), label("Level", 36, AMBER)),
         node("Text", rect((0, -25), (540, 80)), label("", 32)),
     ])
-    return node("Controls", safe_area(),
+    hud = comp("DrivingHud", dashboard=f"{CONTROLS}/Dashboard", junctionButtons=["./JunctionLeft", "./JunctionRight"],
+               fastForward="./FastForward", doorButtons=["./LeftDoor", "./RightDoor"], cabPanel="./CabPanel",
+               junctionHints=["./TutorialPanel/LeftHalo", "./TutorialPanel/RightHalo"],
+               cabHints=["./TutorialPanel/LightsHalo"])
+    return node("Controls", safe_area(), hud, comp("LeftHandedLayout"),
                 comp("mobileUISettings", joystick="./Throttle", forward="./Forward", backward="./Backward",
                      cams=[f"Train/Locomotive/Cameras/{n}" for n in ("Chase", "FreightCab", "SideView", "TopView")],
                      engineCams=[f"Train/Locomotive/Cameras/{n}" for n in ("ShunterCab", "ExpressCab")],
@@ -177,8 +207,9 @@ def controls():
                     gauge,
                     placed_round("Brake", "brake", comp("button", isBrakes=True, brakeSettings=CONTROLS), comp("Button"),
                                  color="#c0392be0", inside="BRAKE"),
-                    placed_round("FastForward", "fast_forward", comp("button", isFaster=True)),
-                    *junction, *left_grid, *right_grid, top,
+                    toggle("Horn", "horn", "Horn", "", "", isHonk=True),
+                    placed_round("FastForward", "fast_forward", comp("button", isFaster=True), active=False),
+                    *junction, *doors, cab_panel, top,
                 ])
 
 
@@ -195,9 +226,9 @@ def dashboard():
                               "sizeDelta": [8, 40]}, image(AMBER, raycast=False)),
         ]),
     ])
-    stop = box("Stop", (TC, (0, -80)), (520, 130), TC, (0, -80), [
-        node("Station", rect((0, 25), (490, 56)), label("", 40)),
-        node("Marker", rect((0, -35), (300, 44)), image(NAVY, corner=22, raycast=False),
+    stop = box("Stop", (TC, (0, -80)), (640, 130), TC, (0, -80), [
+        node("Station", rect((0, 25), (610, 56)), label("", 40)),
+        node("Marker", rect((0, -35), (420, 44)), image(NAVY, corner=22, raycast=False),
              children=[node("Advice", stretch(), label("", 32))]),
     ])
     junction = box("Junction", (TR, (-380, -80)), (360, 130), TR, (-215, -230), [
@@ -283,6 +314,17 @@ def panels():
     return [pause, complete, game_over]
 
 
+def skip_button():
+    """The station scene's way out: a tap anywhere on it, the Skip pill included, ends it (it
+    still ends by itself for a player who watches)."""
+    return node("SkipButton", stretch(), image("#00000000"),
+                comp("Button", onClick=[call(UI, "TrackLevelsManager", "SkipAnimation")]), active=False, children=[
+        wide_button("Pill", None, (300, 130), "Skip", sprite="skip", where=rect((-200, 110), (300, 130), BR, safe=True)),
+        node("Hint", rect((0, 110), (620, 90), BC, safe=True), image(OVERLAY, corner=45, raycast=False),
+             children=[node("Text", rect(size=(580, 80)), label("Tap anywhere to drive", 40))]),
+    ])
+
+
 def canvas():
     red = "#ff5a4a"
     return node("Canvas", comp("Canvas", referenceResolution=[1920, 1080], matchWidthOrHeight=0.5,
@@ -299,9 +341,7 @@ def canvas():
                     comp("toggleButton", isDetach=True),
                     comp("Button", onClick=[call(UI, "UIManager", "DisableDetatchButton")]),
                     sprite="uncouple", active=False, where=dict(place("DetachButton"), safeArea=True)),
-        wide_button("SkipButton", (-200, 110), (300, 130), "Skip",
-                    comp("Button", onClick=[call(UI, "TrackLevelsManager", "SkipAnimation")]),
-                    sprite="skip", active=False, where=rect((-200, 110), (300, 130), BR, safe=True)),
+        skip_button(),
         *panels(),
     ])
 

@@ -15,7 +15,7 @@ Run from anywhere: python3 tools/menu_scene.py
 import scene_sounds
 from levels.driving_levels import LEVELS as DRIVING_PLAN
 from scenekit import (GAME, AMBER, GREEN, INK, MIN_DP_PER_UNIT, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, band, button, call, image, label,
-                      loading_screen, main, node, rect, stretch)
+                      loading_screen, main, node, rect, stretch, tr)
 
 MANAGER = "Menu"
 
@@ -31,9 +31,9 @@ DRIVER_PICTURES = ["person", "avatar", "trophy", "flag", "speed", "star"]
 COMPANY_PICTURES = ["train", "tram", "station", "signal", "junction", "map"]
 LOCOMOTIVES = [
     # The figures are the driving scene's (TOP_SPEEDS and its three wagons): a sheet tells the truth.
-    ("Shunter", "#3a7ca5", "Shunter\nTop speed 60 km/h\nHauls 3 box wagons"),
-    ("Express", "#c1666b", "Express\nTop speed 72 km/h\nHauls 3 coaches"),
-    ("Freight", "#4f9d69", "Freight\nTop speed 66 km/h\nHauls 3 tank wagons"),
+    ("shunter", "#3a7ca5", 60),
+    ("express", "#c1666b", 72),
+    ("freight", "#4f9d69", 66),
 ]
 PRICES = [None, 1500, 2500]
 DRIVING_LEVELS = GAME["levels"]["driving"]
@@ -84,28 +84,28 @@ def main_menu():
                        node("AvatarFrame", rect((-140, 0), (110, 110)), image(TILE, corner=55, raycast=False)),
                        node("Avatar", rect((-140, 0), (80, 80)), image(WHITE, "person", raycast=False)),
                        node("Logo", rect((-85, -40), (50, 50)), image(AMBER, "flag", raycast=False)),
-                       node("DriverName", rect((60, 0), (260, 100)), label("Player", 40, WHITE, "MiddleLeft")),
+                       node("DriverName", rect((60, 0), (260, 100)), label(str(tr("menu.player")), 40, WHITE, "MiddleLeft")),
                    ])
     return panel(
         "MainMenu",
         profile,
-        node("Title", rect((0, 350), (1000, 150), portrait={"pos": (0, 520)}), label("RAILHEAD", 120, AMBER)),
+        node("Title", rect((0, 350), (1000, 150), portrait={"pos": (0, 520)}), label(tr("game.title"), 120, AMBER)),
         node("Subtitle", rect((0, 250), (1000, 60), portrait={"pos": (0, 420)}),
-             label("Drive the line. Run the network.", 40, MUTED)),
-        button("PlayButton", (0, 110), (560, 150), "Play", menu_call("OpenMenu", "Canvas/ModeSelection"), icon="play", font=64,
+             label(tr("menu.subtitle"), 40, MUTED)),
+        button("PlayButton", (0, 110), (560, 150), tr("menu.play"), menu_call("OpenMenu", "Canvas/ModeSelection"), icon="play", font=64,
                portrait={"pos": (0, 200)}),
-        button("TrainsButton", (-290, -50), (520, 130), "Showroom", menu_call("OpenMenu", "Canvas/Trains"),
+        button("TrainsButton", (-290, -50), (520, 130), tr("menu.showroom"), menu_call("OpenMenu", "Canvas/Trains"),
                color=TILE, text_color=WHITE, icon="train", portrait={"pos": (0, 10)}),
-        button("DailyButton", (290, -50), (520, 130), "Daily rewards", menu_call("OpenDailyRewards"),
+        button("DailyButton", (290, -50), (520, 130), tr("menu.daily_rewards"), menu_call("OpenDailyRewards"),
                color=GREEN, text_color=WHITE, icon="gift", portrait={"pos": (0, -160)}),
         node("IconRow", rect((0, -250), (620, 180), portrait={"pos": (0, -400)}), children=[
-            icon_button("SettingsButton", -120, "settings", "Settings", menu_call("OpenMenu", "Canvas/Settings")),
+            icon_button("SettingsButton", -120, "settings", tr("menu.settings"), menu_call("OpenMenu", "Canvas/Settings")),
             # Rating and more games lead nowhere yet: hidden until they do.
             button("RateButton", (-80, 20), (130, 130), "", menu_call("OpenMenu", "Canvas/Rate"), PANEL, WHITE, "star",
                    active=False),
             button("MoreGamesButton", (80, 20), (130, 130), "", menu_call("OpenMenu", "Canvas/MoreGames"), PANEL, WHITE, "menu",
                    active=False),
-            icon_button("ExitButton", 120, "exit", "Quit", menu_call("OpenMenu", "Canvas/Exit")),
+            icon_button("ExitButton", 120, "exit", tr("menu.quit"), menu_call("OpenMenu", "Canvas/Exit")),
         ]),
     )
 
@@ -120,13 +120,13 @@ def mode_selection():
         ])
     return panel(
         "ModeSelection",
-        title("Choose a mode"),
-        card("DriveCard", -260, 330, "train", "Drive", "12 levels", "Canvas/Levels"),
-        card("TMCard", 260, -250, "signal", "Traffic control", "14 levels", "Canvas/TMLevels"),
+        title(tr("mode.title")),
+        card("DriveCard", -260, 330, "train", tr("mode.drive"), tr("mode.levels", count=DRIVING_LEVELS), "Canvas/Levels"),
+        card("TMCard", 260, -250, "signal", tr("mode.traffic_control"), tr("mode.levels", count=TM_LEVELS), "Canvas/TMLevels"),
         # Over the TM card while the mode is locked; it takes the card's presses.
         node("TMLock", rect((260, 0), (440, 520), portrait={"pos": (0, -250)}), image(LOCKED, corner=110), children=[
             node("LockIcon", rect((0, 60), (160, 160)), image(WHITE, "lock", raycast=False)),
-            node("Why", rect((0, -130), (400, 130)), label("Complete driving level 5 to unlock", 36, AMBER))]),
+            node("Why", rect((0, -130), (400, 130)), label(tr("mode.tm_locked", level=5), 36, AMBER))]),
         back_button("Canvas/MainMenu"),
     )
 
@@ -137,24 +137,24 @@ def levels():
         kids = [
             # The level's own opening view (assets/pictures/levels.png, scripts/level-previews).
             node("Picture", rect((0, 88), (496, 279)), image(WHITE, f"level{n}", raycast=False)),
-            node("Name", rect((0, -110), (800, 80)), label(f"Level {n + 1} of {DRIVING_LEVELS}", 56)),
+            node("Name", rect((0, -110), (800, 80)), label(tr("levels.level_of", level=n + 1, levels=DRIVING_LEVELS), 56)),
             node("Title", rect((0, -190), (800, 64)), label(DRIVING_PLAN[n]["name"], 44, WHITE)),
         ]
         if n > 0:
             lock = padlock((0, 0), (900, 500), icon_size=160, corner=40)
             lock["children"][0]["components"][0] = rect((0, 60), (160, 160))
             lock["children"].append(node("Why", rect((0, -150), (800, 110)),
-                                         label(f"Level {n + 1} of {DRIVING_LEVELS}: complete level {n} to unlock", 40, AMBER)))
+                                         label(tr("levels.locked", level=n + 1, levels=DRIVING_LEVELS, previous=n), 40, AMBER)))
             kids.append(lock)
         previews.append(node(f"Level{n + 1}", stretch(), image(LEVEL_COLOURS[n], corner=40, raycast=False),
                              children=kids, active=n == 0))
     return panel(
         "Levels",
-        title("Select a level"),
+        title(tr("levels.title")),
         node("Previews", rect((0, 50), (900, 500), portrait={"pos": (0, -10), "size": (900, 680)}), children=previews),
         button("PrevButton", (-380, -340), (140, 140), "", menu_call("PrevLevel"), PANEL, WHITE, "chevron_left",
                portrait={"pos": (-380, -440)}),
-        button("StartButton", (0, -340), (460, 140), "Start", menu_call("StartGame"), icon="play", font=56,
+        button("StartButton", (0, -340), (460, 140), tr("levels.start"), menu_call("StartGame"), icon="play", font=56,
                portrait={"pos": (0, -440)}),
         button("NextButton", (380, -340), (140, 140), "", menu_call("NextLevel"), PANEL, WHITE, "chevron_right",
                portrait={"pos": (380, -440)}),
@@ -183,7 +183,7 @@ def tm_levels():
         slots.append(node(f"Slot{n + 1}", rect((x, y), (size, size)), children=kids))
     return panel(
         "TMLevels",
-        title("Traffic control"),
+        title(tr("mode.traffic_control")),
         node("Grid", rect((0, -40), (1000, 600)), children=slots),
         back_button("Canvas/ModeSelection"),
     )
@@ -218,18 +218,18 @@ def avatar_settings():
                          node("Picture", rect((0, 0), (150, 150)), image(WHITE, picture, raycast=False))]),
                 node(name + "Heading", rect((x, 110), (320, 50)), label(heading, 34, MUTED))]
     creator = node("AvatarCreator", stretch(), children=[
-        *portrait("DriverPortrait", -200, "Tap to choose", "OpenDriverLogo", "person"),
-        *portrait("CompanyBadge", 200, "Your company", "OpenCompanyLogo", "train"),
-        *name_field("DriverNameField", -40, "Driver name", "SetDriverName"),
-        *name_field("CompanyNameField", -225, "Company name", "SetCompanyName"),
-        button("DoneButton", (0, -370), (420, 130), "Done", menu_call("OpenMenu", "Canvas/MainMenu"), icon="check"),
+        *portrait("DriverPortrait", -200, tr("driver.tap_to_choose"), "OpenDriverLogo", "person"),
+        *portrait("CompanyBadge", 200, tr("driver.your_company"), "OpenCompanyLogo", "train"),
+        *name_field("DriverNameField", -40, tr("driver.driver_name"), "SetDriverName"),
+        *name_field("CompanyNameField", -225, tr("driver.company_name"), "SetCompanyName"),
+        button("DoneButton", (0, -370), (420, 130), tr("driver.done"), menu_call("OpenMenu", "Canvas/MainMenu"), icon="check"),
     ])
     return panel(
         "AvatarSettings",
-        title("Your driver"),
+        title(tr("driver.title")),
         creator,
-        picker("DriverLogoMenu", "Choose your driver", DRIVER_PICTURES, "SelectDriver", "CloseDriverLogo"),
-        picker("CompanyLogoMenu", "Choose your company", COMPANY_PICTURES, "SelectCompany", "CloseCompanyLogo"),
+        picker("DriverLogoMenu", tr("driver.choose_driver"), DRIVER_PICTURES, "SelectDriver", "CloseDriverLogo"),
+        picker("CompanyLogoMenu", tr("driver.choose_company"), COMPANY_PICTURES, "SelectCompany", "CloseCompanyLogo"),
     )
 
 
@@ -246,11 +246,11 @@ def settings():
                     ])
     return panel(
         "Settings",
-        title("Settings"),
-        row("SoundRow", 100, "sound_on", "Sound", "SoundButton", "ToggleSound"),
-        row("MusicRow", -80, "music_on", "Music", "MusicButton", "ToggleMusic"),
-        button("ProgressButton", (0, -260), (700, 140), "Progress", progress_call("Open"), color=PANEL, text_color=WHITE,
-               icon="trophy"),
+        title(tr("menu.settings")),
+        row("SoundRow", 100, "sound_on", tr("settings.sound"), "SoundButton", "ToggleSound"),
+        row("MusicRow", -80, "music_on", tr("settings.music"), "MusicButton", "ToggleMusic"),
+        button("ProgressButton", (0, -260), (700, 140), tr("settings.progress"), progress_call("Open"), color=PANEL,
+               text_color=WHITE, icon="trophy"),
         back_button("Canvas/MainMenu"),
         progress_panel(),
     )
@@ -269,16 +269,16 @@ def progress_panel():
         node("Card", stretch(), active=False, children=[
             node("Dim", stretch(), image(DIM)),  # takes every press while the card is open
             node("Card", rect((0, 0), (940, 860)), image(PANEL, corner=40), children=[
-                node("Heading", rect((0, 360), (700, 100)), label("Progress", 64)),
+                node("Heading", rect((0, 360), (700, 100)), label(tr("progress.title"), 64)),
                 node("Status", rect((0, 230), (860, 150)), label("", 34, MUTED)),
                 node("CodeField", rect((0, 50), (860, 170)), image(WHITE, corner=20),
                      {"type": "InputField", "textComponent": "./Text"},
                      children=[node("Text", rect((0, 0), (830, 160)), label("", 34, INK, "MiddleLeft"))]),
-                button("ExportButton", (-215, -110), (410, 120), "Export", progress_call("Export"), icon="arrow_up"),
-                button("ImportButton", (215, -110), (410, 120), "Import", progress_call("Import"), icon="arrow_down"),
-                button("ApplyButton", (0, -245), (410, 110), "Apply", progress_call("Apply"), color=GREEN,
+                button("ExportButton", (-215, -110), (410, 120), tr("progress.export"), progress_call("Export"), icon="arrow_up"),
+                button("ImportButton", (215, -110), (410, 120), tr("progress.import"), progress_call("Import"), icon="arrow_down"),
+                button("ApplyButton", (0, -245), (410, 110), tr("progress.apply"), progress_call("Apply"), color=GREEN,
                        text_color=WHITE, icon="check", active=False),
-                button("StartOverButton", (0, -370), (520, 100), "Start over", progress_call("StartOver"),
+                button("StartOverButton", (0, -370), (520, 100), tr("progress.start_over"), progress_call("StartOver"),
                        color="#c1666b", text_color=WHITE, font=40),
                 button("CloseButton", (380, 350), (130, 130), "", progress_call("Close"), NAVY_DARK, WHITE, "close"),
             ]),
@@ -295,31 +295,32 @@ def card_panel(name, heading, message, buttons, extra=()):
 
 
 def exit_menu():
-    return card_panel("Exit", "Leave the yard?", "Your progress is saved.", [
-        button("YesButton", (-180, -180), (300, 130), "Quit", menu_call("QuitGame"), color="#c1666b", text_color=WHITE),
-        button("NoButton", (180, -180), (300, 130), "Stay", menu_call("OpenMenu", "Canvas/MainMenu")),
+    return card_panel("Exit", tr("exit.heading"), tr("exit.message"), [
+        button("YesButton", (-180, -180), (300, 130), tr("menu.quit"), menu_call("QuitGame"), color="#c1666b", text_color=WHITE),
+        button("NoButton", (180, -180), (300, 130), tr("exit.stay"), menu_call("OpenMenu", "Canvas/MainMenu")),
     ])
 
 
 def rate_menu():
     stars = [node(f"Star{i + 1}", rect(((i - 2) * 110, -40), (96, 96)), image(AMBER, "star", raycast=False))
              for i in range(5)]
-    return card_panel("Rate", "Enjoying Railhead?", "Tell other drivers what you think.", [
-        button("RateButton", (-180, -200), (300, 130), "Rate", menu_call("OpenMenu", "Canvas/MainMenu"), icon="star"),
-        button("LaterButton", (180, -200), (300, 130), "Later", menu_call("OpenMenu", "Canvas/MainMenu"),
+    return card_panel("Rate", tr("rate.heading"), tr("rate.message"), [
+        button("RateButton", (-180, -200), (300, 130), tr("rate.rate"), menu_call("OpenMenu", "Canvas/MainMenu"), icon="star"),
+        button("LaterButton", (180, -200), (300, 130), tr("rate.later"), menu_call("OpenMenu", "Canvas/MainMenu"),
                color=TILE, text_color=WHITE),
     ], extra=stars)
 
 
 def more_games():
-    return card_panel("MoreGames", "More games", "New lines are being laid. Check back soon!", [
-        button("OkButton", (0, -180), (300, 130), "OK", menu_call("OpenMenu", "Canvas/MainMenu")),
+    return card_panel("MoreGames", tr("more.heading"), tr("more.message"), [
+        button("OkButton", (0, -180), (300, 130), tr("more.ok"), menu_call("OpenMenu", "Canvas/MainMenu")),
     ])
 
 
 def showroom():
     pictures, sheets, buttons = [], [], []
-    for i, (name, colour, sheet) in enumerate(LOCOMOTIVES):
+    for i, (loco, colour, top_speed) in enumerate(LOCOMOTIVES):
+        name, sheet = tr(f"showroom.{loco}"), tr(f"showroom.sheet.{loco}", speed=top_speed)
         pictures.append(node(f"Picture{i}", rect((0, 190), (460, 230)), image(colour, "train", raycast=False),
                              active=i == 0))
         sheets.append(node(f"Sheet{i}", rect((0, -20), (800, 140)), label(sheet, 36, MUTED), active=i == 0))
@@ -357,10 +358,12 @@ def showroom():
     showroom_call = dict(target="Canvas/Trains", component="TrainButtonScaler")
     return panel(
         "Trains",
-        title("Showroom"),
+        title(tr("menu.showroom")),
         node("Stage", stretch(), children=pictures + sheets + buttons),
-        button("BuyTrainButton", (0, -360), (420, 130), "Buy: 1500", menu_call("BuyTrain", **showroom_call), active=False),
-        button("SelectTrainButton", (0, -360), (420, 130), "Select", menu_call("SelectTheTrain", **showroom_call),
+        button("BuyTrainButton", (0, -360), (420, 130),
+               # The showroom writes the price of the locomotive on show.
+               str(tr("showroom.buy", price=PRICES[1])), menu_call("BuyTrain", **showroom_call), active=False),
+        button("SelectTrainButton", (0, -360), (420, 130), tr("showroom.select"), menu_call("SelectTheTrain", **showroom_call),
                color=GREEN, text_color=WHITE),
         back_button("Canvas/MainMenu"),
         components=[scaler],
@@ -376,7 +379,7 @@ def daily_rewards_canvas():
         days.append(node(f"Day{d + 1}", rect((x, y), (200, 220)), children=[
             node("TodayMark", rect((0, 0), (220, 240)), image(AMBER, corner=30, raycast=False), active=False),
             node("Tile", rect((0, 0), (200, 220)), image(TILE, corner=24, raycast=False)),
-            node("Label", rect((0, 75), (180, 50)), label(f"Day {d + 1}", 34, MUTED)),
+            node("Label", rect((0, 75), (180, 50)), label(tr("daily.day", day=d + 1), 34, MUTED)),
             node("Coin", rect((0, 10), (70, 70)), image(AMBER, "coin", raycast=False)),
             node("Prize", rect((0, -65), (180, 60)), label("", 44)),
             node("ClaimedMark", rect((0, 0), (200, 220)), image("#2e7d32d0", corner=24, raycast=False), active=False,
@@ -396,10 +399,10 @@ def daily_rewards_canvas():
         node("Dim", stretch(), image(DIM)),
         # 940 units wide: it fits a 360 dp phone held upright.
         node("Card", rect((0, 0), (940, 860)), image(PANEL, corner=40), children=[
-            node("Heading", rect((0, 360), (700, 100)), label("Daily rewards", 64)),
+            node("Heading", rect((0, 360), (700, 100)), label(tr("menu.daily_rewards"), 64)),
             node("Days", stretch(), children=days),
             node("Status", rect((0, -225), (900, 60)), label("", 40, MUTED)),
-            button("ClaimButton", (0, -335), (420, 130), "Claim", menu_call("Claim", **panel_call), icon="gift"),
+            button("ClaimButton", (0, -335), (420, 130), tr("daily.claim"), menu_call("Claim", **panel_call), icon="gift"),
             button("CloseButton", (380, 350), (130, 130), "", menu_call("Close", **panel_call), NAVY_DARK, WHITE, "close"),
         ]),
     ])
@@ -468,7 +471,7 @@ def scene():
             node("Screenshots", {"type": "TakeScreenshot"}),  # F9 saves a picture
             canvas,
             daily_rewards_canvas(),
-            loading_screen("Loading the line..."),
+            loading_screen(tr("menu.loading")),
         ],
     }
 

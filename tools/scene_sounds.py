@@ -93,6 +93,7 @@ def music(o, clip):
     c = components(o, "AudioSource")[0]
     c["clip"] = clip
     c["volume"] = MUSIC_VOLUME
+    c["music"] = True  # under the player's music volume
 
 
 # --- the scenes -----------------------------------------------------------------------------------

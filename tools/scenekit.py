@@ -7,10 +7,16 @@ A generator builds its scene as plain dicts and lists and ends with
 which writes the file, or with --check only compares it and exits 1 when the committed file is
 out of date. CTest runs --check for every script here with a main block. Parts that belong to one
 concern (a level table, a panel layout, a sound bank) go in a module of their own beside this one.
+
+Every text a player reads comes from the text table (assets/texts/en.json, with a file per
+language beside it): `tr("menu.play")` is the English text, which the scene keeps as its label's
+text, carrying the key that the game looks up in the player's language. Placeholders are filled
+from keywords: `tr("menu.level_of", level=3, levels=12)`.
 """
 import json
 import math
 import os
+import re
 import sys
 
 from scenekit_schema import remember, validate
@@ -19,6 +25,36 @@ from scenekit_schema import remember, validate
 with open(os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "assets", "game.json"),
           encoding="utf-8") as _numbers:
     GAME = json.load(_numbers)
+
+# The English text table: generators name texts by key, never by their words.
+with open(os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "assets", "texts", "en.json"),
+          encoding="utf-8") as _texts:
+    TEXTS = json.load(_texts)
+
+PLACEHOLDER = re.compile(r"\{(\w+)\}")
+
+
+class Phrase(str):
+    """A text of the table: its English words, with the key (and the values of its placeholders)
+    the game finds it by in the player's language."""
+
+    def __new__(cls, key, **values):
+        if key not in TEXTS:
+            raise KeyError(f"assets/texts/en.json has no text \"{key}\"")
+        pattern = TEXTS[key]
+        wanted, given = set(PLACEHOLDER.findall(pattern)), set(values)
+        if wanted != given:
+            raise TypeError(f"text \"{key}\" takes {sorted(wanted)}, given {sorted(given)}")
+        values = {k: str(v) for k, v in values.items()}
+        phrase = super().__new__(cls, PLACEHOLDER.sub(lambda m: values[m.group(1)], pattern))
+        phrase.key, phrase.values = key, values
+        return phrase
+
+
+def tr(key, **values):
+    """The text of `key` in the table, its placeholders filled from `values`."""
+    return Phrase(key, **values)
+
 
 # Texts are at least 32 units and targets 130: a canvas unit never shrinks below this many dp
 # (Canvas.minDpPerUnit), so they stay 12 dp and 48 dp on the smallest phones.
@@ -96,7 +132,14 @@ def image(color, sprite="", raycast=True, corner=0, **more):
 
 
 def label(text, size=40, color=WHITE, align="MiddleCenter"):
-    c = {"type": "Text", "text": text, "fontSize": size, "color": color}
+    """A text label; a text of the table (tr()) keeps its key, so the game writes it in the
+    player's language. Other texts are what the game fills in (numbers, names)."""
+    c = {"type": "Text", "text": text}
+    if isinstance(text, Phrase):
+        c["key"] = text.key
+        if text.values:
+            c["args"] = [f"{k}={v}" for k, v in text.values.items()]
+    c.update({"fontSize": size, "color": color})
     if align != "MiddleCenter":
         c["alignment"] = align
     c["raycastTarget"] = False
@@ -209,7 +252,7 @@ def loading_screen(message):
     return node("LoadingScreen", {"type": "Canvas", "sortOrder": 10, "minDpPerUnit": MIN_DP_PER_UNIT}, stretch(),
                 {"type": "LoadingPanel", "loadingBar": "./BarBack/Bar"}, active=False, children=[
                     node("Backdrop", stretch(), image(NAVY)),
-                    node("Title", rect((0, 120), (1000, 140)), label("RAILHEAD", 110, AMBER)),
+                    node("Title", rect((0, 120), (1000, 140)), label(tr("game.title"), 110, AMBER)),
                     node("Message", rect((0, 0), (1000, 60)), label(message, 44, MUTED)),
                     node("BarBack", rect((0, -120), (900, 48)), image(NAVY_DARK, corner=24, raycast=False), children=[
                         node("Bar", stretch(), image(AMBER, corner=24, raycast=False, imageType="Filled",

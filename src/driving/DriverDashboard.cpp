@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "driving/RouteAhead.h"
 #include "driving/platformStopper.h"
 #include "driving/trackSwitchController.h"
 #include "platform/physics/BoxCollider.h"
@@ -12,7 +13,6 @@
 #include "platform/rail/TrackPiece.h"
 #include "platform/scene/SceneLists.h"
 #include "platform/scenefile/Registry.h"
-#include "platform/spline/Spline.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -24,6 +24,11 @@ namespace {
 const Vec4 kSlowDown(0.95f, 0.65f, 0.25f, 1.0f);
 const Vec4 kStopHere(0.25f, 0.64f, 0.30f, 1.0f);
 const Vec4 kAhead(0.05f, 0.13f, 0.22f, 0.8f);
+const Vec4 kWrongWay(0.75f, 0.22f, 0.17f, 1.0f);
+
+constexpr float kReach = 6000.0f;     // metres of line ahead the read-outs look along: any level
+constexpr float kPlatformGap = 6.0f;  // how far from the rail a platform's centre may stand
+constexpr float kStanding = 0.5f;     // km/h under which the train stands
 
 void setText(Text* text, const std::string& value) {
   if (text && text->text != value) text->text = value;
@@ -31,25 +36,28 @@ void setText(Text* text, const std::string& value) {
 
 std::string metres(float m) { return std::to_string(static_cast<int>(std::lround(std::max(0.0f, m)))) + " m"; }
 
-// Where a track piece begins, in the world: its first point, or its spline's.
-bool startOf(const GameObject& piece, Vec3& out) {
-  const std::vector<Vec3>* points = nullptr;
-  if (auto* track = piece.get<TrackPiece>(); track && !track->points.empty()) points = &track->points;
-  else if (auto* spline = piece.get<Spline>(); spline && !spline->points.empty()) points = &spline->points;
-  if (!points) return false;
-  out = piece.transform().transformPoint(points->front());
-  return true;
+Vec3 centreOf(const platformStopper& stop) {
+  if (const auto* box = stop.get<BoxCollider>()) return box->bounds().center();
+  return stop.transform().position();
+}
+
+bool holds(const std::vector<GameObject*>& pieces, const TrackPiece* piece) {
+  return piece && std::find(pieces.begin(), pieces.end(), &piece->gameObject()) != pieces.end();
 }
 
 }  // namespace
 
-void DriverDashboard::onStart() { locomotive_ = scene().findOne<LocomotiveController>(); }
+void DriverDashboard::onStart() {
+  for (LocomotiveController* l : scene().findAll<LocomotiveController>())
+    if (!locomotive_ || l->gameObject().compareTag("Player")) locomotive_ = l;
+}
 
 void DriverDashboard::update() {
   if (!locomotive_) return;
+  RouteAhead route(scene(), *locomotive_, kReach);
   showSpeed();
-  showStop();
-  showJunction();
+  showStop(route);
+  showJunction(route);
 }
 
 float DriverDashboard::aheadOf(const GameObject& object) const {
@@ -70,7 +78,12 @@ platformStopper* DriverDashboard::nextStop() const {
   platformStopper* best = nullptr;
   float bestDistance = std::numeric_limits<float>::max();
   for (platformStopper* stop : scene().findAll<platformStopper>()) {
-    if (stop->alreadyCalled || !stop->isActiveAndEnabled()) continue;
+    if (!stop->isActiveAndEnabled()) continue;
+    // A stop being dealt with stays the stop while the train stands in it.
+    if (stop->alreadyCalled) {
+      if (locomotive_ && inside(*stop) && std::fabs(locomotive_->currentSpeed()) < kStanding) return stop;
+      continue;
+    }
     float d = aheadOf(stop->gameObject());
     const auto* box = stop->get<BoxCollider>();
     float half = box ? box->size.z / 2 : 0.0f;
@@ -94,44 +107,61 @@ void DriverDashboard::showSpeed() {
   }
 }
 
-void DriverDashboard::showStop() {
+void DriverDashboard::showStop(const RouteAhead& route) {
   platformStopper* stop = nextStop();
   setShown(stopPanel, stop != nullptr);
+  stopMetres = -1.0f;
+  standingAtPlatform = false;
+  for (platformStopper* s : scene().findAll<platformStopper>())
+    if (s->isActiveAndEnabled() && inside(*s) && std::fabs(locomotive_->currentSpeed()) < kStanding)
+      standingAtPlatform = true;
   if (!stop) return;
+  const std::string station = stop->station();
   bool here = inside(*stop);
-  float d = aheadOf(stop->gameObject());
-  setText(stopText, stop->station() + "  " + (here ? std::string("here") : metres(d)));
-  bool stopped = std::fabs(locomotive_->currentSpeed()) < 0.5f;
-  std::string advice = here ? (stopped ? "Stopped: wait" : "Stop here") : d < slowDownDistance ? "Slow down" : "Next stop";
-  setText(stopMarkerText, advice);
+  if (here && std::fabs(locomotive_->currentSpeed()) < kStanding) {
+    setText(stopText, "Stopped at " + station);
+    setText(stopMarkerText, stop->isDetatch ? "Uncouple the wagons" : stop->isPause ? "Wait for passengers" : "Arrived");
+    if (stopMarker) stopMarker->color = kStopHere;
+    stopMetres = 0.0f;
+    return;
+  }
+  float d = route.distanceTo(centreOf(*stop), kPlatformGap);
+  if (d < 0.0f && !here) {
+    bool someBranch = route.reachableBySomeBranch(centreOf(*stop), kPlatformGap);
+    setText(stopText, (someBranch ? "Not to " : "Wrong way: not to ") + station);
+    setText(stopMarkerText, someBranch ? "Switch the junction" : "Stop, go back");
+    if (stopMarker) stopMarker->color = kWrongWay;
+    return;
+  }
+  if (d < 0.0f) d = 0.0f;  // inside the platform, past its centre
+  stopMetres = d;
+  setText(stopText, station + "  " + metres(d));
+  setText(stopMarkerText, here ? "Stop here" : d < slowDownDistance ? "Slow down" : "Next stop");
   if (stopMarker) stopMarker->color = here ? kStopHere : d < slowDownDistance ? kSlowDown : kAhead;
 }
 
-void DriverDashboard::showJunction() {
+void DriverDashboard::showJunction(const RouteAhead& route) {
   auto* junctions = scene().findOne<trackSwitchController>();
   int level = junctions ? junctions->cl : -1;
-  bool shown = false;
+  junctionMetres = -1.0f;
   if (junctions && level >= 0 && level < trackSwitchController::kLevels) {
     const auto& left = junctions->leftPieces[static_cast<size_t>(level)];
     const auto& right = junctions->rightPieces[static_cast<size_t>(level)];
-    float nearest = std::numeric_limits<float>::max();
-    bool leftSet = true;
-    // A fork is a left and a right piece starting at one point; the one active is where the
-    // train will go.
-    for (size_t i = 0; i < left.size(); ++i) {
-      Vec3 at;
-      if (!left[i] || !startOf(*left[i], at)) continue;
-      float d = glm::dot(at - locomotive_->transform().position(), locomotive_->transform().forward());
-      if (d < 0.0f || d >= nearest) continue;
-      nearest = d;
-      leftSet = left[i]->activeSelf() || (i < right.size() && right[i] && !right[i]->activeSelf());
-    }
-    if (nearest < std::numeric_limits<float>::max()) {
-      shown = true;
-      setText(junctionText, "Junction " + metres(nearest) + ": " + (leftSet ? "left" : "right"));
+    // The first fork on the line ahead whose branches the buttons set; the branch it will take
+    // is the one that carries.
+    for (const RouteAhead::Leg& leg : route.legs()) {
+      float end = leg.from + leg.piece->length();
+      if (end < 0.0f || leg.piece->next.size() < 2) continue;
+      bool buttonsSetIt = false;
+      for (TrackPiece* branch : leg.piece->next) buttonsSetIt = buttonsSetIt || holds(left, branch) || holds(right, branch);
+      if (!buttonsSetIt) continue;
+      junctionMetres = end;
+      TrackPiece* taken = leg.piece->carryingNext();
+      setText(junctionText, "Junction " + metres(end) + ": " + (holds(right, taken) ? "right" : "left"));
+      break;
     }
   }
-  setShown(junctionPanel, shown);
+  setShown(junctionPanel, junctionMetres >= 0.0f);
 }
 
 RAILHEAD_COMPONENT(DriverDashboard) {

@@ -71,9 +71,22 @@ void mobileUISettings::setBrakesOn(bool on) {
     if (auto* b = o ? o->get<button>() : nullptr) b->brakesOn = on;
 }
 
+void mobileUISettings::onEnable() {
+  if (!hidden_) return;
+  hidden_ = false;
+  auto* slider = sliderOn(joystick);
+  if (!slider || throttleBeforeBrake_ <= 0.0f || slider->vertical() != 0.0f) return;
+  slider->setValueAndHandle(throttleBeforeBrake_);
+  throttleBeforeBrake_ = 0.0f;
+}
+
 void mobileUISettings::ApplyBrake() {
-  // Braking also cancels the throttle: after the brake the player pushes the slider again.
-  if (auto* slider = sliderOn(joystick)) slider->setValueAndSnap(0.0f);
+  // Braking also cancels the throttle: after the brake the player pushes the slider again (or,
+  // once a stop's station scene is over, finds it where it was).
+  if (auto* slider = sliderOn(joystick)) {
+    if (slider->vertical() > 0.0f) throttleBeforeBrake_ = slider->vertical();
+    slider->setValueAndSnap(0.0f);
+  }
   setBrakesOn(true);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/scenefile/Registry.h"
 #include "platform/services/DailyRewards.h"
 #include "platform/ui/Text.h"
+#include "state/GameTexts.h"
 
 namespace railhead {
 
@@ -29,10 +30,13 @@ void DailyRewardsPanel::refresh() {
   }
   setShown(claimButton, status.canClaim);
   if (statusText) {
+    // Every prize of the calendar is paid in cash (its unit, "Cash", is the calendar's record).
     auto prize = calendar->rewardOf(status.today);
-    statusText->text = status.canClaim ? "Day " + std::to_string(status.today) + ": " + std::to_string(prize.reward) +
-                                             " " + prize.unit
-                                       : "Come back tomorrow!";
+    const TextTable& texts = gameTexts(engine());
+    statusText->text = status.canClaim ? texts.format("daily.today", {{"day", std::to_string(status.today)},
+                                                                      {"amount", std::to_string(prize.reward)},
+                                                                      {"prize", texts.text("prize.cash")}})
+                                       : texts.text("daily.come_back");
   }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "state/ZorvaAdCaller.h"
+#include "state/GameTexts.h"
 #include "state/Keys.h"
 
 namespace railhead {
@@ -55,7 +56,7 @@ void MainMenuManager::onStart() {
   if (company != 0) showPicture(companySprites, company, "companySprites", menuCompanyHolder, settingsCompanyHolder);
   // 5. the driver's name
   std::string driverNameText = store.getString(keys::DriverName);
-  setText(driverName, driverNameText.empty() ? "Player" : driverNameText);
+  setText(driverName, driverNameText.empty() ? gameTexts(engine()).text("menu.player") : driverNameText);
   // 6. the two name fields
   std::string companyNameText = store.getString(keys::CompanyName);
   for (auto [field, name] : {std::pair{companyNameHolder, companyNameText}, std::pair{driverNameHolder, driverNameText}}) {

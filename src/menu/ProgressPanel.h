@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 
 #include "platform/scene/Component.h"
 #include "state/ProgressCode.h"
@@ -35,6 +36,7 @@ class ProgressPanel final : public Component {
 
  private:
   void check(const std::string& code);
+  std::string summaryOf(const StoreEntries& values) const;
   void say(const std::string& text);
   void resetQuestions();
 

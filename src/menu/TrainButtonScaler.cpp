@@ -8,6 +8,7 @@
 #include "platform/scenefile/Registry.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
+#include "state/GameTexts.h"
 #include "state/Keys.h"
 #include "state/Progress.h"
 
@@ -18,11 +19,10 @@ namespace {
 struct ForSale {
   const SavedKey& unlockedKey;
   const SavedKey& priceKey;
-  const char* label;
 };
 const ForSale* forSale(int train) {
-  static const ForSale kTrains[] = {{keys::Train1Unlocked, keys::Train1Price, "Buy: 1500"},
-                                    {keys::Train2Unlocked, keys::Train2Price, "Buy: 2500"}};
+  static const ForSale kTrains[] = {{keys::Train1Unlocked, keys::Train1Price},
+                                    {keys::Train2Unlocked, keys::Train2Price}};
   return train == 1 || train == 2 ? &kTrains[train - 1] : nullptr;
 }
 }  // namespace
@@ -117,7 +117,7 @@ void TrainButtonScaler::SelectATrain(int id) {
   if (owned)
     store.setInt(keys::CurrentTrain, id);
   else if (buyText)
-    buyText->text = sale->label;
+    buyText->text = gameTexts(engine()).format("showroom.buy", {{"price", std::to_string(store.getInt(sale->priceKey))}});
 }
 
 void TrainButtonScaler::BuyTrain() {

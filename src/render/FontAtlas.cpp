@@ -52,7 +52,12 @@ void bake(const stbtt_fontinfo& font, int glyphIndex, float scale, float emPixel
   unsigned char* sdf = stbtt_GetGlyphSDF(&font, scale, glyphIndex, padding, 128, 128.0f / padding, &w, &h, &xoff, &yoff);
   if (!sdf) return;  // blank glyphs (space) have an advance only
   Bitmap b;
-  b.pixels.assign(sdf, sdf + w * h);
+  // Distances kept in steps of 4 (the edge, 128, among them): a quarter of the levels is still
+  // six to a pixel, which the drawing's smoothing cannot show, and the atlas downloads a third
+  // smaller.
+  b.pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+  std::transform(sdf, sdf + w * h, b.pixels.begin(),
+                 [](unsigned char d) { return static_cast<uint8_t>(std::min(255, d + 2) & ~3); });
   b.width = w;
   b.height = h;
   b.target = &glyph;
@@ -64,7 +69,9 @@ void bake(const stbtt_fontinfo& font, int glyphIndex, float scale, float emPixel
   bitmaps.push_back(std::move(b));
 }
 
-bool isBakedLatin(uint32_t c) { return (c >= 32 && c < 127) || (c >= 160 && c < 256); }
+// Printable ASCII, Latin-1 and Latin Extended-A: every letter of the languages the game speaks,
+// and of most others written in Latin letters.
+bool isBakedLatin(uint32_t c) { return (c >= 32 && c < 127) || (c >= 160 && c < kTextCodepoints); }
 
 }  // namespace
 
@@ -105,7 +112,7 @@ bool FontAtlas::build(const FontSources& sources, std::string& error) {
     stbtt_GetFontVMetrics(&font, &ascent, &descent, &gap);
     face.metrics.ascent = static_cast<float>(ascent) * scale / textPixels;
     face.metrics.lineHeight = static_cast<float>(ascent - descent + gap) * scale / textPixels;
-    for (uint32_t c = 0; c < 256; ++c) {
+    for (uint32_t c = 0; c < kTextCodepoints; ++c) {
       if (!isBakedLatin(c)) continue;
       int index = stbtt_FindGlyphIndex(&font, static_cast<int>(c));
       if (index == 0 && c != ' ') continue;
@@ -179,7 +186,7 @@ namespace {
 // platform the game runs on is little-endian), sizes before the lists they count. The pixels
 // are stored as each row's difference from the row above: a distance field changes smoothly,
 // so the differences are small numbers that the transfer's compression packs far better.
-constexpr char kAtlasTag[8] = {'R', 'H', 'A', 'T', 'L', 'A', 'S', '2'};
+constexpr char kAtlasTag[8] = {'R', 'H', 'A', 'T', 'L', 'A', 'S', '3'};
 
 std::vector<uint8_t> rowDifferences(const std::vector<uint8_t>& pixels, size_t width) {
   std::vector<uint8_t> out(pixels.size());
@@ -321,7 +328,7 @@ const Glyph* FontAtlas::glyph(FontFace face, uint32_t codepoint) const {
     return it == icons_.end() ? nullptr : &it->second;
   }
   const TextFace& f = textFace(face);
-  if (codepoint < 256 && f.present[codepoint]) return &f.glyphs[codepoint];
+  if (codepoint < kTextCodepoints && f.present[codepoint]) return &f.glyphs[codepoint];
   return &f.glyphs['?'];
 }
 

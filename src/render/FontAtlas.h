@@ -9,6 +9,9 @@ namespace railhead {
 
 enum class FontFace { Regular, Bold, Icons };
 
+// Text glyphs are baked for the code points below this (up to the end of Latin Extended-A).
+inline constexpr uint32_t kTextCodepoints = 0x180;
+
 // Where the three faces come from: two text faces and the icon font.
 struct FontSources {
   std::string regular, bold, icons;
@@ -30,8 +33,8 @@ struct Glyph {
   float advance = 0;
 };
 
-// One single-channel texture of signed-distance glyphs: Latin text in a regular and a bold
-// face, and every icon of the icon table. Distances keep edges sharp at any size, so one bake
+// One single-channel texture of signed-distance glyphs: Latin text (Latin-1 and Latin
+// Extended-A) in a regular and a bold face, and every icon of the icon table. Distances keep edges sharp at any size, so one bake
 // serves every label. Built once at start-up, on the CPU; the UI renderer uploads it.
 class FontAtlas {
  public:
@@ -67,8 +70,8 @@ class FontAtlas {
   };
   struct TextFace {
     FaceMetrics metrics;
-    std::array<Glyph, 256> glyphs{};
-    std::array<bool, 256> present{};
+    std::array<Glyph, kTextCodepoints> glyphs{};
+    std::array<bool, kTextCodepoints> present{};
     std::unordered_map<uint32_t, float> kerningPairs;  // (left << 8 | right) for Latin-1 pairs
   };
   const FaceMetrics& metrics(FontFace face) const;

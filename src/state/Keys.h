@@ -61,7 +61,16 @@ inline constexpr SavedKey Train1Price{"Train1Price", T::Int, 1500, 0, kMaxInt};
 inline constexpr SavedKey Train2Price{"Train2Price", T::Int, 2500, 0, kMaxInt};
 inline constexpr SavedKey Mode{"Mode", T::Int, 0, 0, 1};
 inline constexpr SavedKey TimedRewardTotal{"MY_REWARD_KEY", T::Int, 0, 0, kMaxInt};
+
+// Settings. The volumes go with Music and Sound: 0 mutes, and a volume raised above 0 turns
+// its switch on, so whatever reads the switches stays as it was.
+inline constexpr SavedKey MusicVolume{"MusicVolume", T::Int, 100, 0, 100};
+inline constexpr SavedKey SoundVolume{"SoundVolume", T::Int, 100, 0, 100};
 inline constexpr SavedKey Graphics{"Graphics", T::Int, 0, 0, 2};  // 0 Auto, 1 High, 2 Low
+// "" follows the device's language; else "en", "de" or "es".
+inline constexpr SavedKey Language{"Language", T::String};
+inline constexpr SavedKey LeftHanded{"LeftHanded", T::Int, 0, 0, 1};
+inline constexpr SavedKey ReducedMotion{"ReducedMotion", T::Int, 0, 0, 1};
 
 // The advertising layer's flags and answers, and where the last ad was asked for.
 inline constexpr SavedKey AdLocation{ZorvaAdCaller::ADLOCATIONKEY, T::String};
@@ -98,7 +107,8 @@ inline constexpr SavedKey kSavedKeys[] = {
     keys::LoadAdCallDB, keys::PauseAdCallDB, keys::LvlCompleteAdCallDB, keys::LvlFailedAdCallDB,
     keys::RewardAdCallDB, keys::RewardWatched, keys::DailyLastClaimDay, keys::DailyClaimedDays,
     keys::TimedLastClaimMinute,
-    keys::WindowWidth, keys::WindowHeight, keys::Fullscreen, keys::Graphics};
+    keys::WindowWidth, keys::WindowHeight, keys::Fullscreen,
+    keys::MusicVolume, keys::SoundVolume, keys::Graphics, keys::Language, keys::LeftHanded, keys::ReducedMotion};
 
 // The row of a key's name; null for a name the game does not keep.
 const SavedKey* savedKeyNamed(std::string_view name);

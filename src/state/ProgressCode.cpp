@@ -72,31 +72,11 @@ bool decode(std::string_view text, std::string& out) {
   return true;
 }
 
-int32_t intOr(const StoreEntries& values, const SavedKey& key) {
-  auto it = values.find(key.name);
-  const int32_t* v = it == values.end() ? nullptr : std::get_if<int32_t>(&it->second);
-  return v ? *v : key.defaultInt;
-}
-
-std::string textOr(const StoreEntries& values, const SavedKey& key) {
-  auto it = values.find(key.name);
-  const std::string* v = it == values.end() ? nullptr : std::get_if<std::string>(&it->second);
-  return v ? *v : std::string();
-}
-
-std::string summaryOf(const StoreEntries& values) {
-  int trains = 1 + intOr(values, keys::Train1Unlocked) + intOr(values, keys::Train2Unlocked);
-  std::string driver = textOr(values, keys::DriverName), company = textOr(values, keys::CompanyName);
-  return "Cash " + std::to_string(intOr(values, keys::CurrentCash)) + ", driving levels 1 to " +
-         std::to_string(intOr(values, keys::LevelsUnlocked) + 1) + ", TM levels 1 to " +
-         std::to_string(intOr(values, keys::TMLevelsUnlocked) + 1) + ", " + std::to_string(trains) + " of " +
-         std::to_string(keys::kTrains) + " locomotives, driver " + (driver.empty() ? "Player" : driver) +
-         (company.empty() ? "" : ", company " + company) + ".";
-}
-
-ProgressReading refuse(std::string reason) {
+ProgressReading refuse(ProgressReading::Refusal why, std::string key = "", std::string value = "") {
   ProgressReading reading;
-  reading.reason = std::move(reason) + " Nothing was changed.";
+  reading.refusal = why;
+  reading.badKey = std::move(key);
+  reading.badValue = std::move(value);
   return reading;
 }
 
@@ -117,15 +97,16 @@ ProgressReading readProgressCode(std::string_view code) {
   constexpr std::string_view kSpace = " \t\r\n";
   size_t first = code.find_first_not_of(kSpace);
   code = first == std::string_view::npos ? std::string_view() : code.substr(first, code.find_last_not_of(kSpace) - first + 1);
-  if (code.empty()) return refuse("There is no code to import: paste one into the field, or choose a file.");
-  if (code.substr(0, kPrefix.size()) != kPrefix) return refuse("This is not a Railhead progress code.");
+  using Refusal = ProgressReading::Refusal;
+  if (code.empty()) return refuse(Refusal::Empty);
+  if (code.substr(0, kPrefix.size()) != kPrefix) return refuse(Refusal::Foreign);
   code.remove_prefix(kPrefix.size());
   size_t dot = code.rfind('.');
   std::string json;
   if (dot == std::string_view::npos || code.size() - dot - 1 != 8 || !decode(code.substr(0, dot), json))
-    return refuse("The code is damaged: part of it is missing.");
+    return refuse(Refusal::Damaged);
   if (hex(checkOf(code.substr(0, dot))) != code.substr(dot + 1))
-    return refuse("The code is damaged or was changed: its check does not match.");
+    return refuse(Refusal::Changed);
   // Nothing nested is built: a code holds plain values only.
   auto flat = [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
     using Event = nlohmann::json::parse_event_t;
@@ -133,33 +114,30 @@ ProgressReading readProgressCode(std::string_view code) {
   };
   nlohmann::json values = nlohmann::json::parse(json, flat, false);
   if (values.is_discarded() || !values.is_array() || values.size() != kCarried.size())
-    return refuse("The code is not a progress code of this version of the game.");
+    return refuse(Refusal::OtherVersion);
   ProgressReading reading;
   for (size_t i = 0; i < kCarried.size(); ++i) {
     const SavedKey& key = kCarried[i];
     const nlohmann::json& value = values[i];
     std::string name(key.name);
     if (key.type == SavedKey::Type::String) {
-      if (!value.is_string()) return refuse("The code holds the wrong kind of value for " + name + ".");
+      if (!value.is_string()) return refuse(Refusal::BadValue, name, value.dump());
       reading.values.emplace(name, value.get<std::string>());
       continue;
     }
-    if (!value.is_number_integer()) return refuse("The code holds the wrong kind of value for " + name + ".");
+    if (!value.is_number_integer()) return refuse(Refusal::BadValue, name, value.dump());
     int64_t number = value.is_number_unsigned()
                          ? static_cast<int64_t>(std::min<uint64_t>(value.get<uint64_t>(), INT64_MAX))
                          : value.get<int64_t>();
-    if (number < key.min || number > key.max)
-      return refuse("The code holds " + name + " = " + std::to_string(number) + ", outside " + std::to_string(key.min) +
-                    " to " + std::to_string(key.max) + ".");
+    if (number < key.min || number > key.max) return refuse(Refusal::BadValue, name, value.dump());
     reading.values.emplace(name, static_cast<int32_t>(number));
   }
-  reading.ok = true;
-  reading.summary = summaryOf(reading.values);
+  reading.refusal = Refusal::None;
   return reading;
 }
 
 void applyProgress(KeyValueStore& store, const ProgressReading& reading) {
-  if (!reading.ok) return;
+  if (!reading.ok()) return;
   for (const auto& [name, value] : reading.values) {
     if (auto* number = std::get_if<int32_t>(&value)) store.setInt(name, *number);
     else store.setString(name, std::get<std::string>(value));

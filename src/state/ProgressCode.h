@@ -16,10 +16,12 @@ namespace railhead {
 std::string progressCode(const KeyValueStore& store);
 
 struct ProgressReading {
-  bool ok = false;
-  std::string reason;   // why the code is refused (when not ok), in the player's words
-  StoreEntries values;  // what would be applied
-  std::string summary;  // cash, levels, locomotives and names, in the player's words
+  // Why a code is refused (nothing of it is applied then).
+  enum class Refusal { None, Empty, Foreign, Damaged, Changed, OtherVersion, BadValue };
+  Refusal refusal = Refusal::Empty;
+  std::string badKey, badValue;  // the value a BadValue code holds, and its key
+  StoreEntries values;           // what would be applied, once refusal is None
+  bool ok() const { return refusal == Refusal::None; }
 };
 ProgressReading readProgressCode(std::string_view code);
 

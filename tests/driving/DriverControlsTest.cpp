@@ -148,6 +148,24 @@ TEST_F(Controls, TheBrakeCentresTheSliderStopsTheButtonsAndBrakes) {
   EXPECT_EQ(loco().brake, 0.0f);
 }
 
+TEST_F(Controls, AfterAStationSceneTheThrottleIsWhereTheDriverLastSetIt) {
+  build();
+  slider().setValueAndHandle(0.6f);
+  control("Brake").onPointerDown();  // braking into the stop cancels the throttle, as it must
+  control("Brake").onPointerUp();
+  EXPECT_EQ(slider().vertical(), 0.0f);
+  scene().find("Controls")->setActive(false);  // the stop's station scene
+  frames(1);
+  EXPECT_EQ(slider().vertical(), 0.0f);  // the train stands while it plays
+  scene().find("Controls")->setActive(true);
+  EXPECT_FLOAT_EQ(slider().vertical(), 0.6f);
+  // Once only: the next scene finds the throttle as the driver leaves it.
+  slider().setValueAndSnap(0.0f);
+  scene().find("Controls")->setActive(false);
+  scene().find("Controls")->setActive(true);
+  EXPECT_EQ(slider().vertical(), 0.0f);
+}
+
 TEST_F(Controls, AutomaticBrakesKeepTheBrakeInputToThemselves) {
   build();
   loco().automaticBrakes = true;

@@ -8,6 +8,7 @@
 #include "driving/DrivingFixture.h"
 #include "driving/LevelObjective.h"
 #include "driving/platformStopper.h"
+#include "driving/trackSwitchController.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -67,16 +68,78 @@ TEST_F(Dashboard, ReadsTheTrainsRealSpeedAndTheDistanceToTheNextStop) {
   EXPECT_EQ(text("Objective"), "Stop at Millbrook, then at Riverside");
 }
 
-TEST_F(Dashboard, TellsToStopInsideThePlatformAndMovesOnOnceItIsDone) {
+TEST_F(Dashboard, CountsToTheStopUntilTheTrainStandsThenSaysWhereItStopped) {
   driveUntilZ(380);
-  EXPECT_EQ(text("Hud/Stop/Station"), "Millbrook  here");
+  float left = 400.0f - positionOf("Train/Loco").z;
+  EXPECT_EQ(text("Hud/Stop/Station"), "Millbrook  " + std::to_string(std::lround(left)) + " m");  // still counting
   EXPECT_EQ(text("Hud/Stop/Advice"), "Stop here");
-  scene().find("MillbrookStop")->get<platformStopper>()->alreadyCalled = true;
+  loco().acceleration = 0.0f;
+  loco().brake = 1.0f;
+  for (int i = 0; i < 600 && std::fabs(loco().currentSpeed()) > 0.01f; ++i) frames(1);
+  scene().find("MillbrookStop")->get<platformStopper>()->alreadyCalled = true;  // the stop counted
   frames(1);
+  EXPECT_EQ(text("Hud/Stop/Station"), "Stopped at Millbrook");  // not the next stop while standing here
+  EXPECT_TRUE(dashboard().standingAtPlatform);
+  loco().brake = 0.0f;
+  driveUntilZ(440);
   EXPECT_EQ(text("Hud/Stop/Station").rfind("Riverside", 0), 0u);
   scene().find("RiversideStop")->get<platformStopper>()->alreadyCalled = true;
   frames(1);
   EXPECT_FALSE(scene().find("Hud/Stop")->activeSelf());  // no stop left
+}
+
+// A fork at z 100: the left branch (set) swings to x -30, the right one to x 30, where the only
+// stop stands. The junction read-out names the fork until the train is past it, then hides.
+class DashboardAtAFork : public Dashboard {
+ protected:
+  void SetUp() override {
+    loadLevel([](Scene& s) {
+      auto& trunk = addPiece(s, "Trunk", {{0, 0, -300}, {0, 0, 100}});
+      auto& left = addPiece(s, "Left", {{0, 0, 100}, {-30, 0, 200}, {-30, 0, 800}});
+      auto& right = addPiece(s, "Right", {{0, 0, 100}, {30, 0, 200}, {30, 0, 800}}, false);
+      trunk.next = {&left, &right};
+      auto& switcher = s.createObject("Switch").add<trackSwitchController>();
+      switcher.leftPieces[0] = {&left.gameObject()};
+      switcher.rightPieces[0] = {&right.gameObject()};
+      addTrain(s, {0, 0, 0}, 0);
+      auto& stop = s.createObject("RiversideStop");
+      stop.transform().localPosition = Vec3(30, 0, 500);
+      auto& box = stop.add<BoxCollider>();
+      box.isTrigger = true;
+      box.size = Vec3(6, 4, 60);
+      stop.add<platformStopper>();
+      auto& hud = s.createObject("Hud");
+      auto& d = hud.add<DriverDashboard>();
+      d.stopPanel = &s.createObject("Stop", &hud);
+      d.stopText = &s.createObject("Station", d.stopPanel).add<Text>();
+      d.stopMarkerText = &s.createObject("Advice", d.stopPanel).add<Text>();
+      d.junctionPanel = &s.createObject("Junction", &hud);
+      d.junctionText = &s.createObject("Text", d.junctionPanel).add<Text>();
+    });
+  }
+  void setRight(bool right) {
+    scene().find("Left")->setActive(!right);
+    scene().find("Right")->setActive(right);
+  }
+};
+
+TEST_F(DashboardAtAFork, SaysWhenTheLineDoesNotLeadToTheStop) {
+  frames(1);
+  EXPECT_EQ(text("Hud/Junction/Text"), "Junction 100 m: left");
+  EXPECT_EQ(text("Hud/Stop/Station"), "Not to Riverside");
+  EXPECT_EQ(text("Hud/Stop/Advice"), "Switch the junction");
+  EXPECT_LT(dashboard().stopMetres, 0.0f);
+  setRight(true);
+  frames(1);
+  EXPECT_EQ(text("Hud/Junction/Text"), "Junction 100 m: right");
+  // Along the rails: the bend makes it longer than the straight line.
+  EXPECT_GT(dashboard().stopMetres, 500.0f);
+  EXPECT_EQ(text("Hud/Stop/Station").rfind("Riverside  5", 0), 0u);
+  setRight(false);
+  driveUntilZ(260);
+  EXPECT_FALSE(scene().find("Hud/Junction")->activeSelf());  // past the fork: no junction ahead
+  EXPECT_LT(dashboard().junctionMetres, 0.0f);
+  EXPECT_EQ(text("Hud/Stop/Station"), "Wrong way: not to Riverside");
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ set(layout_screens
 # height): its toggles once climbed into the top bar's read-outs there. The menu's panels do not
 # fit that height yet.
 set(layout_driving_screens "phone_browser=2532x1020@3:47,21,47,0")
+# Each also in German and Spanish (the device's language on a first start): longer words must
+# fit their boxes too.
+set(layout_locales "de=de-DE" "es=es-ES")
 file(GLOB layout_scripts CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/*.json")
 foreach(script IN LISTS layout_scripts)
   get_filename_component(name ${script} NAME_WE)
@@ -27,5 +30,13 @@ foreach(script IN LISTS layout_scripts)
     list(GET pair 1 screen)
     add_test(NAME layout.${name}.${screen_name}
       COMMAND railhead-sim --script ${script} --screen ${screen} --trace /dev/null --assets ${PROJECT_SOURCE_DIR}/assets)
+    foreach(language IN LISTS layout_locales)
+      string(REPLACE "=" ";" pair ${language})
+      list(GET pair 0 code)
+      list(GET pair 1 locale)
+      add_test(NAME layout.${name}.${screen_name}.${code}
+        COMMAND railhead-sim --script ${script} --screen ${screen} --locale ${locale} --trace /dev/null
+                --assets ${PROJECT_SOURCE_DIR}/assets)
+    endforeach()
   endforeach()
 endforeach()

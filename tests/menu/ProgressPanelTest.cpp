@@ -73,8 +73,8 @@ TEST_F(ProgressCard, ExportStartOverAndImportTheFileBringsEverythingBack) {
   openCard();
   EXPECT_EQ(field().text, "");
   press("ImportButton");  // an empty field: the file in the data folder
-  EXPECT_NE(status().find("Cash 4200, driving levels 1 to 6, TM levels 1 to 3, 2 of 3 locomotives, driver Ann, "
-                          "company Northern Lines."), std::string::npos) << status();
+  EXPECT_NE(status().find("cash 4200, driving levels 1 to 6, TM levels 1 to 3, 2 of 3 locomotives, driver Ann."),
+            std::string::npos) << status();
   EXPECT_EQ(store.getInt("CurrentCash"), 1000);  // nothing applied before the player's yes
   press("ApplyButton");
   frames(2);

@@ -15,7 +15,7 @@ cmake --install "$build" --prefix "$scratch/first" >/dev/null
 mv "$scratch/first" "$scratch/moved"
 prefix=$scratch/moved
 for f in bin/railhead bin/railhead-sim share/railhead/fonts.atlas share/railhead/scenes/menu.json \
-         share/railhead/pictures/levels.png share/applications/railhead.desktop \
+         share/railhead/pictures/levels.png share/railhead/texts/de.json share/applications/railhead.desktop \
          share/icons/hicolor/256x256/apps/railhead.png share/doc/railhead/LICENSE \
          share/doc/railhead/THIRD_PARTY_NOTICES share/metainfo/org.railhead.Railhead.metainfo.xml; do
   [ -e "$prefix/$f" ] || fail "$f was not installed"

@@ -23,7 +23,7 @@ struct Expectation {
 };
 constexpr Expectation kExpected[] = {
     {"menu", "Canvas/CashBar/Amount", "Canvas/Exit"},
-    {"driving", "Canvas/SkipButton/Label", "Canvas/PausePanel"},
+    {"driving", "Canvas/SkipButton/Pill/Label", "Canvas/PausePanel"},
     {"tm", "Canvas/HUD/TrainsBox/Remaining", "Canvas/PausePanel"},
 };
 

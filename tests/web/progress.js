@@ -180,7 +180,7 @@ const scenarios = {
     await (await chooser).setFiles(await file.path());
     await h.waitFor(b, "the file's code checked", async () => shown(b, CARD + "ApplyButton"));
     const summary = await fieldOf(b, CARD + "Status", "Text", "text");
-    expect(summary.includes("Cash 4200") && summary.includes("driver Ann"), "the code's summary: " + summary);
+    expect(summary.includes("cash 4200") && summary.includes("driver Ann"), "the code's summary: " + summary);
     await h.shot(b, "progress-import-asks-" + orientation);
     expect((await storeOf(b)).CurrentCash === 1000, "the code was applied before the player's yes");
     await h.tapWidget(b, CARD + "ApplyButton");

@@ -124,16 +124,23 @@ const scenarios = {
     await h.shot(page, "notch-" + orientation);
   },
 
-  // Touch only: an avatar, the levels panel, level 0 through the loading panel, the throttle
-  // dragged until the train moves, pause and resume.
+  // Touch only: an avatar, the levels panel, level 0 through the loading panel, one tap anywhere
+  // on the intro station scene, the throttle dragged until the train moves, pause and resume,
+  // then the tutorial's hints answered by touch (the junction buttons, the brake at the halt)
+  // until the level is won.
   async touch_play({ open, orientation }) {
     const page = await open();
     await waitShown(page, "Canvas/AvatarSettings");
     await chooseAvatar(page);
     expect((await storeOf(page)).CurrentDriver === 3, "the chosen avatar is not saved");
     expect(await startDrivingLevel(page), "the loading panel was never shown");
-    // After the intro station scene: ten seconds of game time, more on a busy machine.
-    await waitShown(page, "Canvas/Controls/Throttle", 90);
+    await waitShown(page, "Canvas/SkipButton", 30);
+    const viewport = page.viewportSize();
+    const intro = (await h.probe(page, { state: true })).frame;
+    await h.touch(page, [[{ x: viewport.width / 2, y: viewport.height / 2 }]]);  // a tap anywhere skips it
+    await waitShown(page, "Canvas/Controls/Throttle", 10);
+    const waited = (await h.probe(page, { state: true })).frame - intro;
+    expect(waited < 30, `the controls came ${waited} frames after the tap on the intro scene`);
     await h.shot(page, "driving-start-" + orientation);
     const before = (await h.probe(page, { object: "Train/Locomotive" })).position;
     const grip = await h.widgetCentre(page, "Canvas/Controls/Throttle/Handle");
@@ -153,6 +160,29 @@ const scenarios = {
     await h.shot(page, "driving-paused-" + orientation);
     await h.tapWidget(page, "Canvas/PausePanel/Card/Resume");
     await h.waitFor(page, "the resume", (s) => s.timeScale === 1);
+
+    // The hints as they come: each names the control that answers it.
+    const sentence = async () => (await h.probe(page, { field: {
+      component: "Text", object: "Canvas/Controls/TutorialPanel/TextHolder/Sentence", name: "text" } })).value || "";
+    const answered = new Set();
+    await h.waitFor(page, "the level won by touch", async () => {
+      if (await shown(page, "Canvas/CompletePanel")) return true;
+      expect(!(await shown(page, "Canvas/GameOverPanel")), "the level failed");
+      const hint = await sentence();
+      if (hint && !answered.has(hint)) {
+        const control = hint.includes("right button") ? "Canvas/Controls/JunctionRight"
+          : hint.includes("left button") ? "Canvas/Controls/JunctionLeft"
+            : hint.includes("brake button") ? "Canvas/Controls/Brake" : null;
+        if (control && (await shown(page, control))) {
+          const at = await h.widgetCentre(page, control);
+          // The brake is held until the train stands; a junction button is tapped.
+          await h.touch(page, control.endsWith("Brake") ? Array(90).fill([at]) : [[at]]);
+          answered.add(hint);
+        }
+      }
+      return false;
+    }, 240);
+    await h.shot(page, "driving-won-" + orientation);
   },
 
   // Progress and choices survive a reload; a damaged item starts the game anyway, says so on

@@ -1,10 +1,13 @@
 #include "app/common/GameHost.h"
 
+#include <fstream>
+
 #include "app/common/GameAssets.h"
 #include "platform/base/Log.h"
 #include "platform/services/HouseAdPresenter.h"
 #include "platform/services/SimulatedAdPresenter.h"
 #include "platform/store/KeyValueStore.h"
+#include "state/GameTexts.h"
 #include "state/HouseAdTexts.h"
 #include "state/Keys.h"
 #include "state/RewardTables.h"
@@ -49,6 +52,13 @@ std::shared_ptr<void> analyticsSinkFor(const HostSettings& settings) {
   return std::make_shared<AnalyticsFileSink>((std::filesystem::path(dataFolder()) / AnalyticsFileSink::kFileName).string());
 #endif
 }
+// The assets' texts, or this build's own when the assets folder holds none (a test's scenes).
+std::string textsFolderFor(const HostSettings& settings) {
+  std::string folder = settings.assets + "/texts";
+  if (std::ifstream(folder + "/en.json")) return folder;
+  return defaultTextsFolder();
+}
+
 EngineOptions engineOptionsFor(const HostSettings& settings) {
   EngineOptions options;
   options.seed = settings.seed;
@@ -68,10 +78,13 @@ GameHost::GameHost(KeyValueStore& store, HostSettings hostSettings)
       dailyRewards(store, *rewardClock, dailyPrizes()),
       timedRewards(store, *rewardClock, timedPrize()),
       analyticsSink(analyticsSinkFor(settings)),
+      texts(textsFolderFor(settings)),
       ads(adPresenterFor(settings), adPacingFor(settings)),
       storeNotices(store),
       engine(store, engineOptionsFor(settings)) {
   store.setMergeRule(savedKeyMerge);
+  texts.setLanguage(chosenLanguage(store, settings.locale));
+  engine.addSystem(texts);
   engine.addSystem(physics);
   engine.addSystem(tweens);
   engine.addSystem(input);

@@ -25,6 +25,7 @@
 #include "platform/services/TimedRewards.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/StoreNoticeBanner.h"
+#include "platform/ui/TextTable.h"
 #include "platform/ui/UiSystem.h"
 
 namespace railhead {
@@ -48,6 +49,9 @@ struct HostSettings {
   // The host's sound device (the window's and the page's OpenAL output), which must outlive
   // the host; none headless: the audio system then only records what would have played.
   AudioOutput* audioOutput = nullptr;
+  // The device's language ("de-DE", "de_DE.UTF-8"): the game speaks it until the player picks
+  // one in the settings.
+  std::string locale = "en";
 };
 
 struct GameHost {
@@ -69,6 +73,7 @@ struct GameHost {
   std::shared_ptr<void> analyticsSink;  // the interactive hosts' record of analytics events
 
   // --- services, in frame order ---
+  TextTable texts;  // first: a scene's labels are in the player's language before anything reads them
   PhysicsWorld physics;
   TweenSystem tweens;
   Input input;

@@ -45,6 +45,13 @@ std::unique_ptr<StoreBackend> openStore() {
   return backend;
 }
 
+// The language the desktop speaks, as the C library reads it: LC_ALL over LC_MESSAGES over LANG.
+std::string deviceLocale() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* value = std::getenv(name); value && *value) return value;
+  return "en";
+}
+
 // A session ended from outside (logging out, `kill`) saves like a closed window.
 std::atomic<bool> stopSignalled{false};
 extern "C" void onStopSignal(int) { stopSignalled = true; }
@@ -127,6 +134,7 @@ int main(int argc, char** argv) {
   settings.interactive = true;
   settings.backgroundLoading = true;
   settings.assets = assetsFolder();
+  settings.locale = deviceLocale();
   auto sound = OpenAlOutput::open();
   settings.audioOutput = sound.get();
   // The progress panel's export and import go through a file beside the saved data.

@@ -1,6 +1,8 @@
 // Steps that reach components through the registry:
 //   {"call": {"component": C, "object"?: path, "method": M, "args"?: [...]}}
 //   {"probe": {"component": C, "object"?: path, "fields"?: [names]}}  (no fields: every field)
+//   {"set": {"component": C, "object"?: path, "field": F, "value": V}}  (as a scene file sets it;
+//   what the game writes every frame holds only until the next frame: a check right after sees it)
 #include <string>
 
 #include "app/sim/ComponentTarget.h"
@@ -77,6 +79,31 @@ bool runProbe(Simulator& sim, const Json& step, std::string& error) {
   return true;
 }
 RAILHEAD_SIM_STEP(probe, checkProbe, runProbe);
+
+bool checkSet(const Json& step, std::string& error) {
+  if (!onlyKeys(step, {"set"}, error)) return false;
+  const Json& set = step["set"];
+  if (!checkTarget(set, {"component", "object", "field", "value"}, error)) return false;
+  if (!set.contains("field") || !set["field"].is_string()) return refuse(error, "\"field\" must name a field");
+  if (!set.contains("value")) return refuse(error, "\"value\" is missing");
+  return true;
+}
+
+bool runSet(Simulator& sim, const Json& step, std::string& error) {
+  const Json& set = step["set"];
+  ComponentTarget target;
+  if (!ComponentTarget::find(sim.scene(), set, target, error)) return false;
+  const std::string name = set["field"].get<std::string>();
+  const FieldInfo* field = target.info->field(name);
+  if (!field) return refuse(error, target.info->name + " has no field '" + name + "'");
+  if (field->readOnly) return refuse(error, target.info->name + "." + name + " is read-only");
+  LoadContext ctx{*sim.scene(), nullptr, target.object, {}};
+  JsonValue value(set["value"]);
+  if (!field->read(*target.component, value.value(), ctx))
+    return refuse(error, target.info->name + "." + name + ": " + (ctx.error.empty() ? "the value does not fit" : ctx.error));
+  return true;
+}
+RAILHEAD_SIM_STEP(set, checkSet, runSet);
 
 }  // namespace
 

@@ -93,15 +93,10 @@ bool hiddenAt(const std::vector<UiSystem::Element>& elements, size_t index, Vec2
   return false;
 }
 
-}  // namespace
-
-std::vector<std::string> checkLayout(const Scene& scene, const FontAtlas* atlas, const LayoutRules& rules) {
-  std::vector<std::string> faults;
-  const UiScreen screen = uiScreen(scene.engine());
-  const float density = screen.density;
-  const std::vector<UiSystem::Element> elements = UiSystem::layout(scene);
-  auto fault = [&](const GameObject& o, const std::string& what) { faults.push_back(o.path() + ": " + what); };
-
+// The targets a press on their centre reaches (faults for those it does not), skipping what a
+// full-screen panel or a padlock takes out of play.
+std::vector<const UiSystem::Element*> pressable(const Scene& scene, const std::vector<UiSystem::Element>& elements,
+                                                Vec2 screenSize, std::vector<std::string>* faults) {
   std::vector<const UiSystem::Element*> inPlay;
   for (const auto& e : elements) {
     if (!e.layout || !isTarget(*e.object)) continue;
@@ -113,7 +108,7 @@ std::vector<std::string> checkLayout(const Scene& scene, const FontAtlas* atlas,
     for (const GameObject* o = top; o && !modal; o = o->parent())
       if (!within(e.object, o))
         for (const auto& other : elements)
-          if (other.object == o && other.layout && coversScreen(other.screenRect, screen.size)) modal = true;
+          if (other.object == o && other.layout && coversScreen(other.screenRect, screenSize)) modal = true;
     // A padlock laid wholly over a locked button takes its presses on purpose.
     const UiSystem::Element* cover = nullptr;
     for (const auto& other : elements)
@@ -123,8 +118,35 @@ std::vector<std::string> checkLayout(const Scene& scene, const FontAtlas* atlas,
     GameObject* hit = UiSystem::pressTarget(scene, centre);
     if (hit && (within(hit, e.object) || within(e.object, hit)))
       inPlay.push_back(&e);
-    else
-      fault(*e.object, "a press on its centre lands on " + (top ? top->path() : std::string("nothing")));
+    else if (faults)
+      faults->push_back(e.object->path() + ": a press on its centre lands on " + (top ? top->path() : std::string("nothing")));
+  }
+  return inPlay;
+}
+
+}  // namespace
+
+std::vector<PlacedTarget> targetsInPlay(const Scene& scene) {
+  const std::vector<UiSystem::Element> elements = UiSystem::layout(scene);
+  std::vector<PlacedTarget> out;
+  for (const auto* e : pressable(scene, elements, uiScreen(scene.engine()).size, nullptr))
+    out.push_back({e->object, e->screenRect});
+  return out;
+}
+
+std::vector<std::string> checkLayout(const Scene& scene, const FontAtlas* atlas, const LayoutRules& rules) {
+  std::vector<std::string> faults;
+  const UiScreen screen = uiScreen(scene.engine());
+  const float density = screen.density;
+  const std::vector<UiSystem::Element> elements = UiSystem::layout(scene);
+  auto fault = [&](const GameObject& o, const std::string& what) { faults.push_back(o.path() + ": " + what); };
+
+  std::vector<const UiSystem::Element*> inPlay = pressable(scene, elements, screen.size, &faults);
+  if (rules.mostTargets >= 0 && static_cast<int>(inPlay.size()) > rules.mostTargets) {
+    std::string names;
+    for (const auto* e : inPlay) names += (names.empty() ? "" : ", ") + e->object->name();
+    faults.push_back(std::to_string(inPlay.size()) + " controls on screen, over " + std::to_string(rules.mostTargets) +
+                     ": " + names);
   }
 
   for (const auto* e : inPlay) {

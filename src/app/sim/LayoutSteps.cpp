@@ -1,6 +1,8 @@
 // {"layout": {}} checks the user interface on screen now (LayoutCheck.h);
 // {"layout": {"show": ["Canvas/PausePanel", ...]}} then shows each listed object in turn, on its
-// own, checks again and hides it back. Every fault found names the widget; the script plays on
+// own, checks again and hides it back; {"layout": {"most": 7}} also fails a screen that offers
+// more than seven targets at once. In a driving scene every check also keeps the targets off the
+// player's locomotive and the track ahead of it (TrainInView.h). Every fault found names the widget; the script plays on
 // and the run fails at its end, so one run lists all that a screen size breaks.
 #include <algorithm>
 #include <memory>
@@ -9,6 +11,7 @@
 #include "app/sim/LayoutCheck.h"
 #include "app/sim/SimStep.h"
 #include "app/sim/Simulator.h"
+#include "app/sim/TrainInView.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -34,10 +37,12 @@ size_t layoutSteps = 0;  // which layout step of the run found a fault
 bool checkLayoutStep(const Json& step, std::string& error) {
   if (!onlyKeys(step, {"layout"}, error)) return false;
   const Json& body = step["layout"];
-  if (!body.is_object() || !onlyKeys(body, {"show"}, error)) {
-    if (error.empty()) error = "\"layout\" takes {} or {\"show\": [object paths]}";
+  if (!body.is_object() || !onlyKeys(body, {"show", "most"}, error)) {
+    if (error.empty()) error = "\"layout\" takes {} or {\"show\": [object paths], \"most\": targets}";
     return false;
   }
+  if (body.contains("most") && (!body["most"].is_number_integer() || body["most"].get<int>() < 0))
+    return refuse(error, "\"most\" must be a whole number of targets, 0 or more");
   if (body.contains("show")) {
     const Json& show = body["show"];
     bool ok = show.is_array();
@@ -51,7 +56,15 @@ bool runLayoutStep(Simulator& sim, const Json& step, std::string& error) {
   size_t stepNumber = ++layoutSteps;
   Scene* scene = sim.scene();
   if (!scene) return refuse(error, "no scene is live");
-  const std::vector<std::string> base = checkLayout(*scene, measuringFont());
+  LayoutRules rules;
+  rules.mostTargets = step["layout"].value("most", -1);
+  // The count is of the screen as it is: a panel shown on top brings its own targets.
+  auto check = [&](const LayoutRules& r) {
+    std::vector<std::string> faults = checkLayout(*scene, measuringFont(), r);
+    for (std::string& f : checkTrainInView(*scene, targetsInPlay(*scene))) faults.push_back(std::move(f));
+    return faults;
+  };
+  const std::vector<std::string> base = check(rules);
   std::vector<std::string> faults = base;
   for (const Json& p : step["layout"].value("show", Json::array())) {
     std::string path = p.get<std::string>();
@@ -61,7 +74,7 @@ bool runLayoutStep(Simulator& sim, const Json& step, std::string& error) {
     object->setActive(true);
     if (!object->activeInHierarchy()) faults.push_back(path + ": is not shown even when set active (a parent is hidden)");
     // What the screen already had wrong is said once.
-    for (std::string& f : checkLayout(*scene, measuringFont()))
+    for (std::string& f : check(LayoutRules{}))
       if (std::find(base.begin(), base.end(), f) == base.end()) faults.push_back("[" + path + " shown] " + f);
     object->setActive(wasActive);
   }

@@ -199,6 +199,7 @@ int runSimulation(const SimOptions& options, std::ostream& err, const SimPicture
   settings.backgroundLoading = false;  // scenes build in the frame that loads them: reproducible
   settings.ads = script.ads;
   settings.assets = options.assets.empty() ? assetsFolder() : options.assets;
+  settings.locale = options.locale;
   GameHost host(*store, settings);
   Trace trace(out, host.engine.time());
   Simulator sim(script, host, trace);

@@ -13,6 +13,8 @@ struct SimOptions {
   // Overrides the script's "screen": "WxH", "WxH@SCALE" or "WxH@SCALE:L,B,R,T" (safe-area
   // insets in dp), so one script checks many screens.
   std::string screen = {};
+  // The device's language ("de-DE"): what a first start speaks.
+  std::string locale = "en";
 };
 
 // The screen setting that a --screen text stands for; false with a message when it is no

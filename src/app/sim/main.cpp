@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
   app.add_option("--fps", options.fps, "frames a second, in place of the script's own")->check(CLI::Range(1, 1000));
   app.add_option("--screen", options.screen,
                  "the screen to lay out on, over the script's: WxH, WxH@SCALE or WxH@SCALE:L,B,R,T (insets in dp)");
+  app.add_option("--locale", options.locale, "the device's language, as de-DE (default en)");
   app.add_option("--render", pictures.folder, "draw frames offscreen into DIR as numbered PNG files");
   app.add_option("--every", pictures.every, "real seconds between drawn frames (default 1)")
       ->check(CLI::PositiveNumber);

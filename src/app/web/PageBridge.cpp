@@ -33,6 +33,10 @@ EM_JS(void, pageFailure, (const char* message), {
   if (window.railheadPage) window.railheadPage.fail(UTF8ToString(message));
   else console.error(UTF8ToString(message));
 });
+// The browser's language ("de-DE"); "en" where it says none.
+EM_JS(void, pageLanguage, (char* buffer, int capacity), {
+  stringToUTF8((navigator.language || "en").slice(0, 31), buffer, capacity);
+});
 // clang-format on
 
 namespace railhead::page {
@@ -49,6 +53,12 @@ void takeTyped(std::string& typed, int& erased) {
 
 void download(const std::string& name, const std::vector<uint8_t>& bytes, const char* mimeType) {
   pageDownload(name.c_str(), bytes.data(), static_cast<int>(bytes.size()), mimeType);
+}
+
+std::string language() {
+  char buffer[32] = {};
+  pageLanguage(buffer, sizeof buffer);
+  return buffer;
 }
 
 void firstFrameDrawn() { pageFirstFrame(); }

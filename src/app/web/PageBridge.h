@@ -26,6 +26,9 @@ PageInsets safeAreaInsets();
 // Offers the bytes as a file download named `name`.
 void download(const std::string& name, const std::vector<uint8_t>& bytes, const char* mimeType);
 
+// The browser's language, as navigator.language says it ("de-DE").
+std::string language();
+
 // The first frame is on the canvas: the page's loading screen goes.
 void firstFrameDrawn();
 // The game cannot start: the page shows `message` instead of a blank canvas.

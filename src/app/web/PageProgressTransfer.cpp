@@ -24,17 +24,17 @@ EM_JS(void, pageChooseFile, (int maxBytes), {
     input.remove();
     if (!file) return;
     if (file.size > maxBytes) {
-      Module.railheadChosen = { error: file.name + " is far too long to be a progress code." };
+      Module.railheadChosen = { error: file.name };
       return;
     }
     file.text().then((text) => { Module.railheadChosen = { text: text }; },
-                     (e) => { Module.railheadChosen = { error: file.name + " cannot be read: " + e }; });
+                     () => { Module.railheadChosen = { error: file.name }; });
   });
   document.body.appendChild(input);
   input.click();
 });
 // The UTF-8 size of what was chosen (-1: nothing yet); with a buffer, its text, and it is taken.
-// `isError` says whether the text is the reason nothing could be read.
+// `isError`: the file could not be read (too long, or refused), and the text is its name.
 EM_JS(int, pageTakeChosen, (char* buffer, int capacity, int* isError), {
   const chosen = Module.railheadChosen;
   if (!chosen) return -1;
@@ -55,13 +55,12 @@ namespace {
 constexpr int kMaxFileBytes = 64 * 1024;
 }  // namespace
 
-bool PageProgressTransfer::offer(const std::string& code, std::string& told) {
+ProgressTransfer::Offered PageProgressTransfer::offer(const std::string& code, std::string& where) {
   std::string file = code + "\n";
   page::download(kFileName, std::vector<uint8_t>(file.begin(), file.end()), "text/plain");
   pageCopyText(code.c_str());
-  told = std::string("Downloaded as ") + kFileName +
-         ". On the other phone, import that file, or paste the code from the field.";
-  return true;
+  where = kFileName;
+  return Offered::Downloaded;
 }
 
 void PageProgressTransfer::choose() { pageChooseFile(kMaxFileBytes); }
@@ -73,7 +72,7 @@ std::optional<ProgressTransfer::Chosen> PageProgressTransfer::takeChosen() {
   int isError = 0;
   pageTakeChosen(buffer.data(), static_cast<int>(buffer.size()), &isError);
   std::string text(buffer.data(), static_cast<size_t>(size));
-  return isError ? Chosen{"", text} : Chosen{text, ""};
+  return isError ? Chosen{"", Chosen::Problem::Unreadable, text} : Chosen{text, Chosen::Problem::None, ""};
 }
 
 }  // namespace railhead

@@ -10,7 +10,7 @@ namespace railhead {
 // the clipboard where the page may); import opens the browser's file picker.
 class PageProgressTransfer final : public ProgressTransfer {
  public:
-  bool offer(const std::string& code, std::string& told) override;
+  Offered offer(const std::string& code, std::string& where) override;
   void choose() override;
   std::optional<Chosen> takeChosen() override;
 };

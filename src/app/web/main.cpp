@@ -132,6 +132,7 @@ int main() {
   settings.interactive = true;
   settings.backgroundLoading = true;
   settings.assets = "/assets";
+  settings.locale = page::language();
   game.sound = OpenAlOutput::open();
   settings.audioOutput = game.sound.get();
   game.host = std::make_unique<GameHost>(game.store, settings);

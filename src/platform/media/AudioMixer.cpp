@@ -25,7 +25,7 @@ float AudioMixer::attenuation(float distance, float minDistance, float maxDistan
 
 AudioOutput::Voice AudioMixer::paramsFor(const AudioSource& source, const Ears& ears) const {
   AudioOutput::Voice v;
-  v.gain = std::max(0.0f, source.volume);
+  v.gain = std::max(0.0f, source.volume) * (source.music ? musicVolume_ : soundVolume_);
   v.pitch = std::clamp(source.pitch, 0.25f, 4.0f);
   if (source.spatial) {
     Vec3 away = source.transform().position() - ears.position;
@@ -33,6 +33,11 @@ AudioOutput::Voice AudioMixer::paramsFor(const AudioSource& source, const Ears& 
     v.position = Vec3(glm::dot(away, ears.right), glm::dot(away, ears.up), glm::dot(away, ears.forward));
   }
   return v;
+}
+
+void AudioMixer::setVolumes(float music, float sound) {
+  musicVolume_ = std::clamp(music, 0.0f, 1.0f);
+  soundVolume_ = std::clamp(sound, 0.0f, 1.0f);
 }
 
 int AudioMixer::voiceFor(const AudioSource& source) const {

@@ -46,6 +46,10 @@ class AudioMixer {
   // Once a frame: voices follow their sources; the master gain moves towards open or shut.
   void update(const Ears& ears, bool open, float realDelta);
 
+  // The player's music and sound volumes, 0 to 1, over every voice's own gain (sources flagged
+  // music take the first). A voice follows a change within the frame.
+  void setVolumes(float music, float sound);
+
   // For tests and diagnostics.
   int busyVoices() const;
   const AudioSource* sourceOn(int voice) const { return voices_[static_cast<size_t>(voice)].source; }
@@ -85,6 +89,7 @@ class AudioMixer {
   std::vector<Voice> voices_;
   std::vector<std::string> warnedClips_;
   float master_ = 0.0f;
+  float musicVolume_ = 1.0f, soundVolume_ = 1.0f;
   float limiter_ = 1.0f;
   float sentMaster_ = 0.0f;
 };

@@ -37,6 +37,7 @@ RAILHEAD_COMPONENT(AudioSource) {
   c.field("clip", &AudioSource::clip)
       .field("loop", &AudioSource::loop)
       .field("volume", &AudioSource::volume)
+      .field("music", &AudioSource::music)
       .field("playOnAwake", &AudioSource::playOnAwake)
       .field("length", &AudioSource::length)
       .field("pitch", &AudioSource::pitch)

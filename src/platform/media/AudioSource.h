@@ -12,6 +12,8 @@ class AudioSource final : public Component {
   std::string clip;
   bool loop = false;
   float volume = 1.0f;
+  // Music follows the player's music volume; every other sound the sound volume.
+  bool music = false;
   // Starts playing each time the component becomes live (music, ambient loops).
   bool playOnAwake = false;
   // The clip's length in real seconds; a clip that does not loop stops playing after it

@@ -1,5 +1,7 @@
 #include "platform/media/AudioSystem.h"
 
+#include <algorithm>
+
 #include "platform/media/AudioListener.h"
 #include "platform/media/AudioSource.h"
 #include "platform/scene/Engine.h"
@@ -31,6 +33,12 @@ AudioSystem::AudioSystem(AudioOutput* output) : output_(output) {
 }
 
 bool AudioSystem::open(const Scene& scene) const { return focused_ && gestureSeen_ && AudioListener::anyListening(scene); }
+
+void AudioSystem::setVolumes(float music, float sound) {
+  musicVolume_ = std::clamp(music, 0.0f, 1.0f);
+  soundVolume_ = std::clamp(sound, 0.0f, 1.0f);
+  if (mixer_) mixer_->setVolumes(musicVolume_, soundVolume_);
+}
 
 void AudioSystem::gesture() {
   gestureSeen_ = true;

@@ -42,6 +42,11 @@ class AudioSystem final : public EngineSystem {
   // Whether sound can be heard now (all three conditions above).
   bool open(const Scene& scene) const;
 
+  // The player's music and sound volumes, 0 to 1 (see AudioMixer::setVolumes).
+  void setVolumes(float music, float sound);
+  float musicVolume() const { return musicVolume_; }
+  float soundVolume() const { return soundVolume_; }
+
   const AudioMixer* mixer() const { return mixer_.get(); }
 
   void sceneEnding(Scene& scene) override;
@@ -54,6 +59,7 @@ class AudioSystem final : public EngineSystem {
   bool listening_ = false;
   bool focused_ = true;
   bool gestureSeen_ = true;
+  float musicVolume_ = 1.0f, soundVolume_ = 1.0f;
   std::vector<Event> events_;
 };
 

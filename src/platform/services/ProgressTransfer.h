@@ -13,16 +13,19 @@ class ProgressTransfer : public EngineSystem {
  public:
   static constexpr const char* kFileName = "railhead-progress.txt";
 
-  // Offers the code as a file (and on the clipboard, where there is one). `told`: where it went,
-  // or why it could not go, in the player's words; false when it could not.
-  virtual bool offer(const std::string& code, std::string& told) = 0;
+  // Offers the code as a file (and on the clipboard, where there is one). `where`: the file's
+  // path or name.
+  enum class Offered { SavedFile, Downloaded, Failed };
+  virtual Offered offer(const std::string& code, std::string& where) = 0;
 
   // Asks for a file with a code in it; takeChosen() hands over its text (or why there is none)
   // once the player has chosen one: at once from the data folder, later from a file picker.
   virtual void choose() = 0;
   struct Chosen {
+    enum class Problem { None, Missing, Unreadable };
     std::string text;
-    std::string error;  // empty when `text` is the file's
+    Problem problem = Problem::None;
+    std::string where;  // the file (and the folder it was looked for in, for Missing)
   };
   virtual std::optional<Chosen> takeChosen() = 0;
 };

@@ -16,6 +16,8 @@ struct EnumNames<TextAlignment> {
 
 RAILHEAD_COMPONENT(Text) {
   c.field("text", &Text::text)
+      .field("key", &Text::key)
+      .field("args", &Text::args)
       .field("fontSize", &Text::fontSize)
       .field("color", &Text::color)
       .field("alignment", &Text::alignment)

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/ui/Graphic.h"
 
@@ -13,10 +14,13 @@ enum class TextAlignment {
 };
 
 // A text label: its text, drawn in the game's font at `fontSize` canvas units, wrapped to its
-// rectangle.
+// rectangle. A label with a `key` is written from the text table in the player's language
+// (TextTable), its placeholders filled from `args` ("count=3").
 class Text final : public Graphic {
  public:
   std::string text;
+  std::string key;
+  std::vector<std::string> args;
   float fontSize = 32.0f;
   TextAlignment alignment = TextAlignment::MiddleCenter;
 };

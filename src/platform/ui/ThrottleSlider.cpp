@@ -45,6 +45,11 @@ void ThrottleSlider::setValueAndSnap(float vertical) {
   placeHandle(Vec2(0.0f));
 }
 
+void ThrottleSlider::setValueAndHandle(float vertical) {
+  setValue(vertical);
+  placeHandle(value * radius);
+}
+
 void ThrottleSlider::placeHandle(Vec2 at) {
   if (handle) handle->anchoredPosition = at;
 }

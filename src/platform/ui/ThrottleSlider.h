@@ -31,6 +31,8 @@ class ThrottleSlider final : public Component, public PointerHandler {
   void setValue(float vertical);
   // Sets the vertical value and snaps the handle back to the centre.
   void setValueAndSnap(float vertical);
+  // Sets the vertical value and draws the handle there, as a finger would have left it.
+  void setValueAndHandle(float vertical);
 
   // The value for a finger `offset` pixels from the base's centre when the radius is
   // `radiusPixels` on screen.

@@ -13,44 +13,39 @@ constexpr std::streamsize kMaxFileBytes = 64 * 1024;
 
 std::string DataFolderTransfer::path() const { return (std::filesystem::path(folder_) / kFileName).string(); }
 
-bool DataFolderTransfer::offer(const std::string& code, std::string& told) {
+ProgressTransfer::Offered DataFolderTransfer::offer(const std::string& code, std::string& where) {
   // Written beside and moved over, so that a full disk never leaves half a code in the file.
-  std::string target = path(), partial = target + ".partial";
+  where = path();
+  std::string partial = where + ".partial";
+  std::error_code ec;
   {
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);
     out << code << '\n';
     out.flush();
     if (!out) {
-      std::filesystem::remove(partial);
-      told = "The progress file could not be written to " + target + ".";
-      return false;
+      std::filesystem::remove(partial, ec);
+      return Offered::Failed;
     }
   }
-  std::error_code ec;
-  std::filesystem::rename(partial, target, ec);
-  if (ec) {
-    told = "The progress file could not be written to " + target + " (" + ec.message() + ").";
-    return false;
-  }
-  told = "Saved as " + target + ".";
-  return true;
+  std::filesystem::rename(partial, where, ec);
+  return ec ? Offered::Failed : Offered::SavedFile;
 }
 
 void DataFolderTransfer::choose() {
   std::string file = path();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) {
-    chosen_ = Chosen{"", "There is no " + std::string(kFileName) + " in " + folder_ + " to import."};
+    chosen_ = Chosen{"", Chosen::Problem::Missing, folder_};
     return;
   }
   std::ifstream in(file, std::ios::binary);
   std::string text(static_cast<size_t>(kMaxFileBytes) + 1, '\0');
   in.read(text.data(), kMaxFileBytes + 1);
   text.resize(static_cast<size_t>(in.gcount()));
-  if (text.size() > static_cast<size_t>(kMaxFileBytes))
-    chosen_ = Chosen{"", file + " is far too long to be a progress code."};
+  if (!in.eof() || text.size() > static_cast<size_t>(kMaxFileBytes))
+    chosen_ = Chosen{"", Chosen::Problem::Unreadable, file};
   else
-    chosen_ = Chosen{text, ""};
+    chosen_ = Chosen{text, Chosen::Problem::None, file};
 }
 
 std::optional<ProgressTransfer::Chosen> DataFolderTransfer::takeChosen() { return std::exchange(chosen_, std::nullopt); }

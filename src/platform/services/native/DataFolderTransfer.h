@@ -12,7 +12,7 @@ class DataFolderTransfer final : public ProgressTransfer {
  public:
   explicit DataFolderTransfer(std::string folder) : folder_(std::move(folder)) {}
 
-  bool offer(const std::string& code, std::string& told) override;
+  Offered offer(const std::string& code, std::string& where) override;
   void choose() override;
   std::optional<Chosen> takeChosen() override;
 
