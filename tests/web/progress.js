@@ -64,8 +64,8 @@ async function importCode(page, code) {
 
 const scenarios = {
   // A value nested 100,000 deep (enough to exhaust the page's stack when it was built), and an
-  // item that starts with a NUL: the game starts with
-  // what can be read, tells the player, and keeps the item exactly as found.
+  // item that starts with a NUL: the game starts with what can be read, tells the player, and
+  // keeps the item exactly as found.
   async damaged_items({ open }) {
     const page = await open();
     const deep = '{"CurrentCash":2500,"CurrentDriver":1,"a":' + '{"a":'.repeat(100000) + "1" + "}".repeat(100000) + "}";
