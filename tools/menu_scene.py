@@ -233,26 +233,75 @@ def avatar_settings():
     )
 
 
+# The settings' rows: two columns of four in landscape, one column upright. A row is 800 x 130
+# units; slot(i) is the place of row i, for a row of any kind.
+SETTINGS_ROW = (800, 140)
+
+
+def settings_slot(i):
+    column, line = divmod(i, 4)
+    return dict(pos=(-410 + 820 * column, 230 - 150 * line), size=SETTINGS_ROW, portrait={"pos": (0, 270 - 150 * i)})
+
+
+def settings_call(method, *args):
+    return call("Canvas/Settings", "SettingsPanel", method, *args)
+
+
 def settings():
-    def row(name, y, icon, caption, toggle, op):
-        # The whole row is the switch: a press anywhere on it toggles.
-        return node(name, rect((0, y), (700, 140)), image(PANEL, corner=30), {"type": "Button", "onClick": [menu_call(op)]},
-                    children=[
-                        node("Icon", rect((-270, 0), (90, 90)), image(WHITE, icon, raycast=False)),
-                        # Over the icon: nothing while on; off dims it to the row's colour and strikes it.
-                        node(toggle, rect((-270, 0), (110, 110)), image(PANEL + "c0", "switched_on", corner=20,
-                                                                            raycast=False)),
-                        node("Caption", rect((-40, 0), (300, 100)), label(caption, 48, WHITE, "MiddleLeft")),
-                    ])
+    w = SETTINGS_ROW[0]
+
+    def caption(text, right):
+        # From the icon to `right`, at 44 units: the longest words of every language fit.
+        left = -w / 2 + 150
+        return node("Caption", rect(((left + right) / 2, 0), (right - left, 100)), label(text, 44, WHITE, "MiddleLeft"))
+
+    def row(name, i, sprite, text, op, children=()):
+        # The whole row is its button: a press anywhere on it acts.
+        return node(name, rect(**settings_slot(i)), image(PANEL, corner=30), {"type": "Button", "onClick": [op]},
+                    children=[node("Icon", rect((-w / 2 + 75, 0), (80, 80)), image(WHITE, sprite, raycast=False)),
+                              *children])
+
+    def volume(name, i, sprite, text, switch, toggle_op, volume_op):
+        # The row is the switch (as it was before the volumes: its middle still is); minus and
+        # plus on its right step the volume.
+        return row(name, i, sprite, text, menu_call(toggle_op), children=[
+            # Over the icon: nothing while on; off dims it to the row's colour and strikes it.
+            node(switch, rect((-w / 2 + 75, 0), (110, 110)), image(PANEL + "c0", "switched_on", corner=20, raycast=False)),
+            caption(text, right=-10),
+            node("Level", rect((-w / 2 + 255, -48), (210, 12)), image(NAVY_DARK, corner=6, raycast=False), children=[
+                node("Fill", stretch(), image(AMBER, corner=6, raycast=False, imageType="Filled", fillMethod="Horizontal",
+                                              fillAmount=1.0))]),
+            button("Down", (w / 2 - 325, 0), (130, 130), "", settings_call(volume_op, -1), NAVY_DARK, WHITE, "minus"),
+            node("Value", rect((w / 2 - 200, 0), (100, 100)), label("100", 44)),
+            button("Up", (w / 2 - 75, 0), (130, 130), "", settings_call(volume_op, 1), NAVY_DARK, WHITE, "plus"),
+        ])
+
+    def choice(name, i, sprite, text, op, value_width):
+        # A setting of a few values: each press moves to the next, the value on the right.
+        value_left = w / 2 - 20 - value_width
+        return row(name, i, sprite, text, settings_call(op), children=[
+            caption(text, right=value_left - 10),
+            node("Value", rect((value_left + value_width / 2, 0), (value_width, 100)), label("", 44, AMBER, "MiddleRight")),
+        ])
+
+    component = {"type": "SettingsPanel", "musicValue": "./MusicRow/Value", "soundValue": "./SoundRow/Value",
+                 "musicLevel": "./MusicRow/Level/Fill", "soundLevel": "./SoundRow/Level/Fill",
+                 "graphicsValue": "./GraphicsRow/Value", "languageValue": "./LanguageRow/Value",
+                 "leftHandedValue": "./LeftHandedRow/Value", "reducedMotionValue": "./ReducedMotionRow/Value"}
     return panel(
         "Settings",
         title(tr("menu.settings")),
-        row("SoundRow", 100, "sound_on", tr("settings.sound"), "SoundButton", "ToggleSound"),
-        row("MusicRow", -80, "music_on", tr("settings.music"), "MusicButton", "ToggleMusic"),
-        button("ProgressButton", (0, -260), (700, 140), tr("settings.progress"), progress_call("Open"), color=PANEL,
-               text_color=WHITE, icon="trophy"),
+        volume("MusicRow", 0, "music_on", tr("settings.music"), "MusicButton", "ToggleMusic", "ChangeMusicVolume"),
+        volume("SoundRow", 1, "sound_on", tr("settings.sound"), "SoundButton", "ToggleSound", "ChangeSoundVolume"),
+        choice("GraphicsRow", 2, "graphics", tr("settings.graphics"), "NextGraphics", 220),
+        choice("LanguageRow", 3, "language", tr("settings.language"), "NextLanguage", 220),
+        choice("LeftHandedRow", 4, "left_hand", tr("settings.left_handed"), "ToggleLeftHanded", 140),
+        choice("ReducedMotionRow", 5, "motion", tr("settings.reduced_motion"), "ToggleReducedMotion", 140),
+        row("ProgressRow", 6, "trophy", tr("settings.progress"), progress_call("Open"),
+            children=[caption(tr("settings.progress"), right=w / 2 - 20)]),
         back_button("Canvas/MainMenu"),
         progress_panel(),
+        components=[component],
     )
 
 

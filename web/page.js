@@ -147,11 +147,18 @@
     });
   }
 
-  // Compiled as it downloads, beside the data; only instantiating waits for railhead.js.
-  const compiled = fetchCounted("railhead.wasm").then((response) => WebAssembly.compileStreaming
+  // The downloads start once the loading screen is on the glass: the player sees the page at
+  // once, and nothing the game fetches stands before that first picture. The wasm is compiled
+  // as it downloads, beside the data; only instantiating waits for railhead.js.
+  // (A tab opened in the background gets no animation frame: the timer starts them there.)
+  const painted = new Promise((resolve) => {
+    requestAnimationFrame(() => setTimeout(resolve, 0));
+    setTimeout(resolve, 250);
+  });
+  const compiled = painted.then(() => fetchCounted("railhead.wasm")).then((response) => WebAssembly.compileStreaming
     ? WebAssembly.compileStreaming(response)
     : response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes)));
-  const data = fetchCounted("railhead.data").then((r) => r.arrayBuffer());
+  const data = painted.then(() => fetchCounted("railhead.data")).then((r) => r.arrayBuffer());
   const cannotStart = (what) => fail("Railhead could not start: " + what + ". Reload the page to try again.");
 
   window.Module = {

@@ -1,7 +1,10 @@
 #include "fx/ScaleObject.h"
 
 #include "platform/scenefile/Registry.h"
+#include "platform/scene/Engine.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/tween/TweenSystem.h"
+#include "state/Keys.h"
 
 namespace railhead {
 
@@ -12,8 +15,10 @@ void ScaleObject::onStart() {
 }
 
 void ScaleObject::Scale(Vec3 scale) {
-  Tween tween = TweenSystem::of(*this).tweenLocalScale(&transform(), scale, animationDuration).setEase(ease);
-  if (isMenuPlay) tween.onComplete([this] { Scale(currentScale); });
+  // Reduced motion: the new size at once, and no pulsing back and forth.
+  bool still = keys::ReducedMotion.read(engine().store()) == 1;
+  Tween tween = TweenSystem::of(*this).tweenLocalScale(&transform(), scale, still ? 0.0f : animationDuration).setEase(ease);
+  if (isMenuPlay && !still) tween.onComplete([this] { Scale(currentScale); });
   currentScale = nearlyEqual(currentScale, finalScale) ? originalScale : finalScale;
 }
 

@@ -13,6 +13,7 @@
 #include "state/ZorvaAdCaller.h"
 #include "state/GameTexts.h"
 #include "state/Keys.h"
+#include "state/SoundSettings.h"
 
 namespace railhead {
 
@@ -56,7 +57,7 @@ void MainMenuManager::onStart() {
   if (company != 0) showPicture(companySprites, company, "companySprites", menuCompanyHolder, settingsCompanyHolder);
   // 5. the driver's name
   std::string driverNameText = store.getString(keys::DriverName);
-  setText(driverName, driverNameText.empty() ? gameTexts(engine()).text("menu.player") : driverNameText);
+  showTexts();
   // 6. the two name fields
   std::string companyNameText = store.getString(keys::CompanyName);
   for (auto [field, name] : {std::pair{companyNameHolder, companyNameText}, std::pair{driverNameHolder, driverNameText}}) {
@@ -65,10 +66,7 @@ void MainMenuManager::onStart() {
     if (!name.empty()) field->setText(name);
   }
   // 7. the sound and music switches
-  bool musicOn = store.getInt(keys::Music) == 1;
-  setSprite(musicButton, musicOn ? on : off);
-  setShown(music, musicOn);
-  setSprite(soundButton, store.getInt(keys::Sound) == 1 ? on : off);
+  showSoundSwitches();
   // 8. the padlocks of unlocked levels (a counter past a list's end stops at its end)
   auto unlock = [](const std::vector<GameObject*>& padlocks, int unlocked) {
     size_t count = static_cast<size_t>(std::clamp(unlocked, 0, static_cast<int>(padlocks.size())));
@@ -113,19 +111,40 @@ void MainMenuManager::OpenMenu(GameObject* panel) {
 
 void MainMenuManager::OpenDailyRewards() { setShown(dailyRewardsCanvas, true); }
 
+namespace {
+// A switch turned on over a volume of 0 would stay silent: it comes back at full volume.
+void toggle(Engine& engine, const SavedKey& volume) {
+  KeyValueStore& store = engine.store();
+  const SavedKey& onOff = switchOf(volume);
+  bool wasOn = store.getInt(onOff) == 1;
+  if (!wasOn && volume.read(store) == 0)
+    setVolume(engine, volume, volume.defaultInt);
+  else
+    store.setInt(onOff, wasOn ? 0 : 1);
+}
+}  // namespace
+
 void MainMenuManager::ToggleSound() {
-  KeyValueStore& store = engine().store();
-  bool wasOn = store.getInt(keys::Sound) == 1;
-  setSprite(soundButton, wasOn ? off : on);
-  store.setInt(keys::Sound, wasOn ? 0 : 1);
+  toggle(engine(), keys::SoundVolume);
+  showSoundSwitches();
 }
 
 void MainMenuManager::ToggleMusic() {
-  KeyValueStore& store = engine().store();
-  bool wasOn = store.getInt(keys::Music) == 1;
-  setSprite(musicButton, wasOn ? off : on);
-  store.setInt(keys::Music, wasOn ? 0 : 1);
-  setShown(music, !wasOn);
+  toggle(engine(), keys::MusicVolume);
+  showSoundSwitches();
+}
+
+void MainMenuManager::showSoundSwitches() {
+  const KeyValueStore& store = engine().store();
+  bool musicOn = store.getInt(keys::Music) == 1;
+  setSprite(musicButton, musicOn ? on : off);
+  setShown(music, musicOn);
+  setSprite(soundButton, store.getInt(keys::Sound) == 1 ? on : off);
+}
+
+void MainMenuManager::showTexts() {
+  std::string name = engine().store().getString(keys::DriverName);
+  setText(driverName, name.empty() ? gameTexts(engine()).text("menu.player") : name);
 }
 
 void MainMenuManager::OpenDriverLogo() {

@@ -66,6 +66,10 @@ class MainMenuManager final : public Component {
   void OpenDailyRewards();
   void ToggleSound();
   void ToggleMusic();
+  // The switches' pictures and the menu's music as the store has them.
+  void showSoundSwitches();
+  // What the menu writes itself in the player's language (the default driver name).
+  void showTexts();
   void OpenDriverLogo();
   void CloseDriverLogo();
   void OpenCompanyLogo();

@@ -31,7 +31,7 @@ class ProgressPanel final : public Component {
   // Checks the code in the field; with an empty field, asks the host for a file.
   void Import();
   void Apply();
-  // The first two presses ask; the third forgets everything but the sound settings.
+  // The first two presses ask; the third forgets everything but the settings of the device.
   void StartOver();
 
  private:

@@ -7,7 +7,7 @@ namespace railhead {
 
 namespace {
 
-constexpr std::array<IconName, 64> table = {{
+constexpr std::array<IconName, 70> table = {{
     {"lock", 0xe897},          {"unlock", 0xe898},        {"star", 0xe838},
     {"star_empty", 0xe83a},    {"pause", 0xe034},         {"play", 0xe037},
     {"stop", 0xe047},          {"fast_forward", 0xe01f},  {"home", 0xe88a},
@@ -29,7 +29,9 @@ constexpr std::array<IconName, 64> table = {{
     {"speed", 0xe9e4},         {"timer", 0xe425},         {"info", 0xe88e},
     {"help", 0xe887},          {"exit", 0xe879},          {"menu", 0xe5d2},
     {"touch", 0xe913},         {"swipe", 0xe9ec},         {"map", 0xe55b},
-    {"station", 0xe576},
+    {"station", 0xe576},       {"plus", 0xe145},          {"minus", 0xe15b},
+    {"language", 0xe894},      {"graphics", 0xe429},      {"left_hand", 0xe764},
+    {"motion", 0xe068},
 }};
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {

@@ -24,8 +24,10 @@ constexpr std::array<SavedKey, 14> kCarried = {
     keys::CurrentTrain,   keys::CurrentTrackLevel, keys::CurrentTMLevel, keys::CurrentDriver,  keys::CurrentCompany,
     keys::DriverName,     keys::CompanyName,    keys::Music,             keys::Sound};
 
-// What a player's own settings keep through a fresh start.
-constexpr std::array<std::string_view, 4> kKeptByStartOver = {"Music", "Sound", "MusicVolume", "SoundVolume"};
+// The player's settings of this device, kept through a fresh start.
+constexpr std::array<SavedKey, 11> kKeptByStartOver = {
+    keys::Music,      keys::Sound,         keys::MusicVolume, keys::SoundVolume, keys::Graphics,   keys::Language,
+    keys::LeftHanded, keys::ReducedMotion, keys::WindowWidth, keys::WindowHeight, keys::Fullscreen};
 
 // FNV-1a: enough to catch a character changed, dropped or swapped; a code is no secret.
 uint32_t checkOf(std::string_view text) {
@@ -148,7 +150,7 @@ void startOver(KeyValueStore& store) {
   std::vector<std::string> gone;
   for (const auto& [name, value] : store.entries()) {
     bool kept = false;
-    for (std::string_view k : kKeptByStartOver) kept = kept || k == name;
+    for (const SavedKey& key : kKeptByStartOver) kept = kept || key.name == name;
     if (!kept) gone.push_back(name);
   }
   for (const std::string& name : gone) store.deleteKey(name);

@@ -28,8 +28,9 @@ ProgressReading readProgressCode(std::string_view code);
 // Writes every value of a checked code into the store.
 void applyProgress(KeyValueStore& store, const ProgressReading& reading);
 
-// Forgets all progress and choices, keeping only the sound settings: the menu writes the
-// first-run defaults again when it next opens.
+// Forgets all progress and choices, keeping only the settings of the device (sound, graphics,
+// language, handedness, motion, the window): the menu writes the first-run defaults again when
+// it next opens.
 void startOver(KeyValueStore& store);
 
 }  // namespace railhead

@@ -48,5 +48,18 @@ TEST_F(ScaleObjects, WithoutMenuPlayEachScaleIsOneTween) {
   EXPECT_EQ(tweens.runningCount(), 0u);
 }
 
+TEST_F(ScaleObjects, ReducedMotionSizesAtOnceAndNeverPulses) {
+  store.setInt("ReducedMotion", 1);
+  for (bool menuPlay : {false, true}) {
+    build(menuPlay);
+    button->Scale(button->finalScale);
+    frames(2);
+    EXPECT_FLOAT_EQ(scale(), 2.0f) << "menu play " << menuPlay;
+    run(3.0);
+    EXPECT_FLOAT_EQ(scale(), 2.0f) << "menu play " << menuPlay;
+    EXPECT_EQ(tweens.runningCount(), 0u);
+  }
+}
+
 }  // namespace
 }  // namespace railhead

@@ -25,7 +25,7 @@ class ProgressCard : public testing::MenuSceneFixture {
 
   void openCard() {
     click("Canvas/MainMenu/IconRow/SettingsButton");
-    click("Canvas/Settings/ProgressButton");
+    click("Canvas/Settings/ProgressRow");
     ASSERT_TRUE(shown(std::string(kCard) + "ExportButton"));
   }
   void press(const std::string& button) {
@@ -42,7 +42,7 @@ class ProgressCard : public testing::MenuSceneFixture {
 const std::vector<std::pair<std::string, StoreValue>> kPlayed = {
     {"CurrentDriver", 2},  {"CurrentCompany", 4},    {"CurrentCash", 4200},   {"LevelsUnlocked", 5},
     {"TMLevelsUnlocked", 2}, {"Train1Unlocked", 1}, {"Train2Unlocked", 0},   {"CurrentTrain", 1},
-    {"DriverName", "Ann"}, {"CompanyName", "Northern Lines"}, {"Music", 0}};
+    {"DriverName", "Ann"}, {"CompanyName", "Northern Lines"}, {"Music", 0}, {"Language", "de"}};
 
 TEST_F(ProgressCard, ExportStartOverAndImportTheFileBringsEverythingBack) {
   open(kPlayed);
@@ -57,7 +57,7 @@ TEST_F(ProgressCard, ExportStartOverAndImportTheFileBringsEverythingBack) {
   EXPECT_EQ(saved, code);
   EXPECT_NE(status().find("Saved as"), std::string::npos) << status();
 
-  // Start over asks twice; the sound settings stay, the rest starts afresh.
+  // Start over asks twice; the settings stay, the rest starts afresh.
   press("StartOverButton");
   press("StartOverButton");
   EXPECT_EQ(store.getInt("CurrentCash"), 4200);
@@ -67,6 +67,7 @@ TEST_F(ProgressCard, ExportStartOverAndImportTheFileBringsEverythingBack) {
   EXPECT_EQ(store.getInt("LevelsUnlocked"), 0);
   EXPECT_EQ(store.getString("DriverName"), "");
   EXPECT_EQ(store.getInt("Music"), 0);
+  EXPECT_EQ(store.getString("Language"), "de");
   EXPECT_TRUE(shown("Canvas/AvatarSettings"));  // a first start again
 
   click("Canvas/AvatarSettings/AvatarCreator/DoneButton");

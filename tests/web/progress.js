@@ -44,7 +44,7 @@ async function openProgressCard(page) {
   await waitShown(page, "Canvas/MainMenu");
   await h.tapWidget(page, "Canvas/MainMenu/IconRow/SettingsButton");
   await waitShown(page, "Canvas/Settings");
-  await h.tapWidget(page, "Canvas/Settings/ProgressButton");
+  await h.tapWidget(page, "Canvas/Settings/ProgressRow");
   await waitShown(page, CARD + "ExportButton");
 }
 
@@ -175,7 +175,7 @@ const scenarios = {
 
     // The exported file, chosen in the browser's file picker (an empty field asks for one).
     await h.tapWidget(b, CARD + "CloseButton");
-    await h.tapWidget(b, "Canvas/Settings/ProgressButton");
+    await h.tapWidget(b, "Canvas/Settings/ProgressRow");
     const chooser = b.waitForEvent("filechooser");
     await h.tapWidget(b, CARD + "ImportButton");
     await (await chooser).setFiles(await file.path());

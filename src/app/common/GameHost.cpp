@@ -11,6 +11,7 @@
 #include "state/HouseAdTexts.h"
 #include "state/Keys.h"
 #include "state/RewardTables.h"
+#include "state/SoundSettings.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/services/AnalyticsConsoleSink.h"
 #else
@@ -99,6 +100,7 @@ GameHost::GameHost(KeyValueStore& store, HostSettings hostSettings)
   engine.addSystem(dailyRewards);
   engine.addSystem(timedRewards);
   installGameScenes(engine, settings.assets);
+  applyVolumes(engine);
 }
 
 void GameHost::setInputFeed(InputFeed feed) {

@@ -46,6 +46,7 @@ struct WebGame {
   bool wasInFront = true;
   double last = 0.0;
   bool drawnOnce = false;
+  int startStep = 0;
   uint64_t shown = 0;  // what the canvas shows (Renderer::fingerprint)
 
   void makeRenderer() {
@@ -77,7 +78,52 @@ struct WebGame {
     if (onField) page::focusTextInput();
   }
 
+  // One part of the start a frame; false until the game runs.
+  bool started() {
+    switch (startStep++) {
+      case 0:
+        sound = OpenAlOutput::open();
+        return false;
+      case 1: {
+        HostSettings settings;
+        settings.interactive = true;
+        settings.backgroundLoading = true;
+        settings.assets = "/assets";
+        settings.locale = page::language();
+        settings.audioOutput = sound.get();
+        host = std::make_unique<GameHost>(store, settings);
+        host->engine.addSystem(noQuit);
+        host->engine.addSystem(progressFiles);
+        host->engine.addSystem(persistence);
+        // Browsers let sound start only from inside a gesture's handler.
+        host->audio.waitForGesture();
+        page->setOnGesture([](void* g) { static_cast<WebGame*>(g)->host->audio.gesture(); }, this);
+        page->setOnPointerRelease([](void* g, Vec2 at) { static_cast<WebGame*>(g)->pointerReleased(at); }, this);
+        PageProbe::install(*host, *page);
+        return false;
+      }
+      case 2:
+        makeRenderer();
+        screenshots = std::make_unique<FrameScreenshots>([this](int& width, int& height, std::vector<uint8_t>& rgba) {
+          width = page->width();
+          height = page->height();
+          draw(true);
+          readFramebuffer(width, height, rgba);
+        }, offerPictureAsDownload);
+        host->engine.addSystem(*screenshots);
+        return false;
+      case 3:
+        host->engine.loadScene(0);
+        last = emscripten_get_now() / 1000.0;
+        return false;
+      default:
+        startStep = 4;
+        return true;
+    }
+  }
+
   void frame() {
+    if (!started()) return;
     double now = emscripten_get_now() / 1000.0;
     // With a target rate the game keeps to it on faster displays (90 and 120 Hz phones).
     int target = host->engine.time().targetFrameRate;
@@ -126,37 +172,9 @@ int main() {
     return 1;
   }
   gGame = new WebGame();  // lives as long as the page
-  WebGame& game = *gGame;
-  game.page = std::move(page);
-  HostSettings settings;
-  settings.interactive = true;
-  settings.backgroundLoading = true;
-  settings.assets = "/assets";
-  settings.locale = page::language();
-  game.sound = OpenAlOutput::open();
-  settings.audioOutput = game.sound.get();
-  game.host = std::make_unique<GameHost>(game.store, settings);
-  Engine& engine = game.host->engine;
-  engine.addSystem(game.noQuit);
-  engine.addSystem(game.progressFiles);
-  engine.addSystem(game.persistence);
-  game.makeRenderer();
-  game.screenshots = std::make_unique<FrameScreenshots>([&game](int& width, int& height, std::vector<uint8_t>& rgba) {
-    width = game.page->width();
-    height = game.page->height();
-    game.draw(true);
-    readFramebuffer(width, height, rgba);
-  }, offerPictureAsDownload);
-  engine.addSystem(*game.screenshots);
-  // Browsers let sound start only from inside a gesture's handler.
-  game.host->audio.waitForGesture();
-  game.page->setOnGesture([](void* g) { static_cast<WebGame*>(g)->host->audio.gesture(); }, &game);
-  game.page->setOnPointerRelease([](void* g, Vec2 at) { static_cast<WebGame*>(g)->pointerReleased(at); }, &game);
-  PageProbe::install(*game.host, *game.page);
-
-  engine.loadScene(0);
-  game.last = emscripten_get_now() / 1000.0;
-  // The page's animation frames drive the game; a hidden tab gets none, so it idles.
+  gGame->page = std::move(page);
+  // The page's animation frames drive the game; a hidden tab gets none, so it idles. The first
+  // few set the game up, one part each, so the page keeps answering while it starts.
   emscripten_set_main_loop([] { gGame->frame(); }, 0, false);
   return 0;
 }

@@ -25,7 +25,7 @@ float AudioMixer::attenuation(float distance, float minDistance, float maxDistan
 
 AudioOutput::Voice AudioMixer::paramsFor(const AudioSource& source, const Ears& ears) const {
   AudioOutput::Voice v;
-  v.gain = std::max(0.0f, source.volume) * (source.music ? musicVolume_ : soundVolume_);
+  v.gain = std::max(0.0f, source.volume);
   v.pitch = std::clamp(source.pitch, 0.25f, 4.0f);
   if (source.spatial) {
     Vec3 away = source.transform().position() - ears.position;
@@ -33,6 +33,12 @@ AudioOutput::Voice AudioMixer::paramsFor(const AudioSource& source, const Ears& 
     v.position = Vec3(glm::dot(away, ears.right), glm::dot(away, ears.up), glm::dot(away, ears.forward));
   }
   return v;
+}
+
+AudioOutput::Voice AudioMixer::heard(const Voice& v) const {
+  AudioOutput::Voice p = v.params;
+  p.gain *= v.music ? musicVolume_ : soundVolume_;
+  return p;
 }
 
 void AudioMixer::setVolumes(float music, float sound) {
@@ -82,6 +88,7 @@ void AudioMixer::play(const AudioSource& source, const Ears& ears, bool open) {
   if (v.started && !open) output_.stop(index);  // what it played must not go on unheard
   v = Voice{&source, true, source.loop, open, false, clip, 0.0f, 1.0f, paramsFor(source, ears)};
   v.gain = v.params.gain;
+  v.music = source.music;
   if (!open) return;
   // Down before the new sound is heard, never a moment after.
   float peak = worstPeak();
@@ -89,7 +96,7 @@ void AudioMixer::play(const AudioSource& source, const Ears& ears, bool open) {
     limiter_ = kCeiling / peak;
     sendMaster();
   }
-  output_.start(index, clip, source.loop, v.params);
+  output_.start(index, clip, source.loop, heard(v));
 }
 
 float AudioMixer::loudestSpeaker(const Vec3& position) {
@@ -147,6 +154,7 @@ void AudioMixer::update(const Ears& ears, bool open, float realDelta) {
     if (v.source) {
       v.params = paramsFor(*v.source, ears);
       v.gain = v.params.gain;
+      v.music = v.source->music;
     } else {
       v.release -= realDelta / kReleaseSeconds;
       if (v.release <= 0.0f) {
@@ -167,8 +175,8 @@ void AudioMixer::update(const Ears& ears, bool open, float realDelta) {
     Voice& v = voices_[i];
     if (!v.busy || !v.started) continue;
     int index = static_cast<int>(i);
-    if (v.starting) output_.start(index, v.clip, v.loop, v.params);
-    else output_.update(index, v.params);
+    if (v.starting) output_.start(index, v.clip, v.loop, heard(v));
+    else output_.update(index, heard(v));
     v.starting = false;
   }
   if (!falling) sendMaster();

@@ -46,8 +46,9 @@ class AudioMixer {
   // Once a frame: voices follow their sources; the master gain moves towards open or shut.
   void update(const Ears& ears, bool open, float realDelta);
 
-  // The player's music and sound volumes, 0 to 1, over every voice's own gain (sources flagged
-  // music take the first). A voice follows a change within the frame.
+  // The player's music and sound volumes, 0 to 1 (sources flagged music take the first): faders
+  // after the limiter, which holds the mix under the ceiling as at full volume, so half the
+  // volume is half the amplitude of what full volume plays. Voices follow within the frame.
   void setVolumes(float music, float sound);
 
   // For tests and diagnostics.
@@ -74,10 +75,13 @@ class AudioMixer {
     int clip = -1;
     float gain = 0.0f;  // as last sent, before the master gain
     float release = 1.0f;  // 1 while playing, falling to 0 after a stop
-    AudioOutput::Voice params;
+    AudioOutput::Voice params;  // before the player's volume
+    bool music = false;
   };
 
   AudioOutput::Voice paramsFor(const AudioSource& source, const Ears& ears) const;
+  // What the device is told for a voice: its parameters at the player's volume.
+  AudioOutput::Voice heard(const Voice& v) const;
   int voiceFor(const AudioSource& source) const;
   int freeOrQuietest() const;
   void warnUnknownClip(const std::string& clip);

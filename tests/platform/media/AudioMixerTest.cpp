@@ -270,5 +270,24 @@ TEST_F(Mixer, AClipTheDeviceDoesNotHaveIsSkippedAndSaidOnce) {
   EXPECT_EQ(audio.mixer()->busyVoices(), 0);
 }
 
+TEST_F(Mixer, MusicFollowsTheMusicVolumeAndEverythingElseTheSoundVolumeAtOnce) {
+  level();
+  find("Music").music = true;
+  find("Bell").play();
+  frames(10);
+  // What each voice is sent, before the master gain (the limiter's and the fade's).
+  auto sent = [&](const char* clip) { return out.heard(clip) / out.master; };
+  audio.setVolumes(0.25f, 0.5f);
+  frames(1);
+  EXPECT_FLOAT_EQ(sent("music"), 0.25f);
+  EXPECT_FLOAT_EQ(sent("bell"), 0.5f);
+  find("Horn").play();  // a sound started after the change starts at the volume
+  EXPECT_FLOAT_EQ(sent("horn"), 0.5f);
+  audio.setVolumes(2.0f, -1.0f);  // out of range: held to 0..1
+  frames(1);
+  EXPECT_FLOAT_EQ(sent("music"), 1.0f);
+  EXPECT_FLOAT_EQ(sent("bell"), 0.0f);
+}
+
 }  // namespace
 }  // namespace railhead

@@ -78,33 +78,53 @@ struct Loopback {
   LPALCRENDERSAMPLESSOFT render_ = nullptr;
 };
 
-TEST(OpenAlOutput, ADrivingRunIsHeardWhileTheHornSoundsAndSilentWhilePaused) {
-  Log::setConsoleEcho(false);
-  Loopback device;
-  ASSERT_NE(device.output, nullptr) << "no loopback device";
-  KeyValueStore store;
-  store.setInt("Sound", 1);
-  store.setInt("CurrentTrackLevel", 1);
-  HostSettings settings;
-  settings.assets = RAILHEAD_SOURCE_DIR "/assets";
-  settings.audioOutput = device.output.get();
-  GameHost host(store, settings);
-  auto frames = [&](double seconds) {
+// The game on the loopback device, in driving level 1: the store is set before the host starts,
+// as a player's saved settings would be.
+struct DrivingRun {
+  explicit DrivingRun(std::initializer_list<std::pair<const char*, int>> saved = {}) {
+    Log::setConsoleEcho(false);
+    store.setInt("Sound", 1);
+    store.setInt("CurrentTrackLevel", 1);
+    for (auto [key, value] : saved) store.setInt(key, value);
+    HostSettings settings;
+    settings.assets = RAILHEAD_SOURCE_DIR "/assets";
+    settings.audioOutput = device.output.get();
+    if (!device.output) return;
+    host = std::make_unique<GameHost>(store, settings);
+    host->engine.loadScene(1);
+    frames(1.0);
+    loco = host->engine.scene()->findOne<LocomotiveController>();
+  }
+  void frames(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      host.engine.frame(1.0 / 60.0);
+      host->engine.frame(1.0 / 60.0);
       device.render(1.0 / 60.0);
     }
-  };
-  host.engine.loadScene(1);
-  frames(1.0);
-  Scene& scene = *host.engine.scene();
-  LocomotiveController* loco = scene.findOne<LocomotiveController>();
-  ASSERT_NE(loco, nullptr);
+  }
+  // Sounds the horn and plays on: the level of the horn over the engine.
+  std::pair<double, double> horn() {
+    double hornAt = device.now();
+    loco->horn();
+    frames(1.5);
+    return device.level(hornAt + 0.1, hornAt + 1.2);
+  }
 
-  double hornAt = device.now();
-  loco->horn();
-  frames(1.5);
-  auto [hornRms, hornPeak] = device.level(hornAt + 0.1, hornAt + 1.2);
+  Loopback device;
+  KeyValueStore store;
+  std::unique_ptr<GameHost> host;
+  LocomotiveController* loco = nullptr;
+};
+
+TEST(OpenAlOutput, ADrivingRunIsHeardWhileTheHornSoundsAndSilentWhilePaused) {
+  DrivingRun run;
+  Loopback& device = run.device;
+  ASSERT_NE(device.output, nullptr) << "no loopback device";
+  ASSERT_NE(run.loco, nullptr);
+  auto frames = [&](double seconds) { run.frames(seconds); };
+  Scene& scene = *run.host->engine.scene();
+  LocomotiveController* loco = run.loco;
+
+  auto [hornRms, hornPeak] = run.horn();
   EXPECT_GT(hornRms, 0.02) << "the horn is not heard";
   EXPECT_LT(hornPeak, 1.0);
 
@@ -117,6 +137,23 @@ TEST(OpenAlOutput, ADrivingRunIsHeardWhileTheHornSoundsAndSilentWhilePaused) {
   EXPECT_LT(device.level(pausedAt + 0.1, pausedAt + 1.0).first, 1e-4) << "sound while paused";
   EXPECT_GT(device.level(pausedAt + 1.1, pausedAt + 1.5).first, 0.01) << "the engine is not heard again after the pause";
   device.writeWav("driving-run.wav");
+}
+
+// The sound volume is a gain on everything but music: at half the slider, the same run is half
+// the amplitude (6 dB down); at 0 it is as silent as the switch turned off. One run at a time:
+// OpenAL sends every call to the one current context.
+TEST(OpenAlOutput, TheSoundVolumeScalesTheWholeRunAndZeroIsSilence) {
+  auto hornAt = [](int volume) {
+    DrivingRun run({{"SoundVolume", volume}, {"Sound", volume > 0 ? 1 : 0}});
+    if (!run.device.output) return -1.0;
+    double rms = run.horn().first;
+    run.device.writeWav("volume-" + std::to_string(volume) + ".wav");
+    return rms;
+  };
+  double full = hornAt(100), half = hornAt(50), none = hornAt(0);
+  ASSERT_GE(full, 0.0) << "no loopback device";
+  EXPECT_NEAR(20.0 * std::log10(half / full), -6.02, 0.5);
+  EXPECT_LT(none, 1e-4);
 }
 
 TEST(OpenAlOutput, ClipsAreMadeOverFramesAndWhatIsAskedForEarlyStillPlays) {

@@ -1,0 +1,44 @@
+#pragma once
+#include "platform/scene/Component.h"
+
+namespace railhead {
+
+class Image;
+class Text;
+struct SavedKey;
+
+// The settings a player expects, each saved and applied the moment it changes: music and sound
+// volumes in steps of ten (0 switches the sound off as the switch does; the rows' switches are
+// the menu's), the graphics quality (Auto, High, Low), the language, left-handed controls and
+// reduced motion. The menu's switches and music follow the volumes. Every value on show is read from the store each frame, so a change made
+// elsewhere (a switch turned back on) shows at once.
+class SettingsPanel final : public Component {
+ public:
+  static constexpr int kVolumeStep = 10;
+
+  Text* musicValue = nullptr;
+  Text* soundValue = nullptr;
+  Image* musicLevel = nullptr;  // filled to the volume
+  Image* soundLevel = nullptr;
+  Text* graphicsValue = nullptr;
+  Text* languageValue = nullptr;
+  Text* leftHandedValue = nullptr;
+  Text* reducedMotionValue = nullptr;
+
+  void update() override;
+
+  // Volumes up or down by `steps` of kVolumeStep.
+  void ChangeMusicVolume(int steps);
+  void ChangeSoundVolume(int steps);
+  void NextGraphics();
+  // The next of the game's languages; every label of the menu changes with it.
+  void NextLanguage();
+  void ToggleLeftHanded();
+  void ToggleReducedMotion();
+
+ private:
+  void changeVolume(const SavedKey& volume, int steps);
+  void refresh();
+};
+
+}  // namespace railhead

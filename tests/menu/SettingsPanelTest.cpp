@@ -1,0 +1,112 @@
+// The settings panel of the menu as shipped: every setting saved and shown the moment it
+// changes, the volumes keeping the switches that older code reads.
+#include "menu/SettingsPanel.h"
+
+#include "menu/MenuSceneFixture.h"
+#include "platform/media/AudioSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextTable.h"
+#include "state/GameTexts.h"
+#include "state/Keys.h"
+
+namespace railhead::testing {
+namespace {
+
+class Settings : public MenuSceneFixture {
+ protected:
+  Settings() {
+    engine.addSystem(audio);
+    engine.addSystem(texts);
+  }
+  ~Settings() override {
+    engine.removeSystem(audio);
+    engine.removeSystem(texts);
+  }
+  void openSettings(const Keys& keys = {}) {
+    open(keys);
+    click("Canvas/MainMenu/IconRow/SettingsButton");
+    frames(1);
+  }
+  std::string text(const std::string& path) { return at(path).get<Text>()->text; }
+
+  AudioSystem audio;
+  TextTable texts{defaultTextsFolder()};
+};
+
+TEST_F(Settings, AVolumeStepsByTenAndAtZeroTurnsItsSwitchOffAndAboveZeroOn) {
+  openSettings({{"CurrentDriver", 1}, {"MusicVolume", 20}});
+  EXPECT_EQ(text("Canvas/Settings/MusicRow/Value"), "20");
+  click("Canvas/Settings/MusicRow/Down");
+  click("Canvas/Settings/MusicRow/Down");
+  click("Canvas/Settings/MusicRow/Down");  // past 0 it stays at 0
+  EXPECT_EQ(store.getInt("MusicVolume"), 0);
+  EXPECT_EQ(store.getInt("Music"), 0);
+  EXPECT_FALSE(shown("MenuMusic"));
+  EXPECT_EQ(text("Canvas/Settings/MusicRow/Value"), "0");
+  click("Canvas/Settings/MusicRow/Up");
+  EXPECT_EQ(store.getInt("MusicVolume"), 10);
+  EXPECT_EQ(store.getInt("Music"), 1);
+  EXPECT_TRUE(shown("MenuMusic"));
+  EXPECT_FLOAT_EQ(audio.musicVolume(), 0.1f);
+
+  // The row's switch still mutes and keeps the volume to come back at; a switch turned on over
+  // a volume of 0 comes back at full volume instead of staying silent.
+  click("Canvas/Settings/SoundRow");
+  EXPECT_EQ(store.getInt("Sound"), 0);
+  EXPECT_EQ(keys::SoundVolume.read(store), 100);
+  frames(1);
+  EXPECT_EQ(text("Canvas/Settings/SoundRow/Value"), "0");
+  click("Canvas/Settings/SoundRow/Up");  // up from what is heard: 0
+  EXPECT_EQ(store.getInt("SoundVolume"), 10);
+  store.setInt("SoundVolume", 0);
+  store.setInt("Sound", 0);
+  click("Canvas/Settings/SoundRow");
+  EXPECT_EQ(store.getInt("Sound"), 1);
+  EXPECT_EQ(store.getInt("SoundVolume"), 100);
+  frames(1);
+  EXPECT_FLOAT_EQ(at("Canvas/Settings/SoundRow/Level/Fill").get<Image>()->fillAmount, 1.0f);
+}
+
+TEST_F(Settings, TheChoicesTurnRoundTheirValuesAndAreSaved) {
+  openSettings({{"CurrentDriver", 1}, {"Graphics", 7}});  // out of range: Auto
+  EXPECT_EQ(text("Canvas/Settings/GraphicsRow/Value"), "Auto");
+  const char* graphics[] = {"High", "Low", "Auto"};
+  for (int i = 0; i < 3; ++i) {
+    click("Canvas/Settings/GraphicsRow");
+    EXPECT_EQ(store.getInt("Graphics"), (i + 1) % 3);
+    EXPECT_EQ(text("Canvas/Settings/GraphicsRow/Value"), graphics[i]);
+  }
+  for (const char* row : {"LeftHandedRow", "ReducedMotionRow"}) {
+    std::string path = std::string("Canvas/Settings/") + row;
+    EXPECT_EQ(text(path + "/Value"), "Off");
+    click(path);
+    EXPECT_EQ(text(path + "/Value"), "On");
+    click(path);
+    EXPECT_EQ(text(path + "/Value"), "Off");
+  }
+  EXPECT_EQ(store.getInt("LeftHanded"), 0);
+  click("Canvas/Settings/LeftHandedRow");
+  click("Canvas/Settings/ReducedMotionRow");
+  EXPECT_EQ(store.getInt("LeftHanded"), 1);
+  EXPECT_EQ(store.getInt("ReducedMotion"), 1);
+}
+
+TEST_F(Settings, TheLanguageChangesEveryLabelAtOnceAndIsSaved) {
+  openSettings({{"CurrentDriver", 1}});
+  EXPECT_EQ(text("Canvas/Settings/LanguageRow/Value"), "English");
+  click("Canvas/Settings/LanguageRow");
+  EXPECT_EQ(store.getString("Language"), "de");
+  EXPECT_EQ(text("Canvas/Settings/LanguageRow/Value"), "Deutsch");
+  EXPECT_EQ(text("Canvas/Settings/Title"), "Einstellungen");
+  EXPECT_EQ(text("Canvas/MainMenu/PlayButton/Label"), "Spielen");  // a panel not on show too
+  EXPECT_EQ(text("Canvas/MainMenu/Profile/DriverName"), "Spieler");  // written by the menu
+  click("Canvas/Settings/LanguageRow");
+  EXPECT_EQ(text("Canvas/Settings/Title"), "Ajustes");
+  click("Canvas/Settings/LanguageRow");
+  EXPECT_EQ(store.getString("Language"), "en");
+  EXPECT_EQ(text("Canvas/Settings/Title"), "Settings");
+}
+
+}  // namespace
+}  // namespace railhead::testing
