@@ -2,6 +2,10 @@
 # builds and runs every test. Both install what the machine lacks first.
 .PHONY: play test deps build web play-web debug bench check-asan fuzz clean
 
+# The test presets run as many tests at once as this machine has cores; set CTEST_PARALLEL_LEVEL
+# to run fewer (a machine shared with other work).
+export CTEST_PARALLEL_LEVEL ?= $(shell nproc)
+
 deps:
 	@scripts/install-deps
 

@@ -35,7 +35,7 @@ from driving_hud import CRASH_REASONS, canvas, loading_canvas
 from scenekit import GAME, INK, WHITE, box, call, comp, kinematic, look_at, main, node
 
 RAIL_Y = 0.5          # the rails' top above the ground: where a vehicle's origin rides
-LEVELS = GAME["levels"]["driving"]
+LEVEL_COUNT = GAME["levels"]["driving"]
 TOP_SPEED = 60        # km/h at full throttle
 # Each locomotive's own top speed, as its data sheet in the showroom says: the two for sale are
 # quicker, within what every level's stops and crossings leave time for.
@@ -806,7 +806,7 @@ def station_scenes():
 # --- managers and the whole scene ----------------------------------------------------------------
 
 BUILT = [layout(n, table) for n, table in enumerate(DRIVING_LEVELS)]
-assert len(BUILT) == LEVELS
+assert len(BUILT) == LEVEL_COUNT
 
 
 def managers():
@@ -821,8 +821,8 @@ def managers():
     wagon_sets = {f"train{i + 1}Wagons": [f"Train/Wagons/Wagon{w + 1}/{LOCOMOTIVES[i][4]}" for w in range(3)] for i in range(3)}
     return node("Managers",
                # First in the file, so that it sets the level up before anything else starts.
-               comp("TrackLevelsManager", tracks=[level_path(n) for n in range(LEVELS)],
-                    startPositions=[level_path(n, "Start") for n in range(LEVELS)], Train="Train",
+               comp("TrackLevelsManager", tracks=[level_path(n) for n in range(LEVEL_COUNT)],
+                    startPositions=[level_path(n, "Start") for n in range(LEVEL_COUNT)], Train="Train",
                     animationArea="StationScenes", outOnly="StationScenes/Passengers/OutOnly",
                     inOnly="StationScenes/Passengers/InOnly", inAndOutBoth="StationScenes/Passengers/InAndOutBoth",
                     animationTrains=[f"StationScenes/Trains/{n}" for n in looks], mobileUI="Canvas/Controls",

@@ -36,8 +36,8 @@ LOCOMOTIVES = [
     ("freight", "#4f9d69", 66),
 ]
 PRICES = [None, 1500, 2500]
-DRIVING_LEVELS = GAME["levels"]["driving"]
-TM_LEVELS = GAME["levels"]["tm"]
+DRIVING_LEVEL_COUNT = GAME["levels"]["driving"]
+TM_LEVEL_COUNT = GAME["levels"]["tm"]
 
 
 # --- building blocks -------------------------------------------------------------------------
@@ -121,8 +121,8 @@ def mode_selection():
     return panel(
         "ModeSelection",
         title(tr("mode.title")),
-        card("DriveCard", -260, 330, "train", tr("mode.drive"), tr("mode.levels", count=DRIVING_LEVELS), "Canvas/Levels"),
-        card("TMCard", 260, -250, "signal", tr("mode.traffic_control"), tr("mode.levels", count=TM_LEVELS), "Canvas/TMLevels"),
+        card("DriveCard", -260, 330, "train", tr("mode.drive"), tr("mode.levels", count=DRIVING_LEVEL_COUNT), "Canvas/Levels"),
+        card("TMCard", 260, -250, "signal", tr("mode.traffic_control"), tr("mode.levels", count=TM_LEVEL_COUNT), "Canvas/TMLevels"),
         # Over the TM card while the mode is locked; it takes the card's presses.
         node("TMLock", rect((260, 0), (440, 520), portrait={"pos": (0, -250)}), image(LOCKED, corner=110), children=[
             node("LockIcon", rect((0, 60), (160, 160)), image(WHITE, "lock", raycast=False)),
@@ -133,18 +133,18 @@ def mode_selection():
 
 def levels():
     previews = []
-    for n in range(DRIVING_LEVELS):
+    for n in range(DRIVING_LEVEL_COUNT):
         kids = [
             # The level's own opening view (assets/pictures/levels.png, scripts/level-previews).
             node("Picture", rect((0, 88), (496, 279)), image(WHITE, f"level{n}", raycast=False)),
-            node("Name", rect((0, -110), (800, 80)), label(tr("levels.level_of", level=n + 1, levels=DRIVING_LEVELS), 56)),
+            node("Name", rect((0, -110), (800, 80)), label(tr("levels.level_of", level=n + 1, levels=DRIVING_LEVEL_COUNT), 56)),
             node("Title", rect((0, -190), (800, 64)), label(DRIVING_PLAN[n]["name"], 44, WHITE)),
         ]
         if n > 0:
             lock = padlock((0, 0), (900, 500), icon_size=160, corner=40)
             lock["children"][0]["components"][0] = rect((0, 60), (160, 160))
             lock["children"].append(node("Why", rect((0, -150), (800, 110)),
-                                         label(tr("levels.locked", level=n + 1, levels=DRIVING_LEVELS, previous=n), 40, AMBER)))
+                                         label(tr("levels.locked", level=n + 1, levels=DRIVING_LEVEL_COUNT, previous=n), 40, AMBER)))
             kids.append(lock)
         previews.append(node(f"Level{n + 1}", stretch(), image(LEVEL_COLOURS[n], corner=40, raycast=False),
                              children=kids, active=n == 0))
@@ -165,7 +165,7 @@ def levels():
 def tm_levels():
     slots = []
     columns, size, gap = 5, 170, 24  # five across a 360 dp phone held upright
-    for n in range(TM_LEVELS):
+    for n in range(TM_LEVEL_COUNT):
         row, col = divmod(n, columns)
         x = (col - (columns - 1) / 2) * (size + gap)
         y = 200 - row * (size + gap)
@@ -174,7 +174,7 @@ def tm_levels():
         # The level's map as it opens above its number (a TM level's preview follows the driving ones).
         tile["children"][0]["components"][0] = rect((0, -55), (size, 56))
         tile["children"].insert(0, node("Picture", rect((0, 22), (size - 16, (size - 16) * 9 / 16)),
-                                        image(WHITE, f"level{DRIVING_LEVELS + n}", raycast=False)))
+                                        image(WHITE, f"level{DRIVING_LEVEL_COUNT + n}", raycast=False)))
         kids = [tile]
         if n > 0:
             lock = padlock((0, 0), (size, size), icon_size=90, corner=size / 4)
@@ -462,7 +462,7 @@ def manager():
                    "settingsMenu": "Settings", "exitMenu": "Exit", "trainsMenu": "Trains", "rateMenu": "Rate",
                    "moreGamesMenu": "MoreGames", "modeSelectionMenu": "ModeSelection", "TMLevelsMenu": "TMLevels"}
     fields = {"type": "MainMenuManager", "dailyRewardsCanvas": "DailyRewardsCanvas",
-              "levels": [f"Canvas/Levels/Previews/Level{n + 1}" for n in range(DRIVING_LEVELS)]}
+              "levels": [f"Canvas/Levels/Previews/Level{n + 1}" for n in range(DRIVING_LEVEL_COUNT)]}
     fields.update({k: f"Canvas/{v}" for k, v in panel_names.items()})
     fields.update({
         "loadingScreen": "LoadingScreen",
@@ -485,8 +485,8 @@ def manager():
         "on": "switched_on",
         "off": "switched_off",
         "gameStartButton": "Canvas/Levels/StartButton",
-        "locks": [f"Canvas/Levels/Previews/Level{n + 1}/Lock" for n in range(1, DRIVING_LEVELS)],
-        "TMLocks": [f"Canvas/TMLevels/Grid/Slot{n + 1}/Lock" for n in range(1, TM_LEVELS)],
+        "locks": [f"Canvas/Levels/Previews/Level{n + 1}/Lock" for n in range(1, DRIVING_LEVEL_COUNT)],
+        "TMLocks": [f"Canvas/TMLevels/Grid/Slot{n + 1}/Lock" for n in range(1, TM_LEVEL_COUNT)],
         "TMLock": "Canvas/ModeSelection/TMLock",
         "TMLockText": "Canvas/ModeSelection/TMLock/Why",
         "cashText": "Canvas/CashBar/Amount",

@@ -31,7 +31,8 @@ def remember(component):
 
 def load_schema():
     sim = os.environ.get("RAILHEAD_SIM") or os.path.join(ROOT, "build", "release", "railhead-sim")
-    if not os.access(sim, os.X_OK):
+    # A folder is "executable" to its owner (and to root): only a file is a simulator.
+    if not (os.path.isfile(sim) and os.access(sim, os.X_OK)):
         print(f"note: {os.path.relpath(sim, ROOT)} is not built, so the scene is not checked against the registry",
               file=sys.stderr)
         return None

@@ -32,8 +32,8 @@ from levels.tm_levels import LEVELS as TM_TABLES
 from scenekit import (GAME, AMBER, GREEN, MIN_DP_PER_UNIT, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, box, button, call, image, kinematic,
                       label, loading_screen, main, node, rect, safe_area, stretch)
 
-TM_LEVELS = GAME["levels"]["tm"]
-LEVELS = "Levels"          # the level manager's object
+LEVEL_COUNT = GAME["levels"]["tm"]
+LEVELS_ROOT = "Levels"     # the level manager's object
 FLOW = "LevelFlow"         # the UI flow's object
 RAIL_Y = 0.2               # rails lie just above the ground
 
@@ -268,7 +268,7 @@ def station(name, position, along, kind="tm", side=1, bound_look=None):
         at, turn = [0, 0, STATION_OFFSET * side], -90 if side > 0 else 90
         sign_at = [0, 0, (STATION_OFFSET + 6) * side]
     sign = [] if bound_look is None else [station_sign(LOOK_COLOURS[bound_look], sign_at)]
-    return node(name, {"type": "TMStation", "levelManager": LEVELS},
+    return node(name, {"type": "TMStation", "levelManager": LEVELS_ROOT},
                 box((4, 4, 4) if kind == "tm" else (5, 5, 5), (0, 2, 0), trigger=True),
                 position=[x, 0, z], children=[
                     {"name": "Platform", "template": "Station", "position": at, "rotation": [0, turn, 0],
@@ -393,8 +393,8 @@ def tm_train(name, level, spline, points, engine_distance, look=None):
         d = engine_distance - k * CAR_SPACING
         assert d >= 0, f"{name}: {car} would start before the spline"
         kids.append({"name": car, "components": [
-            {"type": "PathFollower", "spline": f"{LEVELS}/{level}/Tracks/{spline}", "startPosition": round(d / length, 6)},
-            {"type": "TMEngineAndWagon", "explosion": f"{LEVELS}/{level}/Explosion"},
+            {"type": "PathFollower", "spline": f"{LEVELS_ROOT}/{level}/Tracks/{spline}", "startPosition": round(d / length, 6)},
+            {"type": "TMEngineAndWagon", "explosion": f"{LEVELS_ROOT}/{level}/Explosion"},
         ]})
     train = {"template": "TMTrain", "name": name, "children": kids}
     if look is not None:
@@ -426,7 +426,7 @@ def rail_train(name, level, start, heading, wagons=2, max_speed=36):
                 position=r3([start[0], RAIL_Y, start[1]]), rotation=[0, round(yaw, 3), 0],
                 children=[{"name": "Body", "template": "Locomotive.Diesel",
                            "scale": [0.95, 0.8, round(loco_length / 14.4, 4)]},
-                          node("Front", {"type": "TrainFrontCollision", "explosion": f"{LEVELS}/{level}/Explosion"},
+                          node("Front", {"type": "TrainFrontCollision", "explosion": f"{LEVELS_ROOT}/{level}/Explosion"},
                                box((2.4, 2.4, 1.6), (0, 2.0, 0), trigger=True), position=[0, 0, loco_length / 2 + 1.2])])
     return node(name, children=[loco] + kids)
 
@@ -473,7 +473,7 @@ def junction_guides(route1, route2, level, at, size=(3, 3, 5)):
     onto route 2; only the open one is active."""
     x, z = at
     return [node(f"Guide{i}", box(size, (0, 1.5, 0), trigger=True),
-                 {"type": "ChangeSplineTrack", "splineToSet": f"{LEVELS}/{level}/Tracks/{route}", "noBackward": True},
+                 {"type": "ChangeSplineTrack", "splineToSet": f"{LEVELS_ROOT}/{level}/Tracks/{route}", "noBackward": True},
                  position=[x, 0, z], active=(i == 1))
             for i, route in ((1, route1), (2, route2))]
 
@@ -532,7 +532,7 @@ def layout_tutorial():
                        (zc - 32, zc - 44), zc)
     routes = {"WestNorth": west["North"], "WestSouth": west["South"]}
     routes.update({"East" + k[4:]: [(-x, y, z) for x, y, z in pts] for k, pts in routes.items()})
-    base = f"{LEVELS}/{level}/Junctions"
+    base = f"{LEVELS_ROOT}/{level}/Junctions"
     junctions = node("Junctions", children=[
         node("West", children=[
             junction("West", level, (-r - 6, zc), (8, 8), (8, -8), f"{base}/West/Guide1", f"{base}/West/Guide2"),
@@ -568,7 +568,7 @@ def layout_signals():
     the crossing unless a signal holds one of them."""
     level, zc, xc = "Level1", 16, 10
     routes = {"East": flat((-120, zc), (100, zc)), "North": flat((xc, -60), (xc, 78))}
-    base = f"{LEVELS}/{level}/Signals"
+    base = f"{LEVELS_ROOT}/{level}/Signals"
     signals = node("Signals", children=[
         signal("WestSignal", level, (-22, zc - 8), (-22, zc), (3, 3, 4)),
         signal("SouthSignal", level, (xc + 8, -10), (xc, -10), (4, 3, 3)),
@@ -602,10 +602,10 @@ def layout_lever():
                        (zc - 36, zc - 48), zc)
     routes = {"WestNorth": west["North"], "WestSouth": west["South"], "EastLine": flat((156, -4), (-80, -4))}
     x_branch = west["North"][len(west["North"]) - 3][0]
-    lever = f"{LEVELS}/{level}/Junctions/Lever"
+    lever = f"{LEVELS_ROOT}/{level}/Junctions/Lever"
     junctions = node("Junctions", children=[
-        node("Lever", {"type": "SplineChanger", "spline1": f"{LEVELS}/{level}/Tracks/WestNorth",
-                       "spline2": f"{LEVELS}/{level}/Tracks/WestSouth", "red1": "./Lamp1/Head/Red",
+        node("Lever", {"type": "SplineChanger", "spline1": f"{LEVELS_ROOT}/{level}/Tracks/WestNorth",
+                       "spline2": f"{LEVELS_ROOT}/{level}/Tracks/WestSouth", "red1": "./Lamp1/Head/Red",
                        "green1": "./Lamp1/Head/Green", "red2": "./Lamp2/Head/Red", "green2": "./Lamp2/Head/Green",
                        "changer": "./Guide"},
              shape("cylinder", "Pad", (6, 0.3, 6), (0, 0.15, 0)), shape("box", "Lever", (0.8, 2.6, 0.8), (0, 1.4, 0)),
@@ -649,7 +649,7 @@ def layout_railway():
     station; a junction on each line can send its train south instead. A junction is locked
     while a train is on it."""
     level, zc, r = "Level3", 16, 24
-    base = f"{LEVELS}/{level}/Rails"
+    base = f"{LEVELS_ROOT}/{level}/Rails"
     north_arc = arc((-r, zc + r), r, -90, 0)
     south_arc = mirror_z(north_arc, zc)
     pieces = [
@@ -670,12 +670,12 @@ def layout_railway():
         node("West", children=[
             junction("West", level, (-r - 6, zc), (8, 8), (8, -8), f"{base}/WestNorth", f"{base}/WestSouth"),
             # The junction is locked (its lever hidden) while a railway train is on it.
-            node("Guard", {"type": "TMTrackControl", "trackChanger": f"{LEVELS}/{level}/Junctions/West/Lever"},
+            node("Guard", {"type": "TMTrackControl", "trackChanger": f"{LEVELS_ROOT}/{level}/Junctions/West/Lever"},
                  box((22, 4, 26), (0, 2, 0), trigger=True), position=[-r + 2, 0, zc]),
         ]),
         node("East", children=[
             junction("East", level, (r + 6, zc), (-8, 8), (-8, -8), f"{base}/EastNorth", f"{base}/EastSouth"),
-            node("Guard", {"type": "TMTrackControl", "trackChanger": f"{LEVELS}/{level}/Junctions/East/Lever"},
+            node("Guard", {"type": "TMTrackControl", "trackChanger": f"{LEVELS_ROOT}/{level}/Junctions/East/Lever"},
                  box((22, 4, 26), (0, 2, 0), trigger=True), position=[r - 2, 0, zc]),
         ]),
     ])
@@ -763,7 +763,7 @@ def table_layout(n, table):
         for name in entry_routes:
             routes[name + ".end"] = ends[name]
     tracks = {k: v for k, v in routes.items() if not k.endswith(".end")}
-    base = f"{LEVELS}/{level}/Junctions"
+    base = f"{LEVELS_ROOT}/{level}/Junctions"
     junctions = []
     for fork, control, (first, second), at, h in forks:
         ahead = (math.cos(math.radians(h)), math.sin(math.radians(h)))
@@ -777,8 +777,8 @@ def table_layout(n, table):
             ]))
         else:
             # The lever opens its second route at the start: the table's first branch goes there.
-            junctions.append(node(fork, {"type": "SplineChanger", "spline1": f"{LEVELS}/{level}/Tracks/{second}",
-                                         "spline2": f"{LEVELS}/{level}/Tracks/{first}", "red1": "./Lamp1/Head/Red",
+            junctions.append(node(fork, {"type": "SplineChanger", "spline1": f"{LEVELS_ROOT}/{level}/Tracks/{second}",
+                                         "spline2": f"{LEVELS_ROOT}/{level}/Tracks/{first}", "red1": "./Lamp1/Head/Red",
                                          "green1": "./Lamp1/Head/Green", "red2": "./Lamp2/Head/Red",
                                          "green2": "./Lamp2/Head/Green", "changer": "./Guide"},
                                   shape("cylinder", "Pad", (6, 0.3, 6), (0, 0.15, 0)),
@@ -803,7 +803,7 @@ def table_layout(n, table):
         mast = (at[0] + right[0] / norm * 8, at[2] + right[1] / norm * 8)
         reset = point_at(pts, along + 40)
         signals.append(signal(name, level, mast, (at[0], at[2]), size))
-        signals.append(light_reset(name + "Reset", (reset[0], reset[2]), size, f"{LEVELS}/{level}/Signals/{name}/Signal"))
+        signals.append(light_reset(name + "Reset", (reset[0], reset[2]), size, f"{LEVELS_ROOT}/{level}/Signals/{name}/Signal"))
     stations, seen = [], []
     for name, end in ((k[:-4], v) for k, v in routes.items() if k.endswith(".end")):
         pts = tracks[name]
@@ -890,7 +890,7 @@ def level_companions():
             node("Text", rect((60, 0), (720, 130)), label(text, 40)),
         ])
     tutorial = node("Level0UI", {"type": "TMInstructions", "dragInstruction": "./Hints/DragHint",
-                                 "pinchInstruction": "./Hints/PinchHint", "trains": f"{LEVELS}/Level0/Trains",
+                                 "pinchInstruction": "./Hints/PinchHint", "trains": f"{LEVELS_ROOT}/Level0/Trains",
                                  "buttonInstructions": "./Hints/ButtonHint"},
                     stretch(), active=False, children=[
                         node("Hints", stretch(), active=False, children=[
@@ -907,7 +907,7 @@ def level_companions():
         node("Level2UI", stretch(), active=False, children=[
             caption("Switch the lever before the first train comes; it is locked while the works train is on it"),
             button("LeverButton", (-260, 230), (400, 130), "Lever", safe=True, action={
-                "object": f"{LEVELS}/Level2/Junctions/Lever", "component": "SplineChanger", "method": "ToggleSpline"},
+                "object": f"{LEVELS_ROOT}/Level2/Junctions/Lever", "component": "SplineChanger", "method": "ToggleSpline"},
                 icon="junction", anchor=(1, 0)),
         ]),
         node("Level3UI", stretch(), active=False,
@@ -980,10 +980,10 @@ LEVEL_TRAINS = [2, 3, 4, 2] + [len(table["trains"]) for table in TM_TABLES]
 
 
 def manager(roots):
-    return node(LEVELS, {
+    return node(LEVELS_ROOT, {
         "type": "TMLevelsManager",
-        "levels": [f"{LEVELS}/Level{n}" for n in range(TM_LEVELS)],
-        "levelStopers": [f"Canvas/Level{n}UI" for n in range(TM_LEVELS)],
+        "levels": [f"{LEVELS_ROOT}/Level{n}" for n in range(LEVEL_COUNT)],
+        "levelStopers": [f"Canvas/Level{n}UI" for n in range(LEVEL_COUNT)],
         "perspectiveStuff": "CameraControls/Perspective",
         "orthoStuff": "CameraControls/Ortho",
         "cam": "MainCamera",

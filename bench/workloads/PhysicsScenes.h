@@ -1,10 +1,10 @@
 #pragma once
 // The physics workloads that the benchmarks and the side-by-side comparison with other
 // libraries share, so both measure the same scenes.
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/base/Callable.h"
 #include "platform/base/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -22,7 +22,7 @@ struct Counter final : Component {
 
 // A live engine with a physics world and one scene built by `build`.
 struct PhysicsHost {
-  explicit PhysicsHost(const std::function<void(Scene&)>& build) : engine(store) {
+  explicit PhysicsHost(const Callable<void(Scene&)>& build) : engine(store) {
     Log::setConsoleEcho(false);
     engine.addSystem(world);
     engine.setSceneBuilder(0, [build](Scene& s, std::string&) {

@@ -1,8 +1,8 @@
 #include "driving/RouteAhead.h"
 
 #include <algorithm>
-#include <functional>
 
+#include "platform/base/Callable.h"
 #include "platform/rail/LocomotiveController.h"
 #include "platform/rail/TrackPiece.h"
 
@@ -56,7 +56,7 @@ Vec3 RouteAhead::pointAt(float metres) const {
 bool RouteAhead::reachableBySomeBranch(Vec3 world, float gap, int forks) const {
   if (legs_.empty()) return false;
   std::vector<TrackPiece*> seen;
-  std::function<bool(TrackPiece*, int)> walk = [&](TrackPiece* piece, int forksLeft) {
+  Callable<bool(TrackPiece*, int)> walk = [&](TrackPiece* piece, int forksLeft) {
     if (!piece || std::find(seen.begin(), seen.end(), piece) != seen.end() || seen.size() > kMaxLegs) return false;
     seen.push_back(piece);
     float along = 0.0f;

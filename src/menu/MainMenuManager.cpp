@@ -245,7 +245,7 @@ void MainMenuManager::StartGame() { startScene(kDrivingScene); }
 
 void MainMenuManager::StartTMGame(int levelID) {
   engine().store().setInt(keys::CurrentTMLevel, levelID);
-  startScene(kTmScene);
+  startScene(kTMScene);
 }
 
 // The host stops after this frame (the store commits first).

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/base/Callable.h"
 #include "platform/media/ScreenCapture.h"
 
 namespace railhead {
@@ -14,10 +14,10 @@ namespace railhead {
 class FrameScreenshots final : public ScreenCapture::Backend {
  public:
   // Draws the current frame and reads it back: its size and RGBA pixels, bottom row first.
-  using Grab = std::function<void(int& width, int& height, std::vector<uint8_t>& rgba)>;
+  using Grab = Callable<void(int& width, int& height, std::vector<uint8_t>& rgba)>;
   // Where the saved file goes next (the browser offers it as a download); false with the reason
   // when it could not. Without one the file stays where it was written.
-  using Deliver = std::function<bool(const std::string& path, std::string& error)>;
+  using Deliver = Callable<bool(const std::string& path, std::string& error)>;
 
   explicit FrameScreenshots(Grab grab, Deliver deliver = {}) : grab_(std::move(grab)), deliver_(std::move(deliver)) {}
   bool capture(const std::string& path, std::string& error) override;

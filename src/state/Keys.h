@@ -52,8 +52,8 @@ inline constexpr SavedKey LevelsUnlocked{"LevelsUnlocked", T::Int, 0, 0, kDrivin
 inline constexpr SavedKey Train1Unlocked{"Train1Unlocked", T::Int, 0, 0, 1, true};
 inline constexpr SavedKey Train2Unlocked{"Train2Unlocked", T::Int, 0, 0, 1, true};
 inline constexpr SavedKey CurrentCash{"CurrentCash", T::Int, 1000, 0, kMaxInt, true};
-inline constexpr SavedKey CurrentTMLevel{"CurrentTMLevel", T::Int, 0, 0, kTmLevels - 1, true};
-inline constexpr SavedKey TMLevelsUnlocked{"TMLevelsUnlocked", T::Int, 0, 0, kTmLevels - 1, true};
+inline constexpr SavedKey CurrentTMLevel{"CurrentTMLevel", T::Int, 0, 0, kTMLevels - 1, true};
+inline constexpr SavedKey TMLevelsUnlocked{"TMLevelsUnlocked", T::Int, 0, 0, kTMLevels - 1, true};
 
 // Written where they are first needed.
 inline constexpr SavedKey CurrentTrain{"CurrentTrain", T::Int, 0, 0, kTrains - 1};

@@ -51,7 +51,7 @@ void TMLevelsManager::ATrainReached() {
 
 void TMLevelsManager::LoadLevel(int id) {
   engine().store().setInt(keys::CurrentTMLevel, id);
-  engine().loadScene(kTmScene);
+  engine().loadScene(kTMScene);
 }
 
 void TMLevelsManager::showCount() {

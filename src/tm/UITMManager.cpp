@@ -10,11 +10,11 @@ namespace railhead {
 
 namespace {
 // TM levels share the analytics number space with the driving levels, after them.
-constexpr LevelRules kTmRules{keys::CurrentTMLevel, keys::TMLevelsUnlocked, kTmLevels, kTmScene,
+constexpr LevelRules kTMRules{keys::CurrentTMLevel, keys::TMLevelsUnlocked, kTMLevels, kTMScene,
                               /*eventOffset=*/kDrivingLevels, AdLocation::LevelFail, /*askBeforeLeaving=*/false};
 }  // namespace
 
-UITMManager::UITMManager() : LevelFlow(kTmRules) {}
+UITMManager::UITMManager() : LevelFlow(kTMRules) {}
 
 void UITMManager::onStart() {
   LevelFlow::onStart();

@@ -23,7 +23,10 @@ class Check(unittest.TestCase):
         with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False) as f:
             f.write(committed)
         argv, sys.argv = sys.argv, ["gen.py", "--check"]
-        os.environ["RAILHEAD_SIM"] = "/nonexistent"
+        sim = os.environ.get("RAILHEAD_SIM")
+        # No simulator: a path inside a folder of our own, which nothing else can make exist.
+        folder = tempfile.TemporaryDirectory()
+        os.environ["RAILHEAD_SIM"] = os.path.join(folder.name, "railhead-sim")
         try:
             with redirect_stderr(io.StringIO()):
                 scenekit.main(f.name, document)
@@ -33,6 +36,11 @@ class Check(unittest.TestCase):
         finally:
             sys.argv = argv
             os.unlink(f.name)
+            folder.cleanup()
+            if sim is None:
+                del os.environ["RAILHEAD_SIM"]
+            else:
+                os.environ["RAILHEAD_SIM"] = sim
 
     def test_check_tells_stale_from_current(self):
         doc = {"objects": [scenekit.node("A")]}

@@ -4,6 +4,7 @@
 #include "camera/CameraPan.h"
 #include "camera/PerspectivePan.h"
 #include "camera/PinchAndZoom.h"
+#include "platform/base/Callable.h"
 #include "platform/input/Input.h"
 #include "platform/media/Camera.h"
 #include "platform/physics/BoxCollider.h"
@@ -107,7 +108,7 @@ TEST(CameraOrbitTest, ACameraTiltedUpKeepsItsPitchInsteadOfJumpingToTheTopLimit)
 
 struct MapRig : CameraRig {
   Camera* cam = nullptr;
-  void build(int level, bool orthographic, std::function<void(GameObject&)> add, InputFeed first = {}) {
+  void build(int level, bool orthographic, Callable<void(GameObject&)> add, InputFeed first = {}) {
     fx.store.setInt("CurrentTMLevel", level);
     input.setFeed(std::move(first));
     fx.load([&](Scene& s) {

@@ -6,6 +6,7 @@
 #include "driving/OfftrackCheck.h"
 #include "driving/TrainBarrier.h"
 #include "driving/TrainDeath.h"
+#include "platform/base/Callable.h"
 #include "platform/media/MeshRenderer.h"
 #include "platform/physics/Collision.h"
 
@@ -32,7 +33,7 @@ void addBarrier(Scene& s) {
 // whose locomotive carries the crash handling: an intact body to hide and three wrecks.
 class Crash : public ::testing::Test, public testing::DrivingScene {
  protected:
-  void build(std::function<void(Scene&)> more = {}) {
+  void build(Callable<void(Scene&)> more = {}) {
     loadLevel([more](Scene& s) {
       addPiece(s, "Line", {{0, 0, 0}, {0, 0, 100}});
       addUi(s);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "driving/DrivingFixture.h"
@@ -9,6 +8,7 @@
 #include "driving/button.h"
 #include "driving/mobileUISettings.h"
 #include "driving/toggleButton.h"
+#include "platform/base/Callable.h"
 #include "platform/rail/DoorsController.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -20,7 +20,7 @@ namespace {
 // then a locomotive with two wagons, its doors and the driver's input mapping.
 class Controls : public ::testing::Test, public testing::DrivingScene {
  public:
-  void build(std::function<void(Scene&)> more = {}) {
+  void build(Callable<void(Scene&)> more = {}) {
     loadLevel([more](Scene& s) {
       auto& panel = s.createObject("Controls");
       auto& settings = panel.add<mobileUISettings>();
@@ -355,7 +355,7 @@ TEST_F(Controls, TheLightsToggleStartsOnAndItsFirstTapSwitchesTheLightsAndCaptio
 TEST_F(Controls, EachToggleFlagActsOnItsOwnPart) {
   struct Case {
     bool toggleButton::*flag;
-    std::function<bool(Controls&)> done;
+    Callable<bool(Controls&)> done;
   };
   const Case cases[] = {
       {&toggleButton::isEngine, [](Controls& t) { return !t.loco().enginesOn; }},

@@ -3,12 +3,12 @@
 // when a test asks for them, and a record of the analytics events and log lines it produced.
 // The level is scene 1, as in the game; scenes 0 (menu) and 2 are empty.
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "driving/TrackLevelsManager.h"
 #include "driving/UIManager.h"
+#include "platform/base/Callable.h"
 #include "platform/input/Input.h"
 #include "platform/services/Analytics.h"
 #include "platform/ui/ThrottleSlider.h"
@@ -40,7 +40,7 @@ class DrivingScene : public InputHost, public RailScene {
   }
 
   // Builds the level (scene 1) and runs its first frame.
-  void loadLevel(std::function<void(Scene&)> build) {
+  void loadLevel(Callable<void(Scene&)> build) {
     engine.setSceneBuilder(1, [build](Scene& s, std::string&) {
       build(s);
       return true;

@@ -6,6 +6,7 @@
 #include "driving/PreviousTrackEnabler.h"
 #include "driving/TrackChecker.h"
 #include "driving/trackSwitchController.h"
+#include "state/GameNumbers.h"
 
 namespace railhead {
 namespace {
@@ -162,12 +163,13 @@ TEST_F(Junction, TheStoredLevelPicksItsPieceListsAndOtherLevelsOnlyMoveTheIndica
     int level;
     bool acts;
   };
-  for (Case c : {Case{3, true}, Case{11, true}, Case{12, false}, Case{-1, false}}) {
+  // The last level and the first past it, wherever assets/game.json puts them.
+  for (Case c : {Case{3, true}, Case{kDrivingLevels - 1, true}, Case{kDrivingLevels, false}, Case{-1, false}}) {
     store.setInt("CurrentTrackLevel", c.level);
     build(30);
     auto& ctl = controller();
-    if (c.level >= 0 && c.level < 12) std::swap(ctl.leftPieces[0], ctl.leftPieces[static_cast<size_t>(c.level)]);
-    if (c.level >= 0 && c.level < 12) std::swap(ctl.rightPieces[0], ctl.rightPieces[static_cast<size_t>(c.level)]);
+    if (c.level >= 0 && c.level < kDrivingLevels) std::swap(ctl.leftPieces[0], ctl.leftPieces[static_cast<size_t>(c.level)]);
+    if (c.level >= 0 && c.level < kDrivingLevels) std::swap(ctl.rightPieces[0], ctl.rightPieces[static_cast<size_t>(c.level)]);
     ctl.RightTracksSelected();
     EXPECT_EQ(shown("Left"), !c.acts) << c.level;
     EXPECT_EQ(shown("Right"), c.acts) << c.level;

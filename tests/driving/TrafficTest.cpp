@@ -8,6 +8,7 @@
 #include "driving/CrossingEnablers.h"
 #include "driving/CrossingVehicle.h"
 #include "driving/DrivingFixture.h"
+#include "platform/base/Callable.h"
 #include "platform/media/Animation.h"
 
 namespace railhead {
@@ -18,7 +19,7 @@ namespace {
 // runs along x: their parent is turned a quarter so that its z axis points to world +x.
 class Traffic : public ::testing::Test, public testing::DrivingScene {
  protected:
-  void build(std::function<void(Scene&)> more = {}) {
+  void build(Callable<void(Scene&)> more = {}) {
     loadLevel([more](Scene& s) {
       addPiece(s, "Line", {{0, 0, -300}, {0, 0, 2000}});
       auto& road = s.createObject("Road");

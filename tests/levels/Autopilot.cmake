@@ -1,15 +1,18 @@
-# cmake -DSIM=... -DSCENE=1|2 -DLEVEL=n -DASSETS=... -DOUT=prefix [-DIDLE=1] -P Autopilot.cmake
+# cmake -DSIM=... -DSCENE=index -DMODE=driving|tm -DLEVEL=n -DTM_EVENT_BASE=n -DASSETS=... -DOUT=prefix
+#       [-DIDLE=1] -P Autopilot.cmake
 #
+# TM_EVENT_BASE: what a TM level's number is raised by in its analytics events (the driving
+# levels' count).
 # From an empty store with level LEVEL unlocked and chosen, the autopilot plays it: the trace
 # must show the level's start and completion events and the autopilot's win, and no failure.
 # With IDLE, nobody plays: the level runs its whole length on an idle feed and must not be won
 # (a TM level that wins itself asks nothing of the player).
-if(SCENE EQUAL 1)
+if(MODE STREQUAL "driving")
   set(store "\"CurrentTrackLevel\": ${LEVEL}, \"LevelsUnlocked\": ${LEVEL}")
   set(event ${LEVEL})
 else()
   set(store "\"CurrentTMLevel\": ${LEVEL}, \"TMLevelsUnlocked\": ${LEVEL}, \"LevelsUnlocked\": 5")
-  math(EXPR event "${LEVEL} + 12")
+  math(EXPR event "${LEVEL} + ${TM_EVENT_BASE}")
 endif()
 if(IDLE)
   # Until the level fails, or long enough for every train of the longest level to arrive.

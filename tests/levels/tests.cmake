@@ -1,19 +1,22 @@
-# Every level proven winnable: the simulator's autopilot plays each driving level 0 to 11 and
-# each TM level 0 to 13 from an empty store, with only the player's gestures.
-foreach(scene IN ITEMS 1 2)
-  if(scene EQUAL 1)
-    set(last 11)
-    set(mode driving)
+# Every level proven winnable: the simulator's autopilot plays each driving and each TM level
+# (as many as assets/game.json counts) from an empty store, with only the player's gestures.
+math(EXPR last_tm_level "${RAILHEAD_TM_LEVELS} - 1")
+foreach(mode IN ITEMS driving tm)
+  if(mode STREQUAL "driving")
+    set(scene ${RAILHEAD_DRIVING_SCENE})
+    math(EXPR last "${RAILHEAD_DRIVING_LEVELS} - 1")
   else()
-    set(last 13)
-    set(mode tm)
+    set(scene ${RAILHEAD_TM_SCENE})
+    set(last ${last_tm_level})
   endif()
   foreach(level RANGE 0 ${last})
     add_test(NAME sim.autopilot.${mode}.${level}
       COMMAND ${CMAKE_COMMAND}
         -DSIM=$<TARGET_FILE:railhead-sim>
         -DSCENE=${scene}
+        -DMODE=${mode}
         -DLEVEL=${level}
+        -DTM_EVENT_BASE=${RAILHEAD_TM_EVENT_BASE}
         -DASSETS=${PROJECT_SOURCE_DIR}/assets
         -DOUT=${CMAKE_CURRENT_BINARY_DIR}/sim-autopilot-${mode}-${level}
         -P ${CMAKE_CURRENT_LIST_DIR}/Autopilot.cmake)
@@ -21,12 +24,14 @@ foreach(scene IN ITEMS 1 2)
 endforeach()
 
 # Every TM level needs the player: left alone for its whole length, none completes.
-foreach(level RANGE 0 13)
+foreach(level RANGE 0 ${last_tm_level})
   add_test(NAME sim.idle.tm.${level}
     COMMAND ${CMAKE_COMMAND}
       -DSIM=$<TARGET_FILE:railhead-sim>
-      -DSCENE=2
+      -DSCENE=${RAILHEAD_TM_SCENE}
+      -DMODE=tm
       -DLEVEL=${level}
+      -DTM_EVENT_BASE=${RAILHEAD_TM_EVENT_BASE}
       -DIDLE=1
       -DASSETS=${PROJECT_SOURCE_DIR}/assets
       -DOUT=${CMAKE_CURRENT_BINARY_DIR}/sim-idle-tm-${level}
@@ -35,9 +40,9 @@ endforeach()
 
 # Every TM level opens with all its junctions and signals on screen and clear to tap, on a phone
 # held either way up and in a desktop window.
-foreach(level RANGE 0 13)
+foreach(level RANGE 0 ${last_tm_level})
   set(script ${CMAKE_CURRENT_BINARY_DIR}/tm-view-${level}.json)
-  file(WRITE ${script} "{ \"scene\": 2, \"seed\": 3,
+  file(WRITE ${script} "{ \"scene\": ${RAILHEAD_TM_SCENE}, \"seed\": 3,
   \"store\": { \"CurrentTMLevel\": ${level}, \"TMLevelsUnlocked\": ${level}, \"LevelsUnlocked\": 5 },
   \"steps\": [ { \"frames\": 2 }, { \"inView\": {} } ] }
 ")
@@ -53,3 +58,10 @@ endforeach()
 # The menu's level previews show the levels as they are now (scripts/level-previews).
 add_test(NAME previews.up_to_date
   COMMAND python3 ${PROJECT_SOURCE_DIR}/scripts/level-previews --sim $<TARGET_FILE:railhead-sim> --check)
+
+# A level added to assets/game.json gets every per-level test and its playthrough steps with no
+# other edit: a test build configured with one level more of each mode shows it.
+add_test(NAME levels.planted_level_gets_its_tests
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DOUT=${CMAKE_CURRENT_BINARY_DIR}/planted-level
+    "-DGENERATOR=${CMAKE_GENERATOR}" -P ${CMAKE_CURRENT_LIST_DIR}/PlantedLevel.cmake)
+set_tests_properties(levels.planted_level_gets_its_tests PROPERTIES TIMEOUT 300)

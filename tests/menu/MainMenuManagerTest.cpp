@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "state/GameNumbers.h"
 
 namespace railhead {
 namespace {
@@ -28,7 +29,7 @@ class MainMenu : public testing::MenuSceneFixture {
   std::string textOf(const std::string& path) { return at(path).get<Text>()->text; }
   int levelShown() {
     int found = -1;
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < kDrivingLevels; ++i)
       if (at("Canvas/Levels/Previews/Level" + std::to_string(i + 1)).activeSelf()) found = found == -1 ? i : -2;
     return found;
   }

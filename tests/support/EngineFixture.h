@@ -1,8 +1,8 @@
 #pragma once
 // A live engine over a memory store with one scene built in code, for unit tests.
-#include <functional>
 #include <string>
 
+#include "platform/base/Callable.h"
 #include "platform/scene/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/store/KeyValueStore.h"
@@ -17,7 +17,7 @@ class EngineFixture {
   virtual ~EngineFixture() = default;
 
   // Builds scene 0 with the given function, switches it in and runs its first frame.
-  void load(std::function<void(Scene&)> build, bool runFirstFrame = true) {
+  void load(Callable<void(Scene&)> build, bool runFirstFrame = true) {
     engine.setSceneBuilder(0, [build](Scene& s, std::string&) {
       build(s);
       return true;

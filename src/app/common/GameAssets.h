@@ -13,7 +13,7 @@ struct GameScene {
   int buildIndex;
   const char* name;
 };
-inline constexpr GameScene kGameScenes[] = {{kMenuScene, "menu"}, {kDrivingScene, "driving"}, {kTmScene, "tm"}};
+inline constexpr GameScene kGameScenes[] = {{kMenuScene, "menu"}, {kDrivingScene, "driving"}, {kTMScene, "tm"}};
 
 // The folder holding the game's data (scenes/...): $RAILHEAD_ASSETS_DIR when set, else the
 // files installed with this program (installedAssetsFolder(): found from where the program

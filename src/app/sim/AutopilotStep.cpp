@@ -1,5 +1,5 @@
 // {"autopilot": {"timeout": S}}: plays the current level of the live scene to its completion
-// with the player's own gestures (see DrivingPilot and TmPilot), and fails when the level is
+// with the player's own gestures (see DrivingPilot and TMPilot), and fails when the level is
 // lost or not won within S seconds of game time.
 #include <cmath>
 #include <memory>
@@ -9,7 +9,7 @@
 #include "app/sim/PilotHands.h"
 #include "app/sim/SimStep.h"
 #include "app/sim/Simulator.h"
-#include "app/sim/TmPilot.h"
+#include "app/sim/TMPilot.h"
 #include "driving/UIManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/base/Log.h"
@@ -20,7 +20,7 @@ namespace railhead {
 
 std::unique_ptr<Pilot> pilotFor(Scene& scene) {
   if (scene.findOne<UIManager>(true)) return std::make_unique<DrivingPilot>(scene);
-  if (scene.findOne<UITMManager>(true)) return std::make_unique<TmPilot>(scene);
+  if (scene.findOne<UITMManager>(true)) return std::make_unique<TMPilot>(scene);
   return nullptr;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <set>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "driving/platformStopper.h"
 #include "driving/toggleButton.h"
 #include "driving/trackSwitchController.h"
+#include "platform/base/Callable.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/rail/LocomotiveController.h"
 #include "platform/rail/TrackPiece.h"
@@ -76,7 +76,7 @@ bool DrivingPilot::planRoute() {
   // route needs as few junction presses as it can.
   std::vector<TrackPiece*> path;
   std::set<TrackPiece*> onPath;
-  std::function<bool(TrackPiece*)> search = [&](TrackPiece* piece) -> bool {
+  Callable<bool(TrackPiece*)> search = [&](TrackPiece* piece) -> bool {
     if (path.size() > 64 || onPath.count(piece)) return false;
     path.push_back(piece);
     onPath.insert(piece);

@@ -8,11 +8,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <string>
 
 #include "app/sim/SimStep.h"
 #include "app/sim/Simulator.h"
+#include "platform/base/Callable.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
@@ -48,7 +48,7 @@ bool isWithin(const GameObject* object, const GameObject* outer) {
 }
 
 // Plays a gesture from the idle device, a frame for each of its reports.
-void playGesture(Simulator& sim, const std::function<void(InputScript&)>& gesture) {
+void playGesture(Simulator& sim, const Callable<void(InputScript&)>& gesture) {
   InputScript script = idleScript(sim);
   gesture(script);
   while (!script.done()) {

@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/Callable.h"
 #include "platform/scenefile/FieldCodec.h"
 
 namespace railhead {
@@ -31,11 +32,11 @@ namespace railhead {
 class Simulator;
 
 struct SimStepKind {
-  std::function<bool(const Json& step, std::string& error)> check;
-  std::function<bool(Simulator& sim, const Json& step, std::string& error)> run;
+  Callable<bool(const Json& step, std::string& error)> check;
+  Callable<bool(Simulator& sim, const Json& step, std::string& error)> run;
 };
 
-using SimSettingCheck = std::function<bool(const Json& value, std::string& error)>;
+using SimSettingCheck = Callable<bool(const Json& value, std::string& error)>;
 
 class SimRegistry {
  public:

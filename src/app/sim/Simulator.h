@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,6 +7,7 @@
 #include "app/common/GameHost.h"
 #include "app/sim/SimScript.h"
 #include "app/sim/Trace.h"
+#include "platform/base/Callable.h"
 
 namespace railhead {
 
@@ -35,7 +35,7 @@ class Simulator {
   // One frame, then the trace of what it changed, then the frame watchers.
   void frame();
   // Runs after every frame (the --render option draws frames with it).
-  void watchFrames(std::function<void()> watcher) { frameWatchers_.push_back(std::move(watcher)); }
+  void watchFrames(Callable<void()> watcher) { frameWatchers_.push_back(std::move(watcher)); }
   // Traces a change of the time scale since the last look (frames do this themselves; a call
   // step does it after its operation).
   void noteTimeScale();
@@ -58,7 +58,7 @@ class Simulator {
   std::vector<int> switchedIn_;
   float lastTimeScale_;
   std::unique_ptr<SceneWatch> watch_;
-  std::vector<std::function<void()>> frameWatchers_;
+  std::vector<Callable<void()>> frameWatchers_;
   std::vector<std::string> deferredFaults_;
 };
 

@@ -8,7 +8,7 @@ Arena::~Arena() {
   for (auto& block : blocks_) pool_.give(std::move(block));
 }
 
-void* Arena::allocateAfresh(size_t bytes, size_t align) {
+void* Arena::allocateAfresh(size_t bytes, [[maybe_unused]] size_t align) {
   assert(align <= alignof(std::max_align_t) && (align & (align - 1)) == 0);
   if (bytes > BlockPool::kBlockSize) {
     // new[] of bytes aligns for any type, as operator new does.

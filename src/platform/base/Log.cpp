@@ -7,7 +7,7 @@
 namespace railhead {
 namespace {
 struct LogState {
-  Callbacks<void(LogLevel, std::string_view)> sinks;
+  Subscribers<void(LogLevel, std::string_view)> sinks;
   bool echo = true;
 };
 LogState& state() {

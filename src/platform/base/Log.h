@@ -1,7 +1,8 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <string_view>
+
+#include "platform/base/Callable.h"
 
 namespace railhead {
 
@@ -12,7 +13,7 @@ enum class LogLevel { Info, Warning, Error };
 // the browser console; a sink is added for the lifetime of the returned token.
 class Log {
  public:
-  using Sink = std::function<void(LogLevel, std::string_view)>;
+  using Sink = Callable<void(LogLevel, std::string_view)>;
 
   static void write(LogLevel level, std::string_view line);
   static int addSink(Sink sink);

@@ -1,7 +1,8 @@
 #pragma once
-#include <functional>
 #include <map>
 #include <utility>
+
+#include "platform/base/Callable.h"
 
 namespace railhead {
 
@@ -10,12 +11,12 @@ namespace railhead {
 // Every call goes over a copy of the list, so a callback may subscribe or unsubscribe while it
 // runs; callbacks are called in the order they subscribed.
 template <class Signature>
-class Callbacks;
+class Subscribers;
 
 template <class R, class... Args>
-class Callbacks<R(Args...)> {
+class Subscribers<R(Args...)> {
  public:
-  using Callback = std::function<R(Args...)>;
+  using Callback = Callable<R(Args...)>;
 
   int subscribe(Callback callback) {
     int token = reserve();
@@ -42,8 +43,5 @@ class Callbacks<R(Args...)> {
   std::map<int, Callback> callbacks_;
   int next_ = 1;
 };
-
-template <class... Args>
-using Subscribers = Callbacks<void(Args...)>;
 
 }  // namespace railhead

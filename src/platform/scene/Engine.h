@@ -1,12 +1,12 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <future>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/base/Callable.h"
 #include "platform/scene/EngineSystem.h"
 #include "platform/base/BlockPool.h"
 #include "platform/base/Random.h"
@@ -20,7 +20,7 @@ class KeyValueStore;
 
 // Builds the objects of one scene into an empty, not yet live scene; false with a message
 // when the data is wrong (nothing of it is kept then).
-using SceneBuilder = std::function<bool(Scene& scene, std::string& error)>;
+using SceneBuilder = Callable<bool(Scene& scene, std::string& error)>;
 
 struct EngineOptions {
   uint64_t seed = 1;

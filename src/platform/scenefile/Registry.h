@@ -160,7 +160,11 @@ class ClassBuilder {
       ctx.error = name + ": " + ctx.error;
       return nullptr;
     }
-    return [&target, fn, values]() { (target.*fn)(std::get<I>(values)...); };
+    if constexpr (sizeof...(A) == 0) {
+      return [&target, fn]() { (target.*fn)(); };
+    } else {
+      return [&target, fn, values]() { (target.*fn)(std::get<I>(values)...); };
+    }
   }
   ClassInfo& info_;
 };

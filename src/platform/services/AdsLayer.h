@@ -42,7 +42,7 @@ class AdsLayer final : public EngineSystem {
   AdPresenter& presenter() { return *presenter_; }
   const std::optional<InterstitialPacing>& pacing() const { return pacing_; }
   // Listeners hear every flag served and every reward reported, as it happens.
-  Subscribers<const AdEvent&>& events() { return events_; }
+  Subscribers<void(const AdEvent&)>& events() { return events_; }
 
   void sceneStarting(Scene& scene) override;
   void endFrame(Scene& scene) override;
@@ -54,7 +54,7 @@ class AdsLayer final : public EngineSystem {
   void holdUnderCard(Engine& engine, double realSeconds);
 
   std::unique_ptr<AdPresenter> presenter_;
-  Subscribers<const AdEvent&> events_;
+  Subscribers<void(const AdEvent&)> events_;
   // A rewarded video is on screen for a request of the scene that is live.
   bool awaitingReward_ = false;
   std::optional<InterstitialPacing> pacing_;

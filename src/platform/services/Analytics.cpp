@@ -8,7 +8,7 @@ namespace railhead {
 
 namespace {
 struct Sinks {
-  Callbacks<std::optional<std::string>(std::string_view)> live;
+  Subscribers<std::optional<std::string>(std::string_view)> live;
   std::map<int, Analytics::Sink> configured;  // waiting for initialize(), under tokens of `live`
 };
 Sinks& sinks() {

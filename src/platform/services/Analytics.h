@@ -1,8 +1,9 @@
 #pragma once
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/base/Callable.h"
 
 namespace railhead {
 
@@ -11,7 +12,7 @@ namespace railhead {
 // reason; send() reports the first such reason and still offers the event to the others.
 class Analytics {
  public:
-  using Sink = std::function<std::optional<std::string>(std::string_view eventName)>;
+  using Sink = Callable<std::optional<std::string>(std::string_view eventName)>;
   static std::optional<std::string> send(std::string_view eventName);
   static int addSink(Sink sink);
   // A sink the host program sets aside for when the game starts the service (initialize());

@@ -36,13 +36,13 @@ class DailyRewards final : public EngineSystem {
   // Claims today's prize: records and saves the claim, then tells the subscribers of
   // onClaimPrize the day claimed. False (and nothing changes) when there is nothing to claim.
   bool claimPrize();
-  Subscribers<int>& onClaimPrize() { return onClaimPrize_; }
+  Subscribers<void(int)>& onClaimPrize() { return onClaimPrize_; }
 
  private:
   KeyValueStore& store_;
   const RewardClock& clock_;
   RewardTable prizes_;
-  Subscribers<int> onClaimPrize_;
+  Subscribers<void(int)> onClaimPrize_;
 };
 
 }  // namespace railhead

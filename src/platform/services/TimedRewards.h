@@ -33,13 +33,13 @@ class TimedRewards final : public EngineSystem {
   // Claims the prize: records and saves the claim, then tells the subscribers of onClaimPrize
   // the slot claimed. False (and nothing changes) while the four hours are not over.
   bool claimPrize();
-  Subscribers<int>& onClaimPrize() { return onClaimPrize_; }
+  Subscribers<void(int)>& onClaimPrize() { return onClaimPrize_; }
 
  private:
   KeyValueStore& store_;
   const RewardClock& clock_;
   RewardTable prize_;
-  Subscribers<int> onClaimPrize_;
+  Subscribers<void(int)> onClaimPrize_;
 };
 
 }  // namespace railhead

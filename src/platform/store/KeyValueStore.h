@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/base/Callable.h"
+
 namespace railhead {
 
 // A stored value: a key holds either a 32-bit integer or a string, never both.
@@ -103,11 +105,11 @@ class KeyValueStore {
   const std::map<std::string, StoreValue, std::less<>>& entries() const { return values_; }
 
   // How each key meets a change made elsewhere (all Latest until set).
-  using MergeRule = std::function<StoreMerge(std::string_view key)>;
+  using MergeRule = Callable<StoreMerge(std::string_view key)>;
   void setMergeRule(MergeRule rule) { mergeRule_ = std::move(rule); }
 
   // Told of every write as it happens (the simulator traces them).
-  using WriteObserver = std::function<void(const std::string& key, const StoreValue& value)>;
+  using WriteObserver = Callable<void(const std::string& key, const StoreValue& value)>;
   void setWriteObserver(WriteObserver observer) { observer_ = std::move(observer); }
 
  private:

@@ -1,5 +1,6 @@
 #include "platform/tween/Tween.h"
 
+#include "platform/base/Callable.h"
 #include "platform/tween/TweenSystem.h"
 
 namespace railhead {
@@ -17,7 +18,7 @@ Tween& Tween::setDelay(float seconds) {
   return *this;
 }
 
-Tween& Tween::onComplete(std::function<void()> callback) {
+Tween& Tween::onComplete(Callable<void()> callback) {
   if (auto* e = system_ ? system_->find(id_).extra : nullptr) e->onComplete = std::move(callback);
   return *this;
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 
+#include "platform/base/Callable.h"
 #include "platform/tween/Ease.h"
 
 namespace railhead {
@@ -22,7 +22,7 @@ class Tween {
   // its clock is past the new delay, then runs on from its starting value.
   Tween& setDelay(float seconds);
   // Runs once when the tween reaches its end value (never for a tween dropped at a scene change).
-  Tween& onComplete(std::function<void()> callback);
+  Tween& onComplete(Callable<void()> callback);
 
   bool empty() const { return system_ == nullptr; }
 

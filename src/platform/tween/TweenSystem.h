@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <vector>
 
+#include "platform/base/Callable.h"
 #include "platform/scene/EngineSystem.h"
 #include "platform/base/Math.h"
 #include "platform/tween/Ease.h"
@@ -92,7 +92,7 @@ class TweenSystem final : public EngineSystem {
   struct Extra {
     uint64_t id = 0;
     Scene* scene = nullptr;  // of the target
-    std::function<void()> onComplete;
+    Callable<void()> onComplete;
   };
   // Records and extras, entry for entry, in the order asked for (ids ascending).
   struct List {

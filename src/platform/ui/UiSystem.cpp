@@ -24,8 +24,10 @@ using Placement = RectTransform::Placement;
 template <class T>
 T* exactly(const GameObject& object) {
   static_assert(std::is_final_v<T>);
-  for (auto& c : object.components())
-    if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+  for (auto& c : object.components()) {
+    const Component& held = *c;
+    if (typeid(held) == typeid(T)) return static_cast<T*>(c.get());
+  }
   return nullptr;
 }
 

@@ -5,8 +5,8 @@
 
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <set>
+#include <string>
 
 #include "app/common/GameHost.h"
 #include "driving/CrossingEnablers.h"
@@ -56,16 +56,20 @@ class SceneSounds : public ::testing::Test {
 
 TEST_F(SceneSounds, EveryClipThatASceneNamesIsOneTheGameMakes) {
   const std::set<std::string> made(clipNames().begin(), clipNames().end());
-  const std::regex clip("\"clip\": \"([a-z_]+)\"");
+  const std::string field = "\"clip\": \"";
   for (const char* file : {"menu.json", "driving.json", "tm.json"}) {
     std::ifstream in(std::string(RAILHEAD_SOURCE_DIR "/assets/scenes/") + file);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(text.empty()) << file;
     int sources = 0;
-    for (auto m = std::sregex_iterator(text.begin(), text.end(), clip); m != std::sregex_iterator(); ++m) {
-      // Animation clips share the field's name; theirs are capitalised and fail the pattern.
+    for (size_t at = text.find(field); at != std::string::npos; at = text.find(field, at + 1)) {
+      size_t begin = at + field.size();
+      size_t end = text.find_first_not_of("abcdefghijklmnopqrstuvwxyz_", begin);
+      // Animation clips share the field's name; theirs are capitalised and stop short of the quote.
+      if (end == begin || end == std::string::npos || text[end] != '"') continue;
       ++sources;
-      EXPECT_TRUE(made.count((*m)[1])) << file << ": no sound \"" << (*m)[1] << "\"";
+      std::string name = text.substr(begin, end - begin);
+      EXPECT_TRUE(made.count(name)) << file << ": no sound \"" << name << "\"";
     }
     EXPECT_GT(sources, 2) << file;
   }
@@ -90,7 +94,9 @@ TEST_F(SceneSounds, TheSettingsReachWhatIsHeardInEveryScene) {
     SCOPED_TRACE("scene " + std::to_string(c.scene) + " Sound " + std::to_string(c.sound) + " Music " + std::to_string(c.music));
     open(c.scene, c.sound, c.music);
     EXPECT_EQ(out->master, c.heard ? 1.0f : 0.0f);
-    if (c.heard) EXPECT_EQ(out->playing(c.music_clip) > 0, c.musicPlays);
+    if (c.heard) {
+      EXPECT_EQ(out->playing(c.music_clip) > 0, c.musicPlays);
+    }
   }
 }
 

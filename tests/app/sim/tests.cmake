@@ -6,22 +6,23 @@ endforeach()
 
 # Every winning playthrough and the journeys at frame rates from a slow phone's to a fast
 # monitor's: each must still win (or lose) as at its own rate.
-function(railhead_sim_fps test script fps)
-  add_test(NAME ${test}
+function(railhead_sim_fps script fps)
+  railhead_script_files("${script}" base name)
+  add_test(NAME sim.fps.${fps}.${name}
     COMMAND ${CMAKE_COMMAND}
       -DSIM=$<TARGET_FILE:railhead-sim>
-      -DSCRIPT=${PROJECT_SOURCE_DIR}/tests/scripts/${script}.json
-      -DEXPECT=${PROJECT_SOURCE_DIR}/tests/scripts/${script}.expect
+      -DSCRIPT=${base}.json
+      -DEXPECT=${base}.expect
       -DASSETS=${PROJECT_SOURCE_DIR}/assets
       -DFPS=${fps}
-      -DOUT=${CMAKE_CURRENT_BINARY_DIR}/sim-fps${fps}-${script}
+      -DOUT=${CMAKE_CURRENT_BINARY_DIR}/sim-fps${fps}-${name}
       -P ${PROJECT_SOURCE_DIR}/tests/app/sim/FpsOutcome.cmake)
 endfunction()
-foreach(script IN ITEMS driving_level0_win driving_level5_win driving_level6_win driving_all_levels
-                        tm_level0_win tm_level1_win tm_level2_win tm_level3_win tm_all_levels
+foreach(script IN ITEMS driving_level0_win driving_level5_win driving_level6_win "${RAILHEAD_ALL_DRIVING_LEVELS}"
+                        tm_level0_win tm_level1_win tm_level2_win tm_level3_win "${RAILHEAD_ALL_TM_LEVELS}"
                         journey_drive journey_tm)
   foreach(fps IN ITEMS 20 30 60 120 144)
-    railhead_sim_fps(sim.fps.${fps}.${script} ${script} ${fps})
+    railhead_sim_fps("${script}" ${fps})
   endforeach()
 endforeach()
 

@@ -9,7 +9,7 @@ namespace railhead {
 namespace {
 
 TEST(Subscribers, CallInOrderOverACopyAndKeepReservedTokens) {
-  Subscribers<int> listeners;
+  Subscribers<void(int)> listeners;
   std::vector<std::string> heard;
   int second = 0;
   listeners.subscribe([&](int v) {
@@ -24,7 +24,7 @@ TEST(Subscribers, CallInOrderOverACopyAndKeepReservedTokens) {
   EXPECT_EQ(heard, (std::vector<std::string>{"first 1", "second 1", "first 2", "late 2"}));
   listeners.unsubscribe(late);
 
-  Callbacks<int(int)> answers;
+  Subscribers<int(int)> answers;
   answers.subscribe([](int v) { return v + 1; });
   answers.subscribe([](int v) { return v * 10; });
   std::vector<int> got;

@@ -1,9 +1,9 @@
+#include "platform/base/Callable.h"
 #include "platform/media/AudioMixer.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 #include <new>
 
 #include "platform/media/AudioListener.h"
@@ -78,7 +78,7 @@ class Mixer : public ::testing::Test, public testing::EngineFixture {
 TEST_F(Mixer, WhileAnythingKeepsSoundShutOneShotsAreDroppedAndLoopsWaitSilently) {
   struct Gate {
     const char* what;
-    std::function<void(Mixer&)> shut, open;
+    Callable<void(Mixer&)> shut, open;
   };
   const Gate gates[] = {
       {"listeners off (Sound 0, pause)", [](Mixer& m) { AudioListener::setAll(m.scene(), false); },

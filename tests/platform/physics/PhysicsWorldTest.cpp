@@ -1,3 +1,4 @@
+#include "platform/base/Callable.h"
 #include "platform/physics/PhysicsWorld.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +105,7 @@ TEST_F(TriggerPass, EntersStaysEveryStepAndExitsOnBothSidesAndTheBody) {
 TEST_F(TriggerPass, LeavingByDeactivationOrSwitchingOffIsSilentAndComingBackEntersAgain) {
   const struct {
     const char* how;
-    std::function<void(Scene&, bool)> setPresent;
+    Callable<void(Scene&, bool)> setPresent;
   } ways[] = {
       {"train deactivated", [](Scene& s, bool on) { s.find("Train")->setActive(on); }},
       {"loco collider off", [](Scene& s, bool on) { s.find("Train/Loco")->get<BoxCollider>()->setEnabled(on); }},
@@ -324,7 +325,9 @@ TEST_F(Physics, CastsReportWhatTestingEveryColliderWould) {
   std::vector<Collider*> colliders;  // in the order they came into the world
   load([&](Scene& s) {
     for (int i = 0; i < 300; ++i) {
-      GameObject& o = s.createObject("C" + std::to_string(i));
+      std::string name = "C";
+      name += std::to_string(i);  // appended: GCC 12 takes "C" + to_string(i) for an overlapping copy
+      GameObject& o = s.createObject(name);
       // Coarse positions on a grid make equal distances (and so the tie rule) common.
       o.transform().localPosition = Vec3(std::round(uniform(-40, 40)), std::round(uniform(-3, 3)), std::round(uniform(-40, 40)));
       if (i % 3 == 0) o.transform().setLocalEulerAngles(Vec3(uniform(0, 360), uniform(0, 360), 0));

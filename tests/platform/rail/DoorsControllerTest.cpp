@@ -1,8 +1,8 @@
+#include "platform/base/Callable.h"
 #include "platform/rail/DoorsController.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "platform/media/AudioSource.h"
@@ -33,7 +33,7 @@ class Doors : public ::testing::Test, public testing::EngineFixture {
 
 TEST_F(Doors, CabDoorsOpenAndCloseOnceEachWithTheDoorSound) {
   struct Step {
-    std::function<bool(DoorsController&)> act;
+    Callable<bool(DoorsController&)> act;
     bool succeeds, left, right;
   };
   const Step steps[] = {

@@ -58,7 +58,7 @@ TEST(SceneDocument, AgreesWithNlohmannOnDamagedScenes) {
         case 1: text.insert(at, 1, pieces[random() % (sizeof(pieces) - 1)]); break;
         default: text[at] = pieces[random() % (sizeof(pieces) - 1)]; break;
       }
-      if (text.empty()) text = "{";
+      if (text.empty()) text.push_back('{');
     }
     expectSameAsNlohmann(text);
     if (HasFatalFailure()) return;

@@ -1,9 +1,9 @@
+#include "platform/base/Callable.h"
 #include "platform/spline/PathFollower.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 
 #include "platform/scenefile/SceneFile.h"
 #include "platform/spline/Spline.h"
@@ -21,7 +21,7 @@ void expectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-3f) {
 // along +z at x = 10, and a half circle of radius 10.
 class PathFollowers : public ::testing::Test, public testing::EngineFixture {
  protected:
-  void build(std::function<void(PathFollower&)> setUp, bool trainShown = true) {
+  void build(Callable<void(PathFollower&)> setUp, bool trainShown = true) {
     load([&](Scene& s) {
       straight = &s.createObject("Straight").add<Spline>();
       straight->points = {{0, 0, 0}, {0, 0, 10}};

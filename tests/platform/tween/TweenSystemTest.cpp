@@ -1,3 +1,4 @@
+#include "platform/base/Callable.h"
 #include "platform/tween/TweenSystem.h"
 
 #include <gtest/gtest.h>
@@ -159,7 +160,7 @@ TEST_F(Tweens, AChildTurnWrittenAgainKeepsARotationSetSince) {
 // next leg starts where the last one ended, not at the frame that noticed the end.
 TEST_F(Tweens, ChainedTweensKeepTheirRhythm) {
   int legs = 0;
-  std::function<void()> leg = [&] {
+  Callable<void()> leg = [&] {
     ++legs;
     tweens.tweenLocalX(target, legs % 2 ? 1.0f : 0.0f, 0.21f).setEase(Ease::Linear).onComplete(leg);
   };

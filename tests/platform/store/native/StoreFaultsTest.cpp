@@ -15,6 +15,7 @@
 #include <limits>
 #include <sstream>
 
+#include "platform/base/Callable.h"
 #include "platform/base/Log.h"
 #include "platform/store/native/SavedFile.h"
 #include "state/Keys.h"
@@ -119,7 +120,7 @@ TEST_F(StoreFaults, AForeignFileUnderTheStoresNameIsKeptAsideAndAFreshStoreStart
 TEST_F(StoreFaults, AFileCutShortOrWithoutTheStoreTableIsTreatedAsDamaged) {
   struct Case {
     const char* name;
-    std::function<void(const std::string&)> harm;
+    Callable<void(const std::string&)> harm;
   };
   const Case cases[] = {
       {"one byte short", [](const std::string& file) { fs::resize_file(file, fs::file_size(file) - 1); }},
@@ -432,7 +433,7 @@ TEST_F(StoreFaults, ADiskThatFailsAtStartIsReadWithoutSavingInsteadOfStartingEmp
 
 // Runs `body` in a child process that may not write where the store is (as nobody, when the
 // tests run as root, to whom every mode bit is writable) and returns what it printed.
-std::string asReader(const std::function<std::string()>& body) {
+std::string asReader(const Callable<std::string()>& body) {
   int out[2];
   if (pipe(out) != 0) return "no pipe";
   pid_t child = fork();

@@ -2,6 +2,7 @@
 
 #include "camera/CameraPan.h"
 #include "camera/PerspectivePan.h"
+#include "platform/base/Callable.h"
 #include "platform/media/Camera.h"
 #include "platform/rail/LocomotiveController.h"
 #include "platform/rail/RailWagon.h"
@@ -11,12 +12,12 @@
 #include "tm/TrackChangerTM.h"
 #include "tm/TrainSignal.h"
 #include "tm/TrainSignalEnabler.h"
-#include "tm/TmFixture.h"
+#include "tm/TMFixture.h"
 
 namespace railhead {
 namespace {
 
-using testing::TmRig;
+using testing::TMRig;
 
 // Objects named `names` under a fresh "Junction" object, all shown.
 void lights(Scene& s, std::initializer_list<const char*> names) {
@@ -24,8 +25,8 @@ void lights(Scene& s, std::initializer_list<const char*> names) {
   for (const char* n : names) s.createObject(n, &junction);
 }
 
-TEST(TmJunctions, ATapSwapsTheOpenTrackAndDoesNothingWithBothGuidesOff) {
-  TmRig rig;
+TEST(TMJunctions, ATapSwapsTheOpenTrackAndDoesNothingWithBothGuidesOff) {
+  TMRig rig;
   rig.load({1}, [](Scene& s) {
     lights(s, {"Red1", "Green1", "Guide1", "Red2", "Green2", "Guide2"});
     auto& j = s.find("Junction")->add<TrackChangerTM>();
@@ -53,8 +54,8 @@ TEST(TmJunctions, ATapSwapsTheOpenTrackAndDoesNothingWithBothGuidesOff) {
   EXPECT_EQ(shown(), "010100");
 }
 
-TEST(TmJunctions, TheLeverOpensRouteTwoFirstAndSwapsRoutesWhileAGreenLightShows) {
-  TmRig rig;
+TEST(TMJunctions, TheLeverOpensRouteTwoFirstAndSwapsRoutesWhileAGreenLightShows) {
+  TMRig rig;
   rig.load({1}, [](Scene& s) {
     lights(s, {"Red1", "Green1", "Red2", "Green2", "Trigger"});
     auto& lever = s.find("Junction")->add<SplineChanger>();
@@ -87,18 +88,18 @@ TEST(TmJunctions, TheLeverOpensRouteTwoFirstAndSwapsRoutesWhileAGreenLightShows)
 
 // A guard zone around a junction control, and a body that can be moved in and out of it.
 struct GuardRig {
-  TmRig rig;
+  TMRig rig;
   GameObject* control = nullptr;
   GameObject* body = nullptr;
 
-  explicit GuardRig(std::function<void(GameObject&)> kind) {
+  explicit GuardRig(Callable<void(GameObject&)> kind) {
     rig.load({1}, [this, kind](Scene& s) {
       control = &s.createObject("Control");
       auto& zone = s.createObject("Zone");
       zone.add<BoxCollider>().isTrigger = true;
       zone.get<BoxCollider>()->size = Vec3(10);
       zone.add<TMTrackControl>().trackChanger = control;
-      body = &TmRig::car(s, s.createObject("Train"), "Vehicle", "Untagged");
+      body = &TMRig::car(s, s.createObject("Train"), "Vehicle", "Untagged");
       body->transform().localPosition = Vec3(50, 0, 0);
       kind(*body);
     });
@@ -109,10 +110,10 @@ struct GuardRig {
   }
 };
 
-TEST(TmJunctions, AGuardZoneHidesItsControlFromTheStepARailVehicleIsOnIt) {
+TEST(TMJunctions, AGuardZoneHidesItsControlFromTheStepARailVehicleIsOnIt) {
   struct Case {
     const char* what;
-    std::function<void(GameObject&)> kind;
+    Callable<void(GameObject&)> kind;
     bool hides;
   };
   const Case cases[] = {
@@ -132,8 +133,8 @@ TEST(TmJunctions, AGuardZoneHidesItsControlFromTheStepARailVehicleIsOnIt) {
   }
 }
 
-TEST(TmSignals, ALightResetTurnsTheLightsGreenForADummyStationBodyAndLeavesTheSignalRed) {
-  TmRig rig;
+TEST(TMSignals, ALightResetTurnsTheLightsGreenForADummyStationBodyAndLeavesTheSignalRed) {
+  TMRig rig;
   rig.load({1}, [](Scene& s) {
     auto& signalObject = s.createObject("Signal");
     auto& signal = signalObject.add<TrainSignal>();
@@ -146,7 +147,7 @@ TEST(TmSignals, ALightResetTurnsTheLightsGreenForADummyStationBodyAndLeavesTheSi
     enabler.greenLights = signal.greenLights;
     enabler.redLights = signal.redLights;
     for (const char* tag : {"TMTrain", "DummyStation"}) {
-      auto& body = TmRig::car(s, s.createObject(std::string(tag) + "Train"), "Car", tag);
+      auto& body = TMRig::car(s, s.createObject(std::string(tag) + "Train"), "Car", tag);
       body.transform().localPosition = Vec3(50, 0, 0);
     }
   });
@@ -169,10 +170,10 @@ TEST(TmSignals, ALightResetTurnsTheLightsGreenForADummyStationBodyAndLeavesTheSi
   EXPECT_TRUE(signal.signalStopper->activeSelf());
 }
 
-TEST(TmLevels, TheCameraKindSwitchesOnItsPanController) {
+TEST(TMLevels, TheCameraKindSwitchesOnItsPanController) {
   for (bool orthographic : {true, false}) {
     SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
-    TmRig rig;
+    TMRig rig;
     rig.load({1}, [orthographic](Scene& s) {
       auto& cam = s.createObject("Camera").add<Camera>();
       cam.orthographic = orthographic;

@@ -14,12 +14,12 @@
 #include "tm/TrainSignal.h"
 #include "tm/TrainSignalStop.h"
 #include "tm/TrainSpawner.h"
-#include "tm/TmFixture.h"
+#include "tm/TMFixture.h"
 
 namespace railhead {
 namespace {
 
-using testing::TmRig;
+using testing::TMRig;
 
 // A train root with an engine and `wagons` wagons, each on its own follower.
 GameObject& train(Scene& s, const std::string& name, int wagons, float speed = 5.0f) {
@@ -28,7 +28,7 @@ GameObject& train(Scene& s, const std::string& name, int wagons, float speed = 5
   for (int i = 0; i <= wagons; ++i) {
     std::string carName = i == 0 ? std::string("Engine") : std::string("Wagon");
     if (i != 0) carName += std::to_string(i);
-    auto& car = TmRig::car(s, root, carName);
+    auto& car = TMRig::car(s, root, carName);
     auto& follower = car.add<PathFollower>();
     follower.setFollowSpeed(speed);
     auto& role = car.add<TMEngineAndWagon>();
@@ -45,8 +45,8 @@ Spline& spline(Scene& s, const std::string& name, float x) {
   return sp;
 }
 
-TEST(TmTrains, SpawnerReleasesOnGameTimeAndAPauseDelaysTheNextTrain) {
-  TmRig rig;
+TEST(TMTrains, SpawnerReleasesOnGameTimeAndAPauseDelaysTheNextTrain) {
+  TMRig rig;
   rig.load({3}, [](Scene& s) {
     auto& spawner = s.createObject("Spawner").add<TrainSpawner>();
     spawner.timeBetweenEachSpawn = 4;
@@ -67,10 +67,10 @@ TEST(TmTrains, SpawnerReleasesOnGameTimeAndAPauseDelaysTheNextTrain) {
   EXPECT_TRUE(shown("C"));
 }
 
-TEST(TmTrains, OneLookForTheEngineAndItsWagonsAndEveryLookTurnsUp) {
+TEST(TMTrains, OneLookForTheEngineAndItsWagonsAndEveryLookTurnsUp) {
   std::set<int> seen;
   for (uint64_t seed = 1; seed <= 30; ++seed) {
-    TmRig rig;
+    TMRig rig;
     rig.fx.engine.random().reseed(seed);
     rig.load({1}, [](Scene& s) {
       auto& root = s.createObject("Train");
@@ -90,7 +90,7 @@ TEST(TmTrains, OneLookForTheEngineAndItsWagonsAndEveryLookTurnsUp) {
   EXPECT_EQ(seen.size(), 3u);
 }
 
-TEST(TmTrains, ALookTheLevelGivesIsWornAndOneOutOfRangeIsLoggedAndDrawnWithTheSameSeededDraws) {
+TEST(TMTrains, ALookTheLevelGivesIsWornAndOneOutOfRangeIsLoggedAndDrawnWithTheSameSeededDraws) {
   struct Case {
     int given;
     int worn;  // -1: any, drawn
@@ -99,7 +99,7 @@ TEST(TmTrains, ALookTheLevelGivesIsWornAndOneOutOfRangeIsLoggedAndDrawnWithTheSa
   for (Case c : {Case{2, 2, false}, Case{0, 0, false}, Case{-1, -1, false}, Case{3, -1, true}, Case{-7, -1, true}}) {
     for (uint64_t seed = 1; seed <= 4; ++seed) {
       SCOPED_TRACE("look " + std::to_string(c.given) + ", seed " + std::to_string(seed));
-      TmRig rig;
+      TMRig rig;
       rig.fx.engine.random().reseed(seed);
       rig.load({1}, [&](Scene& s) {
         auto& root = s.createObject("Train");
@@ -124,7 +124,7 @@ TEST(TmTrains, ALookTheLevelGivesIsWornAndOneOutOfRangeIsLoggedAndDrawnWithTheSa
 
       // What is drawn after the train is what a train of drawn look leaves: a level that gives
       // its trains their looks plays the rest of its seeded run unchanged.
-      TmRig drawn;
+      TMRig drawn;
       drawn.fx.engine.random().reseed(seed);
       drawn.load({1}, [](Scene& s) {
         auto& r = s.createObject("Train").add<TrainRandomiser>();
@@ -135,8 +135,8 @@ TEST(TmTrains, ALookTheLevelGivesIsWornAndOneOutOfRangeIsLoggedAndDrawnWithTheSa
   }
 }
 
-TEST(TmTrains, TheEngineChoosesTheRouteForItsWagonsAndEachCarPassesAJunctionOnce) {
-  TmRig rig;
+TEST(TMTrains, TheEngineChoosesTheRouteForItsWagonsAndEachCarPassesAJunctionOnce) {
+  TMRig rig;
   rig.load({1}, [](Scene& s) {
     spline(s, "Main", 0);
     spline(s, "Left", -10);
@@ -162,7 +162,7 @@ TEST(TmTrains, TheEngineChoosesTheRouteForItsWagonsAndEachCarPassesAJunctionOnce
   EXPECT_TRUE(rig.physics.isIgnoringCollision(*junction->get<Collider>(), *car("Engine")->get<Collider>()));
 }
 
-TEST(TmTrains, DirectionsAfterAJunction) {
+TEST(TMTrains, DirectionsAfterAJunction) {
   struct Case {
     bool engine, noBackward, noToBackward;
     FollowDirection expected;
@@ -170,7 +170,7 @@ TEST(TmTrains, DirectionsAfterAJunction) {
   for (Case c : {Case{true, false, false, FollowDirection::Backward}, Case{true, true, false, FollowDirection::Forward},
                  Case{false, false, false, FollowDirection::Backward}, Case{false, false, true, FollowDirection::Forward},
                  Case{false, true, false, FollowDirection::Forward}}) {
-    TmRig rig;
+    TMRig rig;
     rig.load({1}, [c](Scene& s) {
       spline(s, "Main", 0);
       auto& junction = s.createObject("Junction");
@@ -198,8 +198,8 @@ Collision hit(GameObject& other, Vec3 at) {
   return c;
 }
 
-TEST(TmTrains, ACrashBetweenTwoTrainsExplodesOnceAndSilencesLaterCrashes) {
-  TmRig rig;
+TEST(TMTrains, ACrashBetweenTwoTrainsExplodesOnceAndSilencesLaterCrashes) {
+  TMRig rig;
   rig.load({2}, [](Scene& s) {
     train(s, "A", 1);
     train(s, "B", 1);
@@ -225,8 +225,8 @@ TEST(TmTrains, ACrashBetweenTwoTrainsExplodesOnceAndSilencesLaterCrashes) {
   EXPECT_TRUE(car("Boom")->get<ParticleSystem>()->isPlaying());
 }
 
-TEST(TmTrains, FrontTriggerEndsTheLevelForRailVehiclesOnlyAndOnlyOnce) {
-  TmRig rig;
+TEST(TMTrains, FrontTriggerEndsTheLevelForRailVehiclesOnlyAndOnlyOnce) {
+  TMRig rig;
   rig.load({1}, [](Scene& s) {
     auto& boom = s.createObject("Boom");
     boom.setActive(false);
@@ -236,8 +236,8 @@ TEST(TmTrains, FrontTriggerEndsTheLevelForRailVehiclesOnlyAndOnlyOnce) {
       f.add<BoxCollider>().isTrigger = true;
       f.add<TrainFrontCollision>().explosion = &boom;
     }
-    TmRig::car(s, s.createObject("TMOnly"), "Car");
-    TmRig::car(s, s.createObject("Rail"), "Wagon", "Wagon").add<RailWagon>();
+    TMRig::car(s, s.createObject("TMOnly"), "Car");
+    TMRig::car(s, s.createObject("Rail"), "Wagon", "Wagon").add<RailWagon>();
   });
   auto* front = rig.scene().find("FrontA")->get<TrainFrontCollision>();
   front->onTriggerEnter(*rig.scene().find("TMOnly/Car")->get<Collider>());
@@ -251,8 +251,8 @@ TEST(TmTrains, FrontTriggerEndsTheLevelForRailVehiclesOnlyAndOnlyOnce) {
   EXPECT_EQ(rig.count("L_F_12"), 1);
 }
 
-TEST(TmSignals, RedZoneHoldsATrainAndGreenRestartsItAtItsEntrySpeed) {
-  TmRig rig;
+TEST(TMSignals, RedZoneHoldsATrainAndGreenRestartsItAtItsEntrySpeed) {
+  TMRig rig;
   rig.load({1}, [](Scene& s) {
     train(s, "Early", 1, 7.0f);  // present before the zone first shows
     auto& signal = s.createObject("Signal");
@@ -287,8 +287,8 @@ TEST(TmSignals, RedZoneHoldsATrainAndGreenRestartsItAtItsEntrySpeed) {
   EXPECT_FLOAT_EQ(find("Early/Wagon1")->get<PathFollower>()->followSpeed(), 7.0f);
 }
 
-TEST(TmSignals, WithTwoTrainsInTheZoneOnlyTheLastRecordedRestarts) {
-  TmRig rig;
+TEST(TMSignals, WithTwoTrainsInTheZoneOnlyTheLastRecordedRestarts) {
+  TMRig rig;
   rig.load({1}, [](Scene& s) {
     auto& zone = s.createObject("Zone");
     zone.setActive(false);
@@ -307,13 +307,13 @@ TEST(TmSignals, WithTwoTrainsInTheZoneOnlyTheLastRecordedRestarts) {
   EXPECT_FLOAT_EQ(find("Second/Engine")->get<PathFollower>()->followSpeed(), 6.0f);
 }
 
-TEST(TmSignals, AZoneBrakesARailroadLocomotiveHard) {
-  TmRig rig;
+TEST(TMSignals, AZoneBrakesARailroadLocomotiveHard) {
+  TMRig rig;
   rig.load({1}, [](Scene& s) {
     auto& zone = s.createObject("Zone");
     zone.add<BoxCollider>().isTrigger = true;
     zone.add<TrainSignalStop>();
-    TmRig::car(s, s.createObject("Rail"), "Loco", "Player").add<LocomotiveController>();
+    TMRig::car(s, s.createObject("Rail"), "Loco", "Player").add<LocomotiveController>();
   });
   auto* loco = rig.scene().find("Rail/Loco");
   rig.scene().find("Zone")->get<TrainSignalStop>()->onTriggerEnter(*loco->get<Collider>());

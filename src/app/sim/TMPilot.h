@@ -17,9 +17,9 @@ class GameObject;
 class Spline;
 class TrackPiece;
 
-class TmPilot final : public Pilot {
+class TMPilot final : public Pilot {
  public:
-  explicit TmPilot(Scene& scene);
+  explicit TMPilot(Scene& scene);
   PilotOutcome look(PilotHands& hands, std::string& note) override;
 
   // One control the player can work: a junction or lever (two settings) or a signal.

@@ -10,6 +10,7 @@
 #include "app/common/GameHost.h"
 #include "camera/CameraPan.h"
 #include "camera/PerspectivePan.h"
+#include "platform/base/Callable.h"
 #include "platform/media/Camera.h"
 #include "platform/media/MeshRenderer.h"
 #include "platform/physics/BoxCollider.h"
@@ -17,6 +18,7 @@
 #include "platform/scenefile/SceneFile.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
+#include "state/GameNumbers.h"
 #include "tm/TMLevelsManager.h"
 #include "tm/TMStation.h"
 #include "tm/TrackChangerTM.h"
@@ -29,9 +31,9 @@ namespace {
 // The smallest thing a finger can hit for sure, on a 1280 x 720 screen.
 constexpr float kFingerPixels = 48.0f;
 
-class TmScene : public ::testing::Test {
+class TMScene : public ::testing::Test {
  protected:
-  TmScene() { Log::setConsoleEcho(false); }
+  TMScene() { Log::setConsoleEcho(false); }
 
   // `orthographic`: the scene's camera switched to orthographic before the scene goes live.
   void open(int level, bool orthographic = false) {
@@ -81,12 +83,12 @@ class TmScene : public ::testing::Test {
   std::unique_ptr<GameHost> host;
 };
 
-TEST_F(TmScene, EveryLevelShowsItsLayoutAndAFingerOnAnyJunctionOrSignalSwitchesIt) {
-  for (int level = 0; level < 14; ++level) {
+TEST_F(TMScene, EveryLevelShowsItsLayoutAndAFingerOnAnyJunctionOrSignalSwitchesIt) {
+  for (int level = 0; level < kTMLevels; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
     open(level);
     auto& manager = *scene().findOne<TMLevelsManager>();
-    ASSERT_EQ(manager.levels.size(), 14u);
+    ASSERT_EQ(manager.levels.size(), static_cast<size_t>(kTMLevels));
     ASSERT_EQ(manager.levelStopers.size(), 14u);
     ASSERT_EQ(manager.levelTrains.size(), 14u);
     GameObject* shown = manager.levels[static_cast<size_t>(level)];
@@ -96,7 +98,7 @@ TEST_F(TmScene, EveryLevelShowsItsLayoutAndAFingerOnAnyJunctionOrSignalSwitchesI
     // Each control is measured and tapped where it shows at the level's opening view.
     struct Control {
       GameObject* object;
-      std::function<bool()> state;
+      Callable<bool()> state;
     };
     std::vector<Control> controls;
     for (auto* junction : scene().findAll<TrackChangerTM>())
@@ -132,7 +134,7 @@ void colours(const GameObject& object, std::set<std::array<float, 4>>& out) {
   for (const GameObject* child : object.children()) colours(*child, out);
 }
 
-TEST_F(TmScene, TheTutorialsWayHomeBringsEachTrainToTheStationWhoseSignWearsItsColour) {
+TEST_F(TMScene, TheTutorialsWayHomeBringsEachTrainToTheStationWhoseSignWearsItsColour) {
   open(0);
   auto& west = *scene().find("Levels/Level0/Junctions/West/Lever")->get<TrackChangerTM>();
   auto [lo, hi] = onScreen(*west.get<BoxCollider>());
@@ -177,7 +179,7 @@ TEST_F(TmScene, TheTutorialsWayHomeBringsEachTrainToTheStationWhoseSignWearsItsC
   }
 }
 
-TEST_F(TmScene, WithTheCameraSwitchedToOrthographicTheTopDownPanTakesOverTheSameMap) {
+TEST_F(TMScene, WithTheCameraSwitchedToOrthographicTheTopDownPanTakesOverTheSameMap) {
   open(0, true);
   EXPECT_TRUE(scene().find("CameraControls/Ortho")->get<CameraPan>()->enabled());
   EXPECT_FALSE(scene().find("CameraControls/Perspective")->get<PerspectivePan>()->enabled());

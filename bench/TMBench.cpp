@@ -21,8 +21,8 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
 // The TM scene at a stored level, on a memory store.
-struct TmLevel {
-  explicit TmLevel(int level) : level(level) {
+struct TMLevel {
+  explicit TMLevel(int level) : level(level) {
     Log::setConsoleEcho(false);
     HostSettings settings;
     settings.assets = RAILHEAD_SOURCE_DIR "/assets";
@@ -63,8 +63,8 @@ Window windowOf(int level) {
   return level % 4 == 1 ? Window{16.1, 1.8, 12} : Window{10.2, 3.2, 13};
 }
 
-void BM_FrameOfABusyTmLevel(benchmark::State& state) {
-  TmLevel tm(static_cast<int>(state.range(0)));
+void BM_FrameOfABusyTMLevel(benchmark::State& state) {
+  TMLevel tm(static_cast<int>(state.range(0)));
   const Window w = windowOf(tm.level);
   const int framesPerWindow = static_cast<int>(w.seconds / kFrame);
   tm.restart(w.from);
@@ -91,15 +91,15 @@ void BM_FrameOfABusyTmLevel(benchmark::State& state) {
   state.counters["vehicles"] = w.vehicles;
   state.SetLabel("a whole frame on the game's services (physics, input, taps, UI, tweens, audio, ads)");
 }
-BENCHMARK(BM_FrameOfABusyTmLevel)->Arg(1)->Arg(2)->Arg(13)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOfABusyTMLevel)->Arg(1)->Arg(2)->Arg(13)->Unit(benchmark::kMicrosecond);
 
 // What the player waits for on entering a level: the TM scene read from its file and its first
 // frame, in which every object wakes and the level lays itself out.
-void BM_FrameThatSwitchesToATmLevel(benchmark::State& state) {
-  TmLevel tm(static_cast<int>(state.range(0)));
+void BM_FrameThatSwitchesToATMLevel(benchmark::State& state) {
+  TMLevel tm(static_cast<int>(state.range(0)));
   for (auto _ : state) tm.restart(kFrame);
 }
-BENCHMARK(BM_FrameThatSwitchesToATmLevel)->Arg(1)->Arg(13)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameThatSwitchesToATMLevel)->Arg(1)->Arg(13)->Unit(benchmark::kMillisecond);
 
 // Ten fingers landing on the map of level 1, held still: two on the signals, eight on track,
 // stations and open ground.
@@ -117,7 +117,7 @@ struct TenFingers {
     for (size_t i = 0; i < down.touches.size(); ++i) down.touches[i].id = static_cast<int>(i) + 1;
     down.touchSupported = up.touchSupported = true;
   }
-  TmLevel tm;
+  TMLevel tm;
   InputFeed down, up;
   TrainSignal* signal = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "app/sim/TmPilot.h"
+#include "app/sim/TMPilot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +12,7 @@
 #include "platform/rail/LocomotiveController.h"
 #include "platform/rail/RailWagon.h"
 #include "platform/rail/TrackPiece.h"
+#include "platform/rail/TrainSpeedModel.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -46,7 +47,7 @@ constexpr float kEngineReach = 2.3f;
 constexpr float kRedFor[] = {0.0f, 1e9f, 3.0f, 6.0f, 10.0f};
 constexpr int kSignalSettings = 5;
 
-int settingsOf(const TmPilot::Control& c) { return c.kind == TmPilot::Control::Signal ? kSignalSettings : 2; }
+int settingsOf(const TMPilot::Control& c) { return c.kind == TMPilot::Control::Signal ? kSignalSettings : 2; }
 bool redNow(int state) { return state >= 1; }
 
 bool shown(GameObject* o) { return o && o->activeInHierarchy(); }
@@ -115,11 +116,11 @@ Vec3 placeOnSpline(Car& car) {
 
 }  // namespace
 
-TmPilot::TmPilot(Scene& scene) : scene_(scene) {}
+TMPilot::TMPilot(Scene& scene) : scene_(scene) {}
 
-double TmPilot::now() const { return scene_.engine().time().time; }
+double TMPilot::now() const { return scene_.engine().time().time; }
 
-void TmPilot::readControls() {
+void TMPilot::readControls() {
   controls_.clear();
   if (!level_) return;
   for (auto* j : level_->getAllInChildren<TrackChangerTM>(true))
@@ -137,12 +138,12 @@ void TmPilot::readControls() {
     controls_.push_back({Control::Signal, &s->gameObject(), nullptr, s->isOn ? 0 : 1});
 }
 
-bool TmPilot::reachable(const Control& c) const {
+bool TMPilot::reachable(const Control& c) const {
   if (c.kind == Control::Lever) return shown(c.button);
   return shown(c.object);
 }
 
-float TmPilot::cost(const std::vector<int>& states) const {
+float TMPilot::cost(const std::vector<int>& states) const {
   // The controls as this setting has them.
   std::vector<Trigger> triggers;
   std::map<const GameObject*, bool> pieceOpen;  // railway guides
@@ -241,8 +242,8 @@ float TmPilot::cost(const std::vector<int>& states) const {
     r.piece = TrackPiece::nearestCarrying(scene_, r.head, 4.0f, along);
     if (!r.piece) continue;
     r.s = along;
-    r.speed = std::max(loco->currentSpeed(), 0.0f) / 3.6f;
-    r.maxSpeed = loco->maxSpeed / 3.6f;
+    r.speed = std::max(loco->currentSpeed(), 0.0f) * TrainSpeedModel::kMetresPerSecondPerKmh;
+    r.maxSpeed = loco->maxSpeed * TrainSpeedModel::kMetresPerSecondPerKmh;
     r.held = loco->brake > 1.0f;
     r.length = 10.0f;
     // The wagons behind, furthest first, as where the train has already been.
@@ -324,7 +325,8 @@ float TmPilot::cost(const std::vector<int>& states) const {
         total += 50.0f * kStep;  // a railway train braked by a signal never sets off again
         continue;
       }
-      r.speed = std::min(r.maxSpeed, r.speed + 6.0f / 3.6f * kStep);
+      // Full traction, as the locomotive's own speed model gains speed.
+      r.speed = std::min(r.maxSpeed, r.speed + TrainSpeedModel::kTraction * TrainSpeedModel::kMetresPerSecondPerKmh * kStep);
       float move = r.speed * kStep;
       r.s += move;
       r.travelled += move;
@@ -370,7 +372,7 @@ float TmPilot::cost(const std::vector<int>& states) const {
   return total;
 }
 
-bool TmPilot::apply(PilotHands& hands, Control& c, std::string& note) {
+bool TMPilot::apply(PilotHands& hands, Control& c, std::string& note) {
   if (c.kind == Control::Lever) {
     if (!c.button || !hands.press(*c.button)) return false;
     note = "lever " + c.object->path();
@@ -385,7 +387,7 @@ bool TmPilot::apply(PilotHands& hands, Control& c, std::string& note) {
   return false;
 }
 
-PilotOutcome TmPilot::look(PilotHands& hands, std::string& note) {
+PilotOutcome TMPilot::look(PilotHands& hands, std::string& note) {
   auto* flow = scene_.findOne<UITMManager>(true);
   auto* levels = scene_.findOne<TMLevelsManager>(true);
   if (!flow || !levels) return PilotOutcome::Playing;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Callable.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -16,7 +17,7 @@
 
 namespace railhead::testing {
 
-struct TmRig {
+struct TMRig {
   PhysicsWorld physics;
   EngineFixture fx;
   std::vector<std::string> events;
@@ -24,7 +25,7 @@ struct TmRig {
   int analyticsToken = 0;
   int logToken = 0;
 
-  TmRig() {
+  TMRig() {
     fx.engine.addSystem(physics);
     analyticsToken = Analytics::addSink([this](std::string_view name) -> std::optional<std::string> {
       events.emplace_back(name);
@@ -34,13 +35,13 @@ struct TmRig {
     // Scenes the flow may leave for: an empty menu and an empty TM scene.
     for (int index : {0, 2}) fx.engine.setSceneBuilder(index, [](Scene&, std::string&) { return true; });
   }
-  ~TmRig() {
+  ~TMRig() {
     Analytics::removeSink(analyticsToken);
     Log::removeSink(logToken);
   }
 
   // The level's managers, with `levelTrains` to collect and three stars; `more` adds content.
-  void load(std::vector<int> levelTrains, std::function<void(Scene&)> more = {}) {
+  void load(std::vector<int> levelTrains, Callable<void(Scene&)> more = {}) {
     fx.load([levelTrains, more](Scene& s) {
       auto& ui = s.createObject("UI");
       auto& flow = ui.add<UITMManager>();

@@ -4,15 +4,15 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
 #include "tm/TMStation.h"
-#include "tm/TmFixture.h"
+#include "tm/TMFixture.h"
 
 namespace railhead {
 namespace {
 
-using testing::TmRig;
+using testing::TMRig;
 
-TEST(TmFlow, CountGoesBelowZeroButTheLevelCompletesAndPaysOnce) {
-  TmRig rig;
+TEST(TMFlow, CountGoesBelowZeroButTheLevelCompletesAndPaysOnce) {
+  TMRig rig;
   rig.load({1}, [](Scene& s) { s.find("Levels")->get<TMLevelsManager>()->trainText = &s.createObject("Count").add<Text>(); });
   auto* label = rig.scene().find("Count")->get<Text>();
   EXPECT_EQ(label->text, "Remaining Trains: 1");
@@ -25,8 +25,8 @@ TEST(TmFlow, CountGoesBelowZeroButTheLevelCompletesAndPaysOnce) {
   EXPECT_EQ(rig.fx.store.getInt("CurrentCash"), 500);
 }
 
-TEST(TmFlow, AnArrivalAfterACrashNeitherCompletesNorPays) {
-  TmRig rig;
+TEST(TMFlow, AnArrivalAfterACrashNeitherCompletesNorPays) {
+  TMRig rig;
   rig.fx.store.setInt("CurrentCash", 1000);
   rig.fx.store.setInt("TMLevelsUnlocked", 0);
   rig.load({2});
@@ -42,9 +42,9 @@ TEST(TmFlow, AnArrivalAfterACrashNeitherCompletesNorPays) {
   EXPECT_FALSE(rig.flow().completePanel->activeSelf());
 }
 
-TEST(TmFlow, StoredLevelPicksItsContentAndABadOneFallsBackToLevelZero) {
+TEST(TMFlow, StoredLevelPicksItsContentAndABadOneFallsBackToLevelZero) {
   for (auto [stored, shown] : {std::pair{2, 2}, std::pair{9, 0}, std::pair{-1, 0}}) {
-    TmRig rig;
+    TMRig rig;
     rig.fx.store.setInt("CurrentTMLevel", stored);
     rig.load({1, 2, 3});
     for (int i = 0; i < 3; ++i)
@@ -53,14 +53,14 @@ TEST(TmFlow, StoredLevelPicksItsContentAndABadOneFallsBackToLevelZero) {
   }
 }
 
-TEST(TmFlow, StationCountsABodyThatIsBothKindsTwiceAndHidesItsTrain) {
-  TmRig rig;
+TEST(TMFlow, StationCountsABodyThatIsBothKindsTwiceAndHidesItsTrain) {
+  TMRig rig;
   rig.load({2}, [](Scene& s) {
     auto& station = s.createObject("Station");
     station.add<BoxCollider>().isTrigger = true;
     station.add<TMStation>().levelManager = s.find("Levels");
     auto& train = s.createObject("Train");
-    TmRig::car(s, train, "Both").add<LocomotiveController>();
+    TMRig::car(s, train, "Both").add<LocomotiveController>();
   });
   auto* car = rig.scene().find("Train/Both");
   rig.scene().find("Station")->get<TMStation>()->onTriggerEnter(*car->get<Collider>());
@@ -70,8 +70,8 @@ TEST(TmFlow, StationCountsABodyThatIsBothKindsTwiceAndHidesItsTrain) {
 }
 
 
-TEST(TmFlow, GameOverReportsEveryCallButShowsItsSequenceOnce) {
-  TmRig rig;
+TEST(TMFlow, GameOverReportsEveryCallButShowsItsSequenceOnce) {
+  TMRig rig;
   rig.load({1});
   rig.flow().GameOver();
   rig.flow().GameOver();
