@@ -173,7 +173,9 @@ TEST_F(StoreFaults, WholeNumbersInAnyStoredFormReadAsTheirNumber) {
           << c.stored << ": " << ::testing::PrintToString(store->notices());
       if (c.readable) addCash(*store, 500);
     }
-    if (c.readable) EXPECT_EQ(openStore(file)->getInt("CurrentCash"), 1500) << c.stored;  // a win adds to it
+    if (c.readable) {
+      EXPECT_EQ(openStore(file)->getInt("CurrentCash"), 1500) << c.stored;  // a win adds to it
+    }
   }
 }
 
