@@ -12,6 +12,7 @@ the presses meant for that button while it is shown.
 
 Run from anywhere: python3 tools/menu_scene.py
 """
+import menu_world
 import scene_sounds
 from levels.driving_levels import LEVELS as DRIVING_PLAN
 from scenekit import (GAME, AMBER, GREEN, INK, MIN_DP_PER_UNIT, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, band, button, call, image, label,
@@ -27,7 +28,7 @@ LOCKED_SOLID = "#0d2238"  # a padlock over a number: the number must not show
 
 LEVEL_COLOURS = ["#3a7ca5", "#4f9d69", "#c1666b", "#7d5ba6", "#d68c45", "#2f8f9d",
                  "#8a9a5b", "#b5651d", "#5c6bc0", "#a1887f", "#26a69a", "#ef6c00"]
-DRIVER_PICTURES = ["person", "avatar", "trophy", "flag", "speed", "star"]
+DRIVER_PICTURES = [f"avatar{n}" for n in range(1, 7)]  # portraits drawn by the renderer
 COMPANY_PICTURES = ["train", "tram", "station", "signal", "junction", "map"]
 LOCOMOTIVES = [
     # The figures are the driving scene's (TOP_SPEEDS and its three wagons): a sheet tells the truth.
@@ -98,7 +99,9 @@ def main_menu():
                color=TILE, text_color=WHITE, icon="train", portrait={"pos": (0, 10)}),
         button("DailyButton", (290, -50), (520, 130), tr("menu.daily_rewards"), menu_call("OpenDailyRewards"),
                color=GREEN, text_color=WHITE, icon="gift", portrait={"pos": (0, -160)}),
-        node("IconRow", rect((0, -250), (620, 180), portrait={"pos": (0, -400)}), children=[
+        # Laid out by what is shown: a platform without a Quit keeps Settings in the middle.
+        node("IconRow", rect((0, -250), (620, 180), portrait={"pos": (0, -400)}), {"type": "RowLayout", "spacing": 110},
+             children=[
             icon_button("SettingsButton", -120, "settings", tr("menu.settings"), menu_call("OpenMenu", "Canvas/Settings")),
             # Rating and more games lead nowhere yet: hidden until they do.
             button("RateButton", (-80, 20), (130, 130), "", menu_call("OpenMenu", "Canvas/Rate"), PANEL, WHITE, "star",
@@ -118,15 +121,20 @@ def mode_selection():
             node("Caption", rect((0, -100), (420, 80)), label(caption, 56)),
             node("Levels", rect((0, -170), (420, 60)), label(sub, 36, MUTED)),
         ])
+    heading = title(tr("mode.title"))
+    heading["components"][0]["portraitAnchoredPosition"] = [0, 760]  # above the cards stacked upright
     return panel(
         "ModeSelection",
-        title(tr("mode.title")),
+        heading,
         card("DriveCard", -260, 330, "train", tr("mode.drive"), tr("mode.levels", count=DRIVING_LEVEL_COUNT), "Canvas/Levels"),
         card("TMCard", 260, -250, "signal", tr("mode.traffic_control"), tr("mode.levels", count=TM_LEVEL_COUNT), "Canvas/TMLevels"),
-        # Over the TM card while the mode is locked; it takes the card's presses.
-        node("TMLock", rect((260, 0), (440, 520), portrait={"pos": (0, -250)}), image(LOCKED, corner=110), children=[
-            node("LockIcon", rect((0, 60), (160, 160)), image(WHITE, "lock", raycast=False)),
-            node("Why", rect((0, -130), (400, 130)), label(tr("mode.tm_locked", level=5), 36, AMBER))]),
+        # Over the TM card while the mode is locked; it takes the card's presses and answers them
+        # with a shake, its reason above the card's own words (which show faintly through).
+        node("TMLock", rect((260, 0), (440, 520), portrait={"pos": (0, -250)}), image(LOCKED, corner=110),
+             {"type": "Button", "onClick": [call("Canvas/ModeSelection/TMLock", "Shake", "Play")]}, {"type": "Shake"},
+             children=[
+                 node("LockIcon", rect((0, 150), (120, 120)), image(WHITE, "lock", raycast=False)),
+                 node("Why", rect((0, 15), (400, 110)), label(tr("mode.tm_locked", level=5), 36, AMBER))]),
         back_button("Canvas/MainMenu"),
     )
 
@@ -203,30 +211,57 @@ def picker(name, heading, pictures, select, close):
         ])])
 
 
-def name_field(name, y, caption, on_end):
-    """A text field and its caption above it (beside it, not inside: the field is the white box)."""
-    return [node(name + "Caption", rect((0, y + 90), (700, 50)), label(caption, 34, MUTED, "MiddleLeft")),
-            node(name, rect((0, y), (700, 130)), image(WHITE, corner=20),
-                 {"type": "InputField", "textComponent": "./Text", "onEndEdit": [menu_call(on_end)]},
-                 children=[node("Text", rect((0, 0), (660, 110)), label("", 44, INK, "MiddleLeft"))])]
+PLACEHOLDER_INK = "#8a8f98"
+
+
+def name_field(name, pos, portrait_pos, caption, hint, on_end, width=480):
+    """A text field, its caption above it (beside it, not inside: the field is the white box) and
+    a grey hint in it while it is empty. Side by side in landscape, stacked upright (700 wide)."""
+    (x, y), (px, py) = pos, portrait_pos
+    place = lambda dy, w, h: rect((x, y + dy), (w, h), portrait={"pos": (px, py + dy), "size": (700 if w == width else 660, h)})  # noqa: E731
+    return [node(name + "Caption", place(90, width, 50), label(caption, 34, MUTED, "MiddleLeft")),
+            node(name, place(0, width, 130), image(WHITE, corner=20),
+                 {"type": "InputField", "textComponent": "./Text", "placeholder": "./Placeholder",
+                  "onEndEdit": [menu_call(on_end)]},
+                 children=[node("Text", rect((0, 0), (width - 40, 110), portrait={"size": (660, 110)}),
+                                label("", 44, INK, "MiddleLeft")),
+                           node("Placeholder", rect((0, 0), (width - 40, 110), portrait={"size": (660, 110)}),
+                                label(hint, 44, PLACEHOLDER_INK, "MiddleLeft"))])]
 
 
 def avatar_settings():
+    """The first screen a new player sees: what the game is (its name over a train), then who
+    drives. The two badges carry a pencil: a tap on either picks a picture."""
     def portrait(name, x, heading, opener, picture):
-        return [node(name, rect((x, 250), (220, 220)), image(TILE, corner=110),
+        return [node(name, rect((x, 215), (200, 200), portrait={"pos": (x, 310), "size": (220, 220)}), image(TILE, corner=110),
                      {"type": "Button", "onClick": [menu_call(opener)]}, children=[
-                         node("Picture", rect((0, 0), (150, 150)), image(WHITE, picture, raycast=False))]),
-                node(name + "Heading", rect((x, 110), (320, 50)), label(heading, 34, MUTED))]
+                         node("Picture", rect((0, 0), (150, 150)), image(WHITE, picture, raycast=False)),
+                         node("EditBadge", rect((78, -78), (72, 72)), image(AMBER, "circle", raycast=False),
+                              children=[node("Pencil", rect((0, 0), (44, 44)), image(INK, "edit", raycast=False))])]),
+                node(name + "Heading", rect((x, 85), (320, 50), portrait={"pos": (x, 175)}), label(heading, 34, MUTED))]
     creator = node("AvatarCreator", stretch(), children=[
+        node("TrainPicture", rect((-370, 420), (200, 100), portrait={"pos": (0, 720), "size": (300, 150)}),
+             image(WHITE, "loco0", raycast=False)),
+        node("GameTitle", rect((90, 420), (640, 100), portrait={"pos": (0, 570), "size": (900, 130)}),
+             label(tr("game.title"), 88, AMBER)),
         *portrait("DriverPortrait", -200, tr("driver.tap_to_choose"), "OpenDriverLogo", "person"),
-        *portrait("CompanyBadge", 200, tr("driver.your_company"), "OpenCompanyLogo", "train"),
-        *name_field("DriverNameField", -40, tr("driver.driver_name"), "SetDriverName"),
-        *name_field("CompanyNameField", -225, tr("driver.company_name"), "SetCompanyName"),
-        button("DoneButton", (0, -370), (420, 130), tr("driver.done"), menu_call("OpenMenu", "Canvas/MainMenu"), icon="check"),
+        *portrait("CompanyBadge", 200, tr("driver.tap_to_choose"), "OpenCompanyLogo", "train"),
+        *name_field("DriverNameField", (-260, -60), (0, 0), tr("driver.driver_name"), tr("driver.your_name"),
+                    "SetDriverName"),
+        *name_field("CompanyNameField", (260, -60), (0, -210), tr("driver.company_name"), tr("driver.company"),
+                    "SetCompanyName"),
+        # Clear of the background's rail stripe on the shortest landscape screen.
+        button("DoneButton", (0, -230), (420, 130), tr("driver.done"), menu_call("OpenMenu", "Canvas/MainMenu"), icon="check",
+               portrait={"pos": (0, -400)}),
     ])
+    heading = title(tr("driver.title"), y=345)
+    heading["components"][0]["portraitAnchoredPosition"] = [0, 460]
+    heading["children"] = []
+    heading["components"][1]["fontSize"] = 44
+    heading["components"][0]["sizeDelta"] = [1000, 54]
     return panel(
         "AvatarSettings",
-        title(tr("driver.title")),
+        heading,
         creator,
         picker("DriverLogoMenu", tr("driver.choose_driver"), DRIVER_PICTURES, "SelectDriver", "CloseDriverLogo"),
         picker("CompanyLogoMenu", tr("driver.choose_company"), COMPANY_PICTURES, "SelectCompany", "CloseCompanyLogo"),
@@ -265,8 +300,8 @@ def settings():
         # The row is the switch (as it was before the volumes: its middle still is); minus and
         # plus on its right step the volume.
         return row(name, i, sprite, text, menu_call(toggle_op), children=[
-            # Over the icon: nothing while on; off dims it to the row's colour and strikes it.
-            node(switch, rect((-w / 2 + 75, 0), (110, 110)), image(PANEL + "c0", "switched_on", corner=20, raycast=False)),
+            # A switch at the icon's foot: green, knob right while on; grey, knob left while off.
+            node(switch, rect((-w / 2 + 110, -40), (76, 42)), image(WHITE, "switched_on", raycast=False)),
             caption(text, right=-10),
             node("Level", rect((-w / 2 + 255, -48), (210, 12)), image(NAVY_DARK, corner=6, raycast=False), children=[
                 node("Fill", stretch(), image(AMBER, corner=6, raycast=False, imageType="Filled", fillMethod="Horizontal",
@@ -367,11 +402,9 @@ def more_games():
 
 
 def showroom():
-    pictures, sheets, buttons = [], [], []
+    sheets, buttons = [], []
     for i, (loco, colour, top_speed) in enumerate(LOCOMOTIVES):
         name, sheet = tr(f"showroom.{loco}"), tr(f"showroom.sheet.{loco}", speed=top_speed)
-        pictures.append(node(f"Picture{i}", rect((0, 190), (460, 230)), image(colour, "train", raycast=False),
-                             active=i == 0))
         sheets.append(node(f"Sheet{i}", rect((0, -20), (800, 140)), label(sheet, 36, MUTED), active=i == 0))
         kids = [
             node("Outline", rect((0, 0), (264, 174)), image(AMBER, corner=44, raycast=False), active=i == 0),
@@ -395,7 +428,7 @@ def showroom():
         "buttons": [f"./Stage/Train{i}" for i in range(3)],
         "outlines": [f"./Stage/Train{i}/Outline" for i in range(3)],
         "specs": [f"./Stage/Sheet{i}" for i in range(3)],
-        "images": [f"./Stage/Picture{i}" for i in range(3)],
+        "images": [f"./Turntable/Deck/Loco{i}" for i in range(3)],
         "buyButtons": [f"./Stage/Train{i}/BuyMarker" for i in (1, 2)],
         "selectButtons": [f"./Stage/Train{i}/OwnedMarker" for i in (1, 2)],
         "buyTrainButton": "./BuyTrainButton",
@@ -408,7 +441,8 @@ def showroom():
     return panel(
         "Trains",
         title(tr("menu.showroom")),
-        node("Stage", stretch(), children=pictures + sheets + buttons),
+        node("Stage", stretch(), children=sheets + buttons),
+        menu_world.turntable(),
         button("BuyTrainButton", (0, -360), (420, 130),
                # The showroom writes the price of the locomotive on show.
                str(tr("showroom.buy", price=PRICES[1])), menu_call("BuyTrain", **showroom_call), active=False),
@@ -443,7 +477,14 @@ def daily_rewards_canvas():
         "claimButton": "./Card/ClaimButton",
         "statusText": "./Card/Status",
     }
-    return node("DailyRewardsCanvas", {"type": "Canvas", "sortOrder": 5, "minDpPerUnit": MIN_DP_PER_UNIT}, stretch(), component, active=False, children=[
+    # A claim sends coins from the button into the cash figure, over everything.
+    coins = node("Coins", stretch(), children=[
+        node(f"Coin{i + 1}", rect((0, 0), (70, 70), anchor=(0, 0)), image(AMBER, "coin", raycast=False), active=False)
+        for i in range(8)])
+    flight = {"type": "CoinFlight", "coins": [f"./Coins/Coin{i + 1}" for i in range(8)], "from": "./Card/ClaimButton",
+              "to": "Canvas/CashBar/Amount"}
+    return node("DailyRewardsCanvas", {"type": "Canvas", "sortOrder": 5, "minDpPerUnit": MIN_DP_PER_UNIT}, stretch(), component,
+                flight, active=False, children=[
         # Takes every press while the calendar is open.
         node("Dim", stretch(), image(DIM)),
         # 940 units wide: it fits a 360 dp phone held upright.
@@ -451,9 +492,11 @@ def daily_rewards_canvas():
             node("Heading", rect((0, 360), (700, 100)), label(tr("menu.daily_rewards"), 64)),
             node("Days", stretch(), children=days),
             node("Status", rect((0, -225), (900, 60)), label("", 40, MUTED)),
-            button("ClaimButton", (0, -335), (420, 130), tr("daily.claim"), menu_call("Claim", **panel_call), icon="gift"),
+            button("ClaimButton", (0, -335), (420, 130), tr("daily.claim"), [
+                call("DailyRewardsCanvas", "CoinFlight", "Play"), menu_call("Claim", **panel_call)], icon="gift"),
             button("CloseButton", (380, 350), (130, 130), "", menu_call("Close", **panel_call), NAVY_DARK, WHITE, "close"),
         ]),
+        coins,
     ])
 
 
@@ -496,10 +539,8 @@ def manager():
 
 def scene():
     canvas = node("Canvas", {"type": "Canvas", "sortOrder": 0, "minDpPerUnit": MIN_DP_PER_UNIT}, stretch(), children=[
-        node("Background", stretch(), image(NAVY, raycast=False), children=[
-            node("Ground", band(0, 170), image("#1d3d5e", raycast=False)),
-            node("Rail", band(150, 12), image("#6b7f95", raycast=False)),
-        ]),
+        # The valley shows through, dimmed so that the panels' texts keep their contrast.
+        node("Background", stretch(), image(NAVY + "88", raycast=False)),
         # Under the panels, so that a question over the menu dims the cash too.
         node("CashBar", rect((-200, -80), (320, 100), anchor=(1, 1), safe=True), image(NAVY_DARK, corner=50, raycast=False),
              children=[
@@ -511,9 +552,11 @@ def scene():
     ])
     return {
         "// ": "The main menu (build index 0). Written by tools/menu_scene.py: edit that and run it.",
+        "animations": menu_world.ANIMATIONS,
+        "templates": menu_world.templates(),
         "objects": [
-            node("MenuCamera", {"type": "Camera", "orthographic": True, "backgroundColor": NAVY},
-                 {"type": "AudioListener"}),
+            menu_world.camera({"type": "AudioListener"}),
+            menu_world.world(),
             manager(),
             node("MenuMusic", {"type": "AudioSource", "clip": "menu_theme", "loop": True, "playOnAwake": True}),
             node("Analytics", {"type": "AnalyticsStarter"}),

@@ -221,7 +221,7 @@ def button(name, pos, size, caption, action, color=AMBER, text_color=INK, icon=N
         kids.append(node("Label", stretch(), label(caption, font, text_color)))
     kids.extend(children)
     return node(name, rect(pos, size, anchor, portrait=portrait, safe=safe), image(color, corner=min(size) / 4),
-                {"type": "Button", "onClick": [action]}, children=kids, active=active)
+                {"type": "Button", "onClick": action if isinstance(action, list) else [action]}, children=kids, active=active)
 
 
 def icon(sprite, size, pos=(0, 0), color=WHITE):

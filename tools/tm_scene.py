@@ -29,7 +29,7 @@ import sys
 import railway_prefabs as prefabs
 import scene_sounds
 from levels.tm_levels import LEVELS as TM_TABLES
-from scenekit import (GAME, AMBER, GREEN, MIN_DP_PER_UNIT, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, box, button, call, image, kinematic,
+from scenekit import (GAME, AMBER, GREEN, INK, MIN_DP_PER_UNIT, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, box, button, call, image, kinematic,
                       label, loading_screen, main, node, rect, safe_area, stretch)
 
 LEVEL_COUNT = GAME["levels"]["tm"]
@@ -927,29 +927,33 @@ def card(name, heading, children, size=(1000, 760), active=False):
 
 
 def canvas():
-    stars = node("Stars", rect((0, 150), (600, 160)), children=[
+    stars = node("Stars", rect((0, 190), (600, 170)), children=[
         node(f"Slot{i}", rect(((i - 2) * 190, 0), (150, 150)), image("#ffffff40", "star_empty", raycast=False),
              children=[node("Star", stretch(), image(AMBER, "star", raycast=False))])
         for i in (1, 2, 3)
     ])
+    # The level panels say what the driving ones say, in the same order: the outcome, what it
+    # earned or why it ended, the offer of a video, the way on, the way back.
     complete = card("CompletePanel", "Level complete!", [
         stars,
-        node("Cash", rect((0, 10), (600, 70)), label("+500 cash", 48, AMBER)),
-        button("BeforeReward", (0, -100), (560, 130), "Double your cash", flow_call("RewardDouble"), icon="video",
+        node("Cash", rect((0, 70), (600, 90)), children=[
+            node("Icon", rect((-120, 0), (70, 70)), image(AMBER, "cash", raycast=False)),
+            node("Amount", rect((40, 0), (260, 90)), label("+500", 56, AMBER))]),
+        button("BeforeReward", (0, -50), (640, 130), "Double it: watch a video", flow_call("RewardDouble"), icon="video",
                color=GREEN, text_color=WHITE),
-        node("AfterReward", rect((0, -100), (560, 130)), label("Cash doubled: +500 more", 44, AMBER), active=False),
-        button("ContinueButton", (140, -265), (360, 130), "Continue", flow_call("ContineGame"), icon="next"),
-        button("MenuButton", (-200, -265), (260, 130), "Menu", flow_call("GoToMainMenu"), icon="home",
-               color=NAVY_DARK, text_color=WHITE),
-    ])
-    game_over = card("GameOverPanel", "Trains collided!", [
-        node("Message", rect((0, 150), (800, 80)), label("Two trains met on the line.", 44, MUTED)),
-        button("RestartButton", (0, 30), (520, 130), "Try again", flow_call("ResetGame"), icon="restart"),
-        button("SkipButton", (0, -125), (520, 130), "Skip this level", flow_call("RewardSkip"), icon="video",
+        node("AfterReward", rect((0, -50), (640, 130)), label("Cash doubled: +500 more!", 44, GREEN), active=False),
+        button("ContinueButton", (0, -190), (640, 130), "Continue", flow_call("ContineGame"), icon="next"),
+        button("MenuButton", (0, -330), (640, 130), "Main menu", flow_call("GoToMainMenu"), icon="home",
+               color=WHITE, text_color=INK),
+    ], size=(900, 800))
+    game_over = card("GameOverPanel", "Level failed", [
+        node("Message", rect((0, 190), (800, 100)), label("Two trains collided on the line.", 36, MUTED)),
+        button("RestartButton", (0, 50), (640, 130), "Try again", flow_call("ResetGame"), icon="restart"),
+        button("SkipButton", (0, -100), (640, 130), "Skip level: watch a video", flow_call("RewardSkip"), icon="video",
                color=GREEN, text_color=WHITE),
-        button("MenuButton", (0, -280), (520, 130), "Main menu", flow_call("GoToMainMenu"), icon="home",
-               color=NAVY_DARK, text_color=WHITE),
-    ])
+        button("MenuButton", (0, -250), (640, 130), "Main menu", flow_call("GoToMainMenu"), icon="home",
+               color=WHITE, text_color=INK),
+    ], size=(900, 780))
     pause = card("PausePanel", "Paused", [
         button("ResumeButton", (0, 120), (520, 130), "Resume", flow_call("ResumeGame"), icon="play"),
         button("RestartButton", (0, -30), (520, 130), "Restart level", flow_call("ResetGame"), icon="restart",

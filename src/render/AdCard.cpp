@@ -51,7 +51,7 @@ void drawAdCard(Engine& engine, const FontAtlas* atlas, Vec2 screen, UiBatch& ou
   if (!view->countdown.empty()) {
     TextStyle count = title;
     count.size = unit * 0.07f;
-    out.text(*atlas, {card.x + pad, card.y + card.height * 0.68f, card.width - 2 * pad, card.height * 0.1f},
+    out.text(*atlas, {card.x + pad, card.y + card.height * 0.665f, card.width - 2 * pad, card.height * 0.1f},
              view->countdown, count, Vec4(0.45f, 0.47f, 0.5f, 1.0f));
   }
   for (const auto& b : view->buttons) {

@@ -10,6 +10,7 @@
 #include "platform/base/Log.h"
 #include "render/IconNames.h"
 #include "render/LevelPictures.h"
+#include "render/Portraits.h"
 
 namespace railhead {
 
@@ -51,15 +52,17 @@ bool drawPicture(UiBatch& out, const FontAtlas* atlas, std::string_view name, co
     out.rect(r, colour, shorter / 2, turn);
     return true;
   }
-  // A switch laid over the icon it switches: on leaves the icon as it is, off dims it and
-  // strikes it through, so an off setting reads as off at a glance and in any colour.
-  if (name == "switched_on") return true;
-  if (name == "switched_off") {
-    out.rect(r, colour, cornerRadius, turn);
-    float length = std::hypot(r.width, r.height) * 0.8f, thickness = shorter * 0.1f;
-    ScreenRect bar{r.x + (r.width - length) / 2, r.y + (r.height - thickness) / 2, length, thickness};
-    ScreenTurn slant{turn.degrees + 45.0f, Vec2(r.x + r.width / 2, r.y + r.height / 2)};
-    out.rect(bar, Vec4(1.0f, 1.0f, 1.0f, 0.9f * colour.a), thickness / 2, slant);
+  // A setting's switch as phones draw one: a pill, green with the knob at the right while on,
+  // grey with the knob at the left while off, so on and off read at a glance.
+  if (name == "switched_on" || name == "switched_off") {
+    bool on = name == "switched_on";
+    float height = std::min(r.height, r.width / 1.8f), width = height * 1.8f;
+    ScreenRect track{r.x + (r.width - width) / 2, r.y + (r.height - height) / 2, width, height};
+    Vec4 fill = on ? Vec4(0.30f, 0.69f, 0.31f, colour.a) : Vec4(0.45f, 0.48f, 0.52f, colour.a);
+    out.rect(track, fill, height / 2, turn);
+    float knob = height * 0.8f, gap = (height - knob) / 2;
+    ScreenRect disc{on ? track.x + width - gap - knob : track.x + gap, track.y + gap, knob, knob};
+    out.rect(disc, Vec4(1.0f, 1.0f, 1.0f, colour.a), knob / 2, turn);
     return true;
   }
   if (uint32_t cp = iconCodepoint(name)) {
@@ -67,7 +70,7 @@ bool drawPicture(UiBatch& out, const FontAtlas* atlas, std::string_view name, co
     return true;
   }
   if (int n = numbered(name, "avatar"); n >= 0) {
-    emblem(out, atlas, r, palette[static_cast<size_t>(n) % palette.size()], shorter / 2, "person", colour, turn);
+    drawPortrait(out, r, n, colour, turn);
     return true;
   }
   if (int n = numbered(name, "logo"); n >= 0) {

@@ -9,9 +9,9 @@ namespace railhead {
 // Draws the picture an Image names, fitted to `r` and tinted by `colour`:
 //   an icon name of the icon table ("lock", "star", "horn", ...): that symbol;
 //   "circle": a disc;
-//   "switched_on" / "switched_off": laid over a setting's icon, nothing / the icon dimmed by
-//   `colour` and struck through;
-//   "avatar<N>": a driver portrait (a person on a disc of the N-th colour);
+//   "switched_on" / "switched_off": a setting's switch, a pill with its knob at the right on a
+//   green track / at the left on a grey one (`colour` gives only its opacity);
+//   "avatar<N>": the N-th driver's portrait (Portraits.h);
 //   "logo<N>": a company badge (the N-th emblem on a rounded square);
 //   "loco<N>": a locomotive card (a train on the N-th colour);
 //   "level<N>": level N's preview (driving levels from 0, TM levels from 12: LevelPictures.h).

@@ -8,7 +8,6 @@
 #include "driving/DrivingFixture.h"
 #include "driving/LevelObjective.h"
 #include "driving/platformStopper.h"
-#include "driving/trackSwitchController.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -94,20 +93,9 @@ class DashboardAtAFork : public Dashboard {
  protected:
   void SetUp() override {
     loadLevel([](Scene& s) {
-      auto& trunk = addPiece(s, "Trunk", {{0, 0, -300}, {0, 0, 100}});
-      auto& left = addPiece(s, "Left", {{0, 0, 100}, {-30, 0, 200}, {-30, 0, 800}});
-      auto& right = addPiece(s, "Right", {{0, 0, 100}, {30, 0, 200}, {30, 0, 800}}, false);
-      trunk.next = {&left, &right};
-      auto& switcher = s.createObject("Switch").add<trackSwitchController>();
-      switcher.leftPieces[0] = {&left.gameObject()};
-      switcher.rightPieces[0] = {&right.gameObject()};
+      addFork(s, 30, 800);
       addTrain(s, {0, 0, 0}, 0);
-      auto& stop = s.createObject("RiversideStop");
-      stop.transform().localPosition = Vec3(30, 0, 500);
-      auto& box = stop.add<BoxCollider>();
-      box.isTrigger = true;
-      box.size = Vec3(6, 4, 60);
-      stop.add<platformStopper>();
+      addStop(s, "RiversideStop", {30, 0, 500});
       auto& hud = s.createObject("Hud");
       auto& d = hud.add<DriverDashboard>();
       d.stopPanel = &s.createObject("Stop", &hud);

@@ -8,6 +8,9 @@
 
 #include "driving/TrackLevelsManager.h"
 #include "driving/UIManager.h"
+#include "driving/platformStopper.h"
+#include "driving/trackSwitchController.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/base/Callable.h"
 #include "platform/input/Input.h"
 #include "platform/services/Analytics.h"
@@ -105,6 +108,27 @@ class DrivingScene : public InputHost, public RailScene {
     m.leftStationText = child("LeftStation", &root);
     m.leftStationText->setActive(false);
     return m;
+  }
+
+  // A fork at z 100 that the junction buttons of level 0 set: "Left" (set) swings to x -dx,
+  // "Right" to x dx, both running on to z `end`, after a trunk from z -300.
+  static void addFork(Scene& s, float dx, float end) {
+    auto& trunk = addPiece(s, "Trunk", {{0, 0, -300}, {0, 0, 100}});
+    auto& left = addPiece(s, "Left", {{0, 0, 100}, {-dx, 0, 200}, {-dx, 0, end}});
+    auto& right = addPiece(s, "Right", {{0, 0, 100}, {dx, 0, 200}, {dx, 0, end}}, false);
+    trunk.next = {&left, &right};
+    auto& switcher = s.createObject("Switch").add<trackSwitchController>();
+    switcher.leftPieces[0] = {&left.gameObject()};
+    switcher.rightPieces[0] = {&right.gameObject()};
+  }
+  // A platform's trigger volume, 60 m long, centred at `at`.
+  static platformStopper& addStop(Scene& s, const std::string& name, Vec3 at) {
+    auto& stop = s.createObject(name);
+    stop.transform().localPosition = at;
+    auto& box = stop.add<BoxCollider>();
+    box.isTrigger = true;
+    box.size = Vec3(6, 4, 60);
+    return stop.add<platformStopper>();
   }
 
   bool shown(const std::string& path) {

@@ -8,9 +8,6 @@
 #include "driving/DrivingFixture.h"
 #include "driving/LeftHandedLayout.h"
 #include "driving/button.h"
-#include "driving/platformStopper.h"
-#include "driving/trackSwitchController.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "state/Keys.h"
@@ -25,20 +22,9 @@ class Hud : public ::testing::Test, public testing::DrivingScene {
  protected:
   void SetUp() override {
     loadLevel([](Scene& s) {
-      auto& trunk = addPiece(s, "Trunk", {{0, 0, -300}, {0, 0, 100}});
-      auto& left = addPiece(s, "Left", {{0, 0, 100}, {-10, 0, 200}, {-10, 0, 2000}});
-      auto& right = addPiece(s, "Right", {{0, 0, 100}, {10, 0, 200}, {10, 0, 2000}}, false);
-      trunk.next = {&left, &right};
-      auto& switcher = s.createObject("Switch").add<trackSwitchController>();
-      switcher.leftPieces[0] = {&left.gameObject()};
-      switcher.rightPieces[0] = {&right.gameObject()};
+      addFork(s, 10, 2000);
       addTrain(s, {0, 0, 0}, 0);
-      auto& stop = s.createObject("FarStop");
-      stop.transform().localPosition = Vec3(-10, 0, 1500);
-      auto& box = stop.add<BoxCollider>();
-      box.isTrigger = true;
-      box.size = Vec3(6, 4, 60);
-      stop.add<platformStopper>();
+      addStop(s, "FarStop", {-10, 0, 1500});
       auto& controls = s.createObject("Controls");
       auto& d = controls.add<DriverDashboard>();
       d.stopPanel = &s.createObject("Stop", &controls);

@@ -59,6 +59,26 @@ endforeach()
 add_test(NAME previews.up_to_date
   COMMAND python3 ${PROJECT_SOURCE_DIR}/scripts/level-previews --sim $<TARGET_FILE:railhead-sim> --check)
 
+# From level 2 on, a TM level asks for decisions while it plays: every static plan (any set of
+# its junctions, levers and signals worked once in the first second, then left alone) loses, for
+# several seeds. Levels 0 and 1 teach and may be won that way; their plans are played too, and
+# so are those of the levels still listed in static_won (being redesigned).
+set(static_won 2 3 13)
+foreach(level RANGE 0 ${last_tm_level})
+  if(level LESS 2 OR level IN_LIST static_won)
+    set(must_lose false)
+  else()
+    set(must_lose true)
+  endif()
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/tm-plans-${level}.json)
+  file(WRITE ${script} "{ \"scene\": 2, \"seed\": 3,
+  \"store\": { \"CurrentTMLevel\": ${level}, \"TMLevelsUnlocked\": ${level}, \"LevelsUnlocked\": 5 },
+  \"steps\": [ { \"frames\": 1 }, { \"tmPlans\": { \"seeds\": [1, 2, 3], \"timeout\": 300, \"mustLose\": ${must_lose} } } ] }
+")
+  add_test(NAME sim.static_plans.tm.${level}
+    COMMAND railhead-sim --script ${script} --trace /dev/null --assets ${PROJECT_SOURCE_DIR}/assets)
+endforeach()
+
 # A level added to assets/game.json gets every per-level test and its playthrough steps with no
 # other edit: a test build configured with one level more of each mode shows it.
 add_test(NAME levels.planted_level_gets_its_tests

@@ -19,14 +19,15 @@ signal stands further along than that. `trains`: (name, route) in the order they
 
 LEVELS = [
     dict(name="Twin Halts", floor="Meadow", spawn=3,
-         hint="One line, two stations: keep the trains from the east clear of the southern branch",
+         hint="Each branch is crossed by a line from the east: switch the junction between two trains",
          routes={
              "West": ((-120, 20), 0, [("ahead", 95), ("fork", "Points", "tap", {
                  "South": [("right", 20, 90), ("ahead", 26)],
                  "North": [("left", 20, 90), ("ahead", 30)]})]),
              "Valley": ((110, -6), 180, [("ahead", 170)]),
+             "Ridge": ((107, 50), 180, [("ahead", 160)]),
          },
-         trains=[("First", "WestSouth"), ("Second", "Valley"), ("Third", "WestSouth"), ("Fourth", "WestSouth")]),
+         trains=[("First", "WestSouth"), ("Second", "Valley"), ("Third", "WestSouth"), ("Fourth", "Ridge")]),
     dict(name="Cross Keys", floor="Grass", spawn=3,
          hint="Two lines cross the main line: hold a train at its signal until the way is clear",
          routes={
@@ -36,29 +37,32 @@ LEVELS = [
          },
          signals=[("MillSignal", "Mill", 44), ("BrookSignal", "Brook", 44)],
          trains=[("First", "Main"), ("Second", "Mill"), ("Third", "Main"), ("Fourth", "Brook")]),
-    dict(name="Mill Lever", floor="Sand", spawn=4,
-         hint="The lever sends the western trains north or south; the south road crosses the mill line",
+    dict(name="Mill Lever", floor="Sand", spawn=3,
+         hint="The lever sends the southern trains east or west; hold the mill train while one crosses its line",
          routes={
-             "West": ((-120, 22), 0, [("ahead", 80), ("fork", "Lever", "lever", {
-                 "South": [("right", 18, 90), ("ahead", 30)],
-                 "North": [("left", 18, 90), ("ahead", 26)]})]),
-             "Mill": ((60, -4), 180, [("ahead", 140)]),
+             "South": ((0, -70), 90, [("ahead", 50), ("fork", "Lever", "lever", {
+                 "East": [("right", 18, 90), ("ahead", 70)],
+                 "West": [("left", 18, 90), ("ahead", 70)]})]),
+             "Mill": ((-40, 146), 270, [("ahead", 186)]),
+             "Weir": ((40, 122.4), 270, [("ahead", 162)]),
          },
-         signals=[("MillSignal", "Mill", 40)],
-         trains=[("First", "WestSouth"), ("Second", "Mill"), ("Third", "WestSouth"), ("Fourth", "Mill")]),
-    dict(name="Three Stations", floor="Meadow", spawn=6,
-         hint="Two junctions in a row: each train's station is set by both",
+         signals=[("MillSignal", "Mill", 90)],
+         trains=[("First", "Mill"), ("Second", "Weir"), ("Third", "SouthEast"), ("Fourth", "SouthEast"),
+                 ("Fifth", "Mill")]),
+    dict(name="Three Stations", floor="Meadow", spawn=4,
+         hint="Two junctions in a row set each train's station; the brook line crosses the lowest branch",
          routes={
              "West": ((-120, 18), 0, [("ahead", 60), ("fork", "First", "tap", {
                  "North": [("left", 18, 90), ("ahead", 30)],
                  "On": [("ahead", 50), ("fork", "Second", "tap", {
                      "Up": [("left", 18, 90), ("ahead", 24)],
                      "Down": [("right", 18, 90), ("ahead", 24)]})]})]),
-             "Ridge": ((40, -70), 90, [("ahead", 70), ("left", 30, 90), ("ahead", 100)]),
+             "Ridge": ((40, -58), 90, [("ahead", 58), ("left", 30, 90), ("ahead", 100)]),
+             "Brook": ((-110, -14), 0, [("ahead", 140)]),
          },
          signals=[("RidgeSignal", "Ridge", 46)],
-         trains=[("First", "WestNorth"), ("Second", "Ridge"), ("Third", "WestNorth"), ("Fourth", "WestNorth"),
-                 ("Fifth", "Ridge")]),
+         trains=[("First", "WestNorth"), ("Second", "Brook"), ("Third", "Ridge"), ("Fourth", "WestNorth"),
+                 ("Fifth", "WestNorth"), ("Sixth", "Ridge")]),
     dict(name="Harbour Branch", floor="Sand", spawn=3,
          hint="Two lines meet before the harbour: let the trains in one at a time, in turn",
          routes={
@@ -67,25 +71,26 @@ LEVELS = [
          },
          signals=[("QuaySignal", "Quay", 80), ("DockSignal", "Dock", 44)],
          trains=[("First", "Dock"), ("Second", "Quay"), ("Third", "Dock"), ("Fourth", "Quay")]),
-    dict(name="Passing Loop", floor="Grass", spawn=9,
-         hint="Trains run both ways on one line: send the eastern ones round the loop",
+    dict(name="Passing Loop", floor="Grass", spawn=7,
+         hint="Trains run both ways on one line: send an eastern one round the loop, unless the quarry train is on it",
          routes={
              "Up": ((-120, 14), 0, [("ahead", 140), ("left", 20, 90), ("ahead", 30)]),
              "Down": ((100, 14), 180, [("ahead", 50), ("fork", "Loop", "tap", {
                  "Line": [("ahead", 120), ("left", 20, 90), ("ahead", 20)],
-                 "Bypass": [("left", 20, 45), ("right", 20, 45), ("ahead", 60), ("left", 20, 45), ("ahead", 20)]})]),
+                 "Bypass": [("left", 20, 90), ("ahead", 10), ("right", 20, 90), ("ahead", 80)]})]),
+             "Quarry": ((-20, -234), 90, [("ahead", 232)]),
          },
-         trains=[("First", "Up"), ("Second", "DownLine"), ("Third", "Up"), ("Fourth", "DownLine")]),
-    dict(name="Snowy Loop", floor="Snow", spawn=7,
-         hint="Both branches of the junction cross the hill line: time the signal",
+         trains=[("First", "DownLine"), ("Second", "Up"), ("Third", "Up"), ("Fourth", "Quarry"), ("Fifth", "DownLine")]),
+    dict(name="Snowy Loop", floor="Snow", spawn=4,
+         hint="Both branches of the junction cross the hill line: switch between trains, or hold the hill train",
          routes={
              "West": ((-120, 16), 0, [("ahead", 70), ("fork", "Points", "tap", {
                  "North": [("left", 14, 90), ("right", 14, 90), ("ahead", 90)],
                  "South": [("right", 14, 90), ("left", 14, 90), ("ahead", 90)]})]),
-             "Hill": ((20, -70), 90, [("ahead", 130)]),
+             "Hill": ((20, -90), 90, [("ahead", 150)]),
          },
-         signals=[("HillSignal", "Hill", 44)],
-         trains=[("First", "WestNorth"), ("Second", "Hill"), ("Third", "WestNorth"), ("Fourth", "Hill"),
+         signals=[("HillSignal", "Hill", 64)],
+         trains=[("First", "Hill"), ("Second", "WestNorth"), ("Third", "WestNorth"), ("Fourth", "Hill"),
                  ("Fifth", "WestNorth")]),
     dict(name="Market Square", floor="Meadow", spawn=5,
          hint="Four lines through the square: two signals, one junction, and little time",
@@ -100,8 +105,8 @@ LEVELS = [
          signals=[("ChurchSignal", "Church", 44), ("MillSignal", "Mill", 44)],
          trains=[("First", "HighEast"), ("Second", "Mill"), ("Third", "Low"), ("Fourth", "Church"),
                  ("Fifth", "HighEast")]),
-    dict(name="Eastgate", floor="Grass", spawn=4,
-         hint="Two junctions and a signal, and the trains keep coming",
+    dict(name="Eastgate", floor="Grass", spawn=3,
+         hint="Two junctions and a signal, and the trains keep coming: the wharf line crosses the southern yard road",
          routes={
              "West": ((-120, 30), 0, [("ahead", 60), ("fork", "Gate", "tap", {
                  "On": [("ahead", 150)],
@@ -109,11 +114,12 @@ LEVELS = [
              "East": ((110, 0), 180, [("ahead", 70), ("fork", "Yard", "tap", {
                  "On": [("ahead", 150)],
                  "South": [("left", 18, 90), ("ahead", 16)]})]),
-             "Canal": ((-8, -70), 90, [("ahead", 130)]),
+             "Canal": ((-8, -86), 90, [("ahead", 146)]),
+             "Wharf": ((142, -24), 180, [("ahead", 142)]),
          },
-         signals=[("CanalSignal", "Canal", 44)],
-         trains=[("First", "WestOn"), ("Second", "Canal"), ("Third", "EastOn"), ("Fourth", "WestOn"),
-                 ("Fifth", "Canal")]),
+         signals=[("CanalSignal", "Canal", 60)],
+         trains=[("First", "WestOn"), ("Second", "Canal"), ("Third", "Wharf"), ("Fourth", "EastOn"), ("Fifth", "WestOn"),
+                 ("Sixth", "Canal")]),
     dict(name="Central Exchange", floor="Snow", spawn=4,
          hint="Everything at once: the lever, two junctions, two signals and six trains",
          routes={

@@ -109,11 +109,14 @@ std::vector<const UiSystem::Element*> pressable(const Scene& scene, const std::v
       if (!within(e.object, o))
         for (const auto& other : elements)
           if (other.object == o && other.layout && coversScreen(other.screenRect, screenSize)) modal = true;
-    // A padlock laid wholly over a locked button takes its presses on purpose.
+    // A padlock laid wholly over a locked button takes its presses on purpose (it may answer
+    // them itself, saying how the button opens).
     const UiSystem::Element* cover = nullptr;
-    for (const auto& other : elements)
-      if (other.object == top && other.layout) cover = &other;
-    bool locked = cover && !isTarget(*top) && !within(top, e.object) && inside(e.screenRect, cover->screenRect);
+    for (const GameObject* o = top; o && !cover; o = o->parent())
+      for (const auto& other : elements)
+        if (other.object == o && other.layout && (o == top || isTarget(*o))) cover = &other;
+    bool locked = cover && !within(cover->object, e.object) && !within(e.object, cover->object) &&
+                  inside(e.screenRect, cover->screenRect);
     if (modal || locked) continue;
     GameObject* hit = UiSystem::pressTarget(scene, centre);
     if (hit && (within(hit, e.object) || within(e.object, hit)))

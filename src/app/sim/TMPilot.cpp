@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <set>
 #include <string>
 
 #include "app/sim/PilotHands.h"
-#include "app/sim/TapReach.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/rail/LocomotiveController.h"
 #include "platform/rail/RailWagon.h"
@@ -18,7 +16,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/spline/PathFollower.h"
 #include "platform/spline/Spline.h"
-#include "platform/ui/Button.h"
 #include "tm/ChangeSplineTrack.h"
 #include "tm/SplineChanger.h"
 #include "tm/TMEngineAndWagon.h"
@@ -73,7 +70,8 @@ float flatDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 struct Trigger {
   const ChangeSplineTrack* component;
   Box box;
-  bool open;
+  bool openNow;  // as the level stands: a car inside an open trigger has been moved by it
+  bool open;     // under the setting looked at: a guide switched on over a car moves it
   Spline* target;
   bool forward;
 };
@@ -120,29 +118,6 @@ TMPilot::TMPilot(Scene& scene) : scene_(scene) {}
 
 double TMPilot::now() const { return scene_.engine().time().time; }
 
-void TMPilot::readControls() {
-  controls_.clear();
-  if (!level_) return;
-  for (auto* j : level_->getAllInChildren<TrackChangerTM>(true))
-    controls_.push_back({Control::Junction, &j->gameObject(), nullptr, shown(j->track2GuideCollider) ? 1 : 0});
-  std::vector<Button*> buttons = scene_.findAll<Button>(true);
-  for (auto* lever : level_->getAllInChildren<SplineChanger>(true)) {
-    GameObject* button = nullptr;
-    std::string binding = lever->gameObject().path() + ":SplineChanger.ToggleSpline";
-    for (Button* b : buttons)
-      for (const Action& a : b->onClick)
-        if (a.description() == binding) button = &b->gameObject();
-    controls_.push_back({Control::Lever, &lever->gameObject(), button, shown(lever->green1) ? 1 : 0});
-  }
-  for (auto* s : level_->getAllInChildren<TrainSignal>(true))
-    controls_.push_back({Control::Signal, &s->gameObject(), nullptr, s->isOn ? 0 : 1});
-}
-
-bool TMPilot::reachable(const Control& c) const {
-  if (c.kind == Control::Lever) return shown(c.button);
-  return shown(c.object);
-}
-
 float TMPilot::cost(const std::vector<int>& states) const {
   // The controls as this setting has them.
   std::vector<Trigger> triggers;
@@ -171,7 +146,8 @@ float TMPilot::cost(const std::vector<int>& states) const {
     }
   }
   for (auto* t : level_->getAllInChildren<ChangeSplineTrack>(true)) {
-    Trigger trig{t, {}, shown(&t->gameObject()) && t->enabled(), t->splineToSet, t->noBackward};
+    const bool openNow = shown(&t->gameObject()) && t->enabled();
+    Trigger trig{t, {}, openNow, openNow, t->splineToSet, t->noBackward};
     if (auto it = decided.find(t); it != decided.end()) {
       trig.open = it->second.first;
       trig.target = it->second.second;
@@ -231,7 +207,7 @@ float TMPilot::cost(const std::vector<int>& states) const {
     }
     for (Car& car : train.cars)
       for (const Trigger& trig : triggers)
-        if (trig.box.holds(car.at, 1.2f)) car.inside.insert(trig.component);
+        if (trig.openNow && trig.box.holds(car.at, 1.2f)) car.inside.insert(trig.component);
     if (!train.cars.empty()) trains.push_back(std::move(train));
   }
   std::vector<RailTrain> rails;
@@ -372,21 +348,6 @@ float TMPilot::cost(const std::vector<int>& states) const {
   return total;
 }
 
-bool TMPilot::apply(PilotHands& hands, Control& c, std::string& note) {
-  if (c.kind == Control::Lever) {
-    if (!c.button || !hands.press(*c.button)) return false;
-    note = "lever " + c.object->path();
-    return true;
-  }
-  if (std::optional<Vec2> at = tapPointOn(scene_, *c.object)) {
-    note = (c.kind == Control::Signal ? "signal " : "junction ") + c.object->path();
-    hands.tap(*at);
-    return true;
-  }
-  note = "nothing of " + c.object->path() + " is clear to tap";
-  return false;
-}
-
 PilotOutcome TMPilot::look(PilotHands& hands, std::string& note) {
   auto* flow = scene_.findOne<UITMManager>(true);
   auto* levels = scene_.findOne<TMLevelsManager>(true);
@@ -406,12 +367,12 @@ PilotOutcome TMPilot::look(PilotHands& hands, std::string& note) {
     if (shown(&root->gameObject()) && !firstSeen_.count(&root->gameObject())) firstSeen_[&root->gameObject()] = now();
   if (hands.busy() || now() < nextLook_) return PilotOutcome::Playing;
   nextLook_ = now() + kLookEvery;
-  readControls();
+  controls_ = tmControls(scene_, *level_);
   std::vector<int> states;
   std::vector<size_t> free;
   for (size_t i = 0; i < controls_.size(); ++i) {
     states.push_back(controls_[i].state);
-    if (reachable(controls_[i])) free.push_back(i);
+    if (tmControlReachable(controls_[i])) free.push_back(i);
   }
   std::vector<int> best = states;
   float bestCost = cost(states);
@@ -450,7 +411,7 @@ PilotOutcome TMPilot::look(PilotHands& hands, std::string& note) {
   // One gesture now; the next look carries on with the rest.
   for (size_t i = 0; i < controls_.size(); ++i)
     if (controls_[i].kind == Control::Signal ? redNow(best[i]) != redNow(controls_[i].state) : best[i] != controls_[i].state) {
-      if (apply(hands, controls_[i], note)) nextLook_ = now() + 0.05;
+      if (operateTMControl(scene_, hands, controls_[i], note)) nextLook_ = now() + 0.05;
       break;
     }
   return PilotOutcome::Playing;

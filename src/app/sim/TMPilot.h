@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/sim/Pilot.h"
+#include "app/sim/TMControls.h"
 #include "platform/base/Math.h"
 
 namespace railhead {
@@ -22,21 +23,12 @@ class TMPilot final : public Pilot {
   explicit TMPilot(Scene& scene);
   PilotOutcome look(PilotHands& hands, std::string& note) override;
 
-  // One control the player can work: a junction or lever (two settings) or a signal.
-  struct Control {
-    enum Kind { Junction, Lever, Signal } kind;
-    GameObject* object;     // what a finger taps (a junction or signal), or the lever
-    GameObject* button;     // a lever's on-screen button
-    int state = 0;          // now
-  };
+  using Control = TMControl;
 
  private:
   double now() const;
-  void readControls();
-  bool reachable(const Control& c) const;
   // How bad the level goes over the next seconds under `states` (one per control): lower is better.
   float cost(const std::vector<int>& states) const;
-  bool apply(PilotHands& hands, Control& c, std::string& note);
 
   Scene& scene_;
   GameObject* level_ = nullptr;

@@ -37,9 +37,11 @@ std::optional<HouseAdPresenter::CardView> HouseAdPresenter::view(float aspect) c
     v.message = whole > 0 ? texts_.rewardedMessage : texts_.rewardEarned;
     v.countdown = whole > 0 ? std::to_string(whole) : "";
   }
-  // Buttons sit in the bottom strip of the card; each is tall enough for a thumb.
+  // Buttons sit in the bottom strip of the card, tall enough for a thumb on the shortest screen
+  // a page gets, a phone held sideways under its browser's bar (340 dp: 14.2 % is 48 dp).
   const Area& c = v.card;
-  Area button{c.x + c.width * 0.25f, c.y + c.height * 0.8f, c.width * 0.5f, c.height * 0.12f};
+  float tall = std::max(c.height * 0.12f, kButtonHeight);
+  Area button{c.x + c.width * 0.25f, c.y + c.height * 0.975f - tall, c.width * 0.5f, tall};
   for (CardButton b : buttonsOf(card))
     v.buttons.push_back({b, b == CardButton::Close ? texts_.close : texts_.skip, button});
   return v;

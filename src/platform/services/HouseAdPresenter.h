@@ -19,6 +19,8 @@ class HouseAdPresenter final : public AdPresenter {
  public:
   static constexpr double kInterstitialSeconds = 3.0;
   static constexpr double kRewardedSeconds = 5.0;
+  // The least height of a card's button, as a fraction of the screen's.
+  static constexpr float kButtonHeight = 0.142f;
 
   // What the cards say; the game writes them. A countdown text gets the whole seconds left
   // after its prefix.

@@ -1,9 +1,15 @@
 #include "platform/ui/InputField.h"
 
+#include "platform/scene/GameObject.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/ui/Text.h"
 
 namespace railhead {
+
+void InputField::update() {
+  bool empty = text.empty() && !focused_;
+  if (placeholder && placeholder->activeSelf() != empty) placeholder->setActive(empty);
+}
 
 void InputField::setText(std::string value) {
   text = std::move(value);
@@ -37,6 +43,7 @@ void InputField::type(const std::string& characters, bool backspace) {
 RAILHEAD_COMPONENT(InputField) {
   c.field("text", &InputField::text)
       .field("textComponent", &InputField::textComponent)
+      .field("placeholder", &InputField::placeholder)
       .field("onEndEdit", &InputField::onEndEdit)
       .op("setText", &InputField::setText)
       .op("submit", &InputField::submit);

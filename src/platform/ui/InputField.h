@@ -12,11 +12,13 @@ class Text;
 // A text field the player types into. `text` is the value typed; `textComponent`, a label
 // (usually a child), shows it. A press on the field gives it the keyboard: typed characters
 // append, backspace removes the last one, and enter, or a press anywhere else, ends the edit
-// and runs `onEndEdit`.
+// and runs `onEndEdit`. `placeholder` (optional, usually a grey label over the field) shows
+// while the field is empty and not being typed into, saying what belongs there.
 class InputField final : public Component {
  public:
   std::string text;
   Text* textComponent = nullptr;
+  GameObject* placeholder = nullptr;
   std::vector<Action> onEndEdit;
 
   // Sets the value and shows it, without ending an edit.
@@ -25,6 +27,8 @@ class InputField final : public Component {
   void submit(std::string value);
 
   bool focused() const { return focused_; }
+
+  void update() override;
 
  private:
   friend class UiSystem;

@@ -86,5 +86,19 @@ TEST(HouseAdPresenter, CardFitsTheScreenAndItsButtonIsThumbSized) {
   }
 }
 
+// The card's buttons on phones both ways up and under a browser's bar: never under 48 dp.
+TEST(HouseAdPresenter, ItsButtonsAreAThumbWideAndHighOnEveryPhone) {
+  HouseAdPresenter p{houseAdTexts()};
+  p.showRewarded();
+  for (auto [w, h] : {std::pair{844.0f, 390.0f}, std::pair{844.0f, 340.0f}, std::pair{390.0f, 844.0f}}) {
+    auto view = p.view(w / h);
+    ASSERT_TRUE(view && !view->buttons.empty());
+    const auto& area = view->buttons[0].area;
+    EXPECT_GE(area.height * h, 48.0f) << w << " x " << h;
+    EXPECT_GE(area.width * w, 48.0f) << w << " x " << h;
+    EXPECT_LE(area.y + area.height, view->card.y + view->card.height) << w << " x " << h;
+  }
+}
+
 }  // namespace
 }  // namespace railhead
