@@ -22,7 +22,10 @@ async function waitShown(page, path, seconds = 30) {
 }
 
 async function noticeText(page) {
-  if (!(await shown(page, "StoreNotice/Strip"))) return "";
+  // The strip is built only once there is something to say.
+  const strip = await page.evaluate(() => JSON.parse(window.Module.ccall("railhead_probe", "string", ["string"],
+    [JSON.stringify({ widget: "StoreNotice/Strip" })])));
+  if (strip.error || !strip.active) return "";
   return (await h.probe(page, { field: { component: "Text", object: "StoreNotice/Strip/Line", name: "text" } })).value;
 }
 
