@@ -19,6 +19,7 @@
 #include "render/Gl.h"
 #include "render/Renderer.h"
 #include "render/native/OffscreenContext.h"
+#include "state/Keys.h"
 
 // Every allocation of this program is counted, so that a frame that allocates shows in the figures.
 // (GCC takes the malloc and free of a replaced operator new for a mismatch; they are the pair.)
@@ -103,13 +104,16 @@ void prepareFrames(benchmark::State& state, Rig& rig) {
   state.counters["allocations_per_frame"] = static_cast<double>(made) / static_cast<double>(state.iterations());
 }
 
-void drawFrames(benchmark::State& state, Rig& rig) {
+// `finished`: each frame is timed until the GL has drawn it, as a player waits for it (a
+// software rasteriser draws after the calls return); otherwise only the calls are timed.
+void drawFrames(benchmark::State& state, Rig& rig, bool finished = false) {
   rig.context->bind();
   for (auto _ : state) {
     state.PauseTiming();
     glFinish();
     state.ResumeTiming();
     rig.renderer->draw(rig.host->engine, kWidth, kHeight);
+    if (finished) glFinish();
   }
   glFinish();
   const FrameStats& s = rig.renderer->stats();
@@ -117,6 +121,7 @@ void drawFrames(benchmark::State& state, Rig& rig) {
   state.counters["instances"] = s.instances;
   state.counters["culled"] = s.culled;
   state.counters["ui_quads"] = s.uiQuads;
+  state.counters["triangles"] = s.triangles;
 }
 
 void BM_PrepareShowcaseFrame(benchmark::State& state) {
@@ -137,11 +142,21 @@ void BM_PrepareDrivingFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PrepareDrivingFrame)->Unit(benchmark::kMicrosecond);
 
+// At each graphics setting (0 Auto, 1 High, 2 Low: the sun's shadow map 1024, 2048, none).
 void BM_DrawDrivingFrame(benchmark::State& state) {
   Rig rig;
+  rig.store.setInt(keys::Graphics, static_cast<int32_t>(state.range(0)));
   if (loadDriving(state, rig)) drawFrames(state, rig);
 }
-BENCHMARK(BM_DrawDrivingFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawDrivingFrame)->ArgName("graphics")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The same frame until it is drawn, at each graphics setting.
+void BM_FinishDrivingFrame(benchmark::State& state) {
+  Rig rig;
+  rig.store.setInt(keys::Graphics, static_cast<int32_t>(state.range(0)));
+  if (loadDriving(state, rig)) drawFrames(state, rig, true);
+}
+BENCHMARK(BM_FinishDrivingFrame)->ArgName("graphics")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace railhead

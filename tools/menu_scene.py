@@ -12,6 +12,7 @@ the presses meant for that button while it is shown.
 
 Run from anywhere: python3 tools/menu_scene.py
 """
+import menu_world
 import scene_sounds
 from levels.driving_levels import LEVELS as DRIVING_PLAN
 from scenekit import (GAME, AMBER, GREEN, INK, MIN_DP_PER_UNIT, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, band, button, call, image, label,
@@ -27,7 +28,7 @@ LOCKED_SOLID = "#0d2238"  # a padlock over a number: the number must not show
 
 LEVEL_COLOURS = ["#3a7ca5", "#4f9d69", "#c1666b", "#7d5ba6", "#d68c45", "#2f8f9d",
                  "#8a9a5b", "#b5651d", "#5c6bc0", "#a1887f", "#26a69a", "#ef6c00"]
-DRIVER_PICTURES = ["person", "avatar", "trophy", "flag", "speed", "star"]
+DRIVER_PICTURES = [f"avatar{n}" for n in range(1, 7)]  # portraits drawn by the renderer
 COMPANY_PICTURES = ["train", "tram", "station", "signal", "junction", "map"]
 LOCOMOTIVES = [
     # The figures are the driving scene's (TOP_SPEEDS and its three wagons): a sheet tells the truth.
@@ -368,11 +369,9 @@ def more_games():
 
 
 def showroom():
-    pictures, sheets, buttons = [], [], []
+    sheets, buttons = [], []
     for i, (loco, colour, top_speed) in enumerate(LOCOMOTIVES):
         name, sheet = tr(f"showroom.{loco}"), tr(f"showroom.sheet.{loco}", speed=top_speed)
-        pictures.append(node(f"Picture{i}", rect((0, 190), (460, 230)), image(colour, "train", raycast=False),
-                             active=i == 0))
         sheets.append(node(f"Sheet{i}", rect((0, -20), (800, 140)), label(sheet, 36, MUTED), active=i == 0))
         kids = [
             node("Outline", rect((0, 0), (264, 174)), image(AMBER, corner=44, raycast=False), active=i == 0),
@@ -396,7 +395,7 @@ def showroom():
         "buttons": [f"./Stage/Train{i}" for i in range(3)],
         "outlines": [f"./Stage/Train{i}/Outline" for i in range(3)],
         "specs": [f"./Stage/Sheet{i}" for i in range(3)],
-        "images": [f"./Stage/Picture{i}" for i in range(3)],
+        "images": [f"./Turntable/Deck/Loco{i}" for i in range(3)],
         "buyButtons": [f"./Stage/Train{i}/BuyMarker" for i in (1, 2)],
         "selectButtons": [f"./Stage/Train{i}/OwnedMarker" for i in (1, 2)],
         "buyTrainButton": "./BuyTrainButton",
@@ -409,7 +408,8 @@ def showroom():
     return panel(
         "Trains",
         title(tr("menu.showroom")),
-        node("Stage", stretch(), children=pictures + sheets + buttons),
+        node("Stage", stretch(), children=sheets + buttons),
+        menu_world.turntable(),
         button("BuyTrainButton", (0, -360), (420, 130),
                # The showroom writes the price of the locomotive on show.
                str(tr("showroom.buy", price=PRICES[1])), menu_call("BuyTrain", **showroom_call), active=False),
@@ -506,10 +506,8 @@ def manager():
 
 def scene():
     canvas = node("Canvas", {"type": "Canvas", "sortOrder": 0, "minDpPerUnit": MIN_DP_PER_UNIT}, stretch(), children=[
-        node("Background", stretch(), image(NAVY, raycast=False), children=[
-            node("Ground", band(0, 170), image("#1d3d5e", raycast=False)),
-            node("Rail", band(150, 12), image("#6b7f95", raycast=False)),
-        ]),
+        # The valley shows through, dimmed so that the panels' texts keep their contrast.
+        node("Background", stretch(), image(NAVY + "88", raycast=False)),
         # Under the panels, so that a question over the menu dims the cash too.
         node("CashBar", rect((-200, -80), (320, 100), anchor=(1, 1), safe=True), image(NAVY_DARK, corner=50, raycast=False),
              children=[
@@ -521,9 +519,11 @@ def scene():
     ])
     return {
         "// ": "The main menu (build index 0). Written by tools/menu_scene.py: edit that and run it.",
+        "animations": menu_world.ANIMATIONS,
+        "templates": menu_world.templates(),
         "objects": [
-            node("MenuCamera", {"type": "Camera", "orthographic": True, "backgroundColor": NAVY},
-                 {"type": "AudioListener"}),
+            menu_world.camera({"type": "AudioListener"}),
+            menu_world.world(),
             manager(),
             node("MenuMusic", {"type": "AudioSource", "clip": "menu_theme", "loop": True, "playOnAwake": True}),
             node("Analytics", {"type": "AnalyticsStarter"}),

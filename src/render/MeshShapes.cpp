@@ -1,5 +1,6 @@
 #include "render/MeshShapes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace railhead {
@@ -107,9 +108,23 @@ void addWedge(MeshData& m) {
   m.addQuad(b + 0, b + 1, b + 4, b + 3);       // floor
 }
 
+// Baked ambient occlusion: corners low on a shape take less of the sky's light than those at
+// its top, as the foot of a wall, a trunk or a wagon's sides does near the ground and under the
+// parts above it. Written into the vertex colours, which the shader multiplies in. The ground
+// lies flat and lamps glow as they are: planes, rings and crosses keep white.
+void occludeTowardsFoot(MeshShape shape, MeshData& m, size_t from) {
+  if (shape == MeshShape::Plane || shape == MeshShape::Ring || shape == MeshShape::Cross) return;
+  for (size_t i = from; i < m.vertices.size(); ++i) {
+    float t = std::clamp((m.vertices[i].position.y + 0.5f) / 0.8f, 0.0f, 1.0f);
+    float light = 0.8f + 0.2f * t * t * (3.0f - 2.0f * t);
+    m.vertices[i].colour = packColour(Vec4(light, light, light, 1.0f));
+  }
+}
+
 }  // namespace
 
 void buildShape(MeshShape shape, MeshData& out) {
+  size_t first = out.vertices.size();
   switch (shape) {
     case MeshShape::None:
       break;
@@ -143,20 +158,25 @@ void buildShape(MeshShape shape, MeshData& out) {
       addCross(out);
       break;
   }
+  occludeTowardsFoot(shape, out, first);
 }
 
 bool buildFarShape(MeshShape shape, MeshData& out) {
   constexpr int farSegments = 8;
+  size_t first = out.vertices.size();
   switch (shape) {
     case MeshShape::Sphere:
     case MeshShape::Capsule:
       addSphere(out, 0.5f, 4, farSegments);
+      occludeTowardsFoot(shape, out, first);
       return true;
     case MeshShape::Cylinder:
       addCylinder(out, 0.5f, -0.5f, 0.5f, farSegments);
+      occludeTowardsFoot(shape, out, first);
       return true;
     case MeshShape::Cone:
       addCone(out, farSegments);
+      occludeTowardsFoot(shape, out, first);
       return true;
     case MeshShape::Ring:
       addRing(out, farSegments);

@@ -10,6 +10,7 @@
 #include "platform/base/Log.h"
 #include "render/IconNames.h"
 #include "render/LevelPictures.h"
+#include "render/Portraits.h"
 
 namespace railhead {
 
@@ -69,7 +70,7 @@ bool drawPicture(UiBatch& out, const FontAtlas* atlas, std::string_view name, co
     return true;
   }
   if (int n = numbered(name, "avatar"); n >= 0) {
-    emblem(out, atlas, r, palette[static_cast<size_t>(n) % palette.size()], shorter / 2, "person", colour, turn);
+    drawPortrait(out, r, n, colour, turn);
     return true;
   }
   if (int n = numbered(name, "logo"); n >= 0) {

@@ -11,7 +11,7 @@ namespace railhead {
 //   "circle": a disc;
 //   "switched_on" / "switched_off": a setting's switch, a pill with its knob at the right on a
 //   green track / at the left on a grey one (`colour` gives only its opacity);
-//   "avatar<N>": a driver portrait (a person on a disc of the N-th colour);
+//   "avatar<N>": the N-th driver's portrait (Portraits.h);
 //   "logo<N>": a company badge (the N-th emblem on a rounded square);
 //   "loco<N>": a locomotive card (a train on the N-th colour);
 //   "level<N>": level N's preview (driving levels from 0, TM levels from 12: LevelPictures.h).

@@ -1,5 +1,7 @@
 #include "render/Renderer.h"
 
+#include <string_view>
+
 #include "platform/media/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/base/Log.h"
@@ -7,13 +9,41 @@
 #include "state/Keys.h"
 #include "render/AdCard.h"
 #include "render/FrameFingerprint.h"
+#include "render/Gl.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace railhead {
 
-Renderer::Renderer(const FontSources& fonts) {
+namespace {
+
+// A GL drawn by the CPU (Mesa's llvmpipe and softpipe, SwiftShader) has no time to spare.
+bool drawnInSoftware() {
+  const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  std::string_view renderer = name ? name : "";
+  for (std::string_view software : {"llvmpipe", "softpipe", "SwiftShader"})
+    if (renderer.find(software) != std::string_view::npos) return true;
+  return false;
+}
+
+// The sun's shadow map's side for each graphics setting: High 2048 texels, Low none, and Auto
+// a GPU's 1024 but none on a software rasteriser, where the extra pass would cost frames.
+int shadowMapSizeFor(GraphicsQuality quality, bool software) {
+  switch (quality) {
+    case GraphicsQuality::High:
+      return 2048;
+    case GraphicsQuality::Low:
+      return 0;
+    case GraphicsQuality::Auto:
+      break;
+  }
+  return software ? 0 : 1024;
+}
+
+}  // namespace
+
+Renderer::Renderer(const FontSources& fonts) : software_(drawnInSoftware()) {
   std::string error;
   haveFont_ = atlas_.loadOrBuild(fonts, error);
   if (!error.empty()) logError("fonts: " + error);
@@ -40,8 +70,10 @@ void Renderer::draw(Engine& engine, int width, int height) {
 
 void Renderer::prepare(Engine& engine, int width, int height) {
   batch_.clear();
-  scale_.setQuality(static_cast<GraphicsQuality>(keys::Graphics.read(engine.store())));
+  GraphicsQuality quality = static_cast<GraphicsQuality>(keys::Graphics.read(engine.store()));
+  scale_.setQuality(quality);
   scale_.frameTook(engine.time().unscaledDeltaTime, engine.time().targetFrameRate);
+  shadowMapSize_ = shadowMapSizeFor(quality, software_);
   Scene* scene = engine.scene();
   Vec2 screen(static_cast<float>(width), static_cast<float>(height));
   const FontAtlas* atlas = haveFont_ ? &atlas_ : nullptr;
@@ -57,6 +89,7 @@ void Renderer::prepare(Engine& engine, int width, int height) {
     // A map view looks down on the ground: the camera's background colour fills the frame.
     Vec4 bg = camera ? camera->backgroundColor : Vec4(0.1f, 0.12f, 0.16f, 1.0f);
     frameLight_.zenith = frameLight_.horizon = frameLight_.belowHorizon = Vec3(bg);
+    frameLight_.clouds = 0.0f;
   }
   if (!drawInterface) return;
   if (scene) sceneUi_.collect(index_, engine, atlas, screen, batch_);
@@ -68,6 +101,7 @@ uint64_t Renderer::fingerprint(int width, int height) const {
   f.add(width);
   f.add(height);
   f.add(frameLight_);
+  f.add(shadowMapSize_);
   f.add(scale_.level().scale);
   f.add(scale_.level().samples);
   world_.fingerprint(f);
@@ -78,6 +112,7 @@ uint64_t Renderer::fingerprint(int width, int height) const {
 }
 
 void Renderer::submit(int width, int height) {
+  world_.setShadowMapSize(shadowMapSize_);
   RenderScale::Level level = scale_.level();
   int worldWidth = std::max(1, static_cast<int>(std::lround(width * level.scale)));
   int worldHeight = std::max(1, static_cast<int>(std::lround(height * level.scale)));

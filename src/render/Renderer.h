@@ -69,6 +69,8 @@ class Renderer final : public EngineSystem {
   UiBatch batch_;
   Lighting frameLight_;
   FrameStats stats_;
+  bool software_;             // the GL is a software rasteriser
+  int shadowMapSize_ = 0;     // the sun's shadow map the Graphics setting asks for
 };
 
 }  // namespace railhead

@@ -22,11 +22,15 @@ layout(location = 4) in vec4 iModel2;
 layout(location = 5) in vec4 iModel3;
 layout(location = 6) in vec4 iColour;
 uniform mat4 uViewProjection;
+uniform mat4 uSunViewProjection;
 uniform vec3 uCameraPosition;
 out vec3 vFromCamera;
 out vec4 vColour;
+out vec3 vSun;
 void main() {
   vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+  // Where the point lies in the sun's depth picture (an orthographic view: w is 1).
+  vSun = (uSunViewProjection * world).xyz * 0.5 + 0.5;
   // Relative to the eye, the interpolated positions stay small, so the derivatives that give
   // the face normal keep their precision a kilometre down the line (no speckled walls).
   vFromCamera = world.xyz - uCameraPosition;
@@ -39,6 +43,9 @@ const char* meshFragment = R"(#version 300 es
 precision highp float;
 in vec3 vFromCamera;
 in vec4 vColour;
+in vec3 vSun;
+uniform highp sampler2DShadow uShadowMap;
+uniform vec3 uShadowTexel;  // one texel of the map, and how far from the eye shadows reach (0: none)
 uniform vec3 uTowardsSun;
 uniform vec3 uSunColour;
 uniform vec3 uSkyAmbient;
@@ -50,6 +57,20 @@ uniform vec2 uFogRange;
 uniform float uFogStrength;
 uniform float uUnlit;
 out vec4 fragColour;
+// 1 in full sun, 0 in shadow. Four compared taps, each filtering four texels, soften the edge
+// over about two texels; the shadow fades out towards the edge of the part of the view it covers.
+float sunlight(float facing) {
+  if (uShadowTexel.z <= 0.0 || facing <= 0.0) return 1.0;
+  vec2 t = uShadowTexel.xy;
+  float lit = texture(uShadowMap, vec3(vSun.xy + vec2(-0.7, -0.3) * t, vSun.z))
+            + texture(uShadowMap, vec3(vSun.xy + vec2(0.3, -0.7) * t, vSun.z))
+            + texture(uShadowMap, vec3(vSun.xy + vec2(0.7, 0.3) * t, vSun.z))
+            + texture(uShadowMap, vec3(vSun.xy + vec2(-0.3, 0.7) * t, vSun.z));
+  vec2 fromMiddle = abs(vSun.xy - 0.5);
+  float fade = max(smoothstep(0.75, 1.0, length(vFromCamera) / uShadowTexel.z),
+                   smoothstep(0.45, 0.5, max(fromMiddle.x, fromMiddle.y)));
+  return mix(lit * 0.25, 1.0, fade);
+}
 void main() {
   // The derivative cross product flips with the handedness of the view; turn it to the eye.
   vec3 incident = uOrthographic > 0.5 ? uViewDirection : vFromCamera;
@@ -57,7 +78,8 @@ void main() {
   n = faceforward(n, incident, n);
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
   // A little sun reaches the faces turned away, so the shaded side keeps its colour.
-  float sun = 0.3 + 0.7 * max(dot(n, uTowardsSun), 0.0);
+  float facing = max(dot(n, uTowardsSun), 0.0);
+  float sun = 0.3 + 0.7 * facing * (uUnlit > 0.5 ? 1.0 : sunlight(facing));
   vec3 lit = vColour.rgb * mix(ambient + uSunColour * sun, vec3(1.0), uUnlit);
   float fog = clamp((length(vFromCamera) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
   fragColour = vec4(mix(lit, uFogColour, fog * fog * uFogStrength), vColour.a);
@@ -82,13 +104,37 @@ uniform mat4 uInverseViewProjection;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uBelow;
+uniform float uClouds;
 out vec4 fragColour;
+// A few fair-weather clouds, each a cluster of soft blobs at a fixed direction of the sky. The
+// directions are taken in a sky squashed 2.5 times in height (as clouds at one height look from
+// below: flat near the horizon); w is the blob's size as 1 - cos of its angular radius. Cheap
+// enough for a software rasteriser.
+const int blobCount = 12;
+const vec4 blobs[blobCount] = vec4[blobCount](
+    vec4(0.493, 0.493, 0.717, 0.0050), vec4(0.539, 0.543, 0.643, 0.0032), vec4(0.438, 0.456, 0.775, 0.0025),
+    vec4(-0.576, 0.618, 0.535, 0.0060), vec4(-0.529, 0.576, 0.623, 0.0032), vec4(-0.656, 0.589, 0.471, 0.0025),
+    vec4(0.078, 0.683, 0.726, 0.0040), vec4(0.160, 0.659, 0.735, 0.0018), vec4(0.703, 0.620, -0.347, 0.0050),
+    vec4(0.630, 0.669, -0.394, 0.0025), vec4(-0.258, 0.736, -0.626, 0.0050), vec4(-0.190, 0.704, -0.685, 0.0025));
+float cloudCover(vec3 ray) {
+  vec3 r = normalize(vec3(ray.x, ray.y * 2.5, ray.z));
+  float cover = 0.0;
+  for (int i = 0; i < blobCount; ++i)
+    cover = max(cover, 1.0 - smoothstep(blobs[i].w * 0.35, blobs[i].w, 1.0 - dot(r, blobs[i].xyz)));
+  return cover * smoothstep(0.02, 0.12, ray.y);
+}
 void main() {
   vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
   vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
   vec3 ray = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
   vec3 sky = mix(uHorizon, uZenith, sqrt(clamp(ray.y, 0.0, 1.0)));
   vec3 below = mix(uHorizon, uBelow, clamp(-ray.y * 6.0, 0.0, 1.0));
+  if (uClouds > 0.0 && ray.y > 0.0) {
+    float cover = cloudCover(ray) * uClouds;
+    // Lit tops, a little grey underneath.
+    vec3 cloud = mix(vec3(0.86, 0.88, 0.92), vec3(1.0), smoothstep(0.1, 0.4, ray.y));
+    sky = mix(sky, cloud, cover * 0.9);
+  }
   fragColour = vec4(ray.y >= 0.0 ? sky : below, 1.0);
 }
 )";
@@ -98,14 +144,20 @@ Vec4 normalizedPlane(Vec4 p) { return p / glm::length(Vec3(p)); }
 // Uniforms by name, and their places in the location tables (same order).
 enum MeshUniform : size_t {
   ViewProjection, TowardsSun, SunColour, SkyAmbient, GroundAmbient, CameraPosition,
-  ViewDirection, Orthographic, FogColour, FogRange, FogStrength, Unlit, MeshUniformCount
+  ViewDirection, Orthographic, FogColour, FogRange, FogStrength, Unlit, SunViewProjection, ShadowMapSampler,
+  ShadowTexel, MeshUniformCount
 };
-enum SkyUniform : size_t { SkyInverseViewProjection, SkyZenith, SkyHorizon, SkyBelow, SkyUniformCount };
+enum SkyUniform : size_t { SkyInverseViewProjection, SkyZenith, SkyHorizon, SkyBelow, SkyClouds, SkyUniformCount };
 constexpr std::array<const char*, MeshUniformCount> meshUniformNames = {
     "uViewProjection", "uTowardsSun", "uSunColour", "uSkyAmbient", "uGroundAmbient", "uCameraPosition",
-    "uViewDirection", "uOrthographic", "uFogColour", "uFogRange", "uFogStrength", "uUnlit"};
+    "uViewDirection", "uOrthographic", "uFogColour", "uFogRange", "uFogStrength", "uUnlit",
+    "uSunViewProjection", "uShadowMap", "uShadowTexel"};
 constexpr std::array<const char*, SkyUniformCount> skyUniformNames = {"uInverseViewProjection", "uZenith", "uHorizon",
-                                                                       "uBelow"};
+                                                                       "uBelow", "uClouds"};
+// The texture unit the shadow map is sampled from (the interface uses the first ones).
+constexpr GLint shadowUnit = 3;
+// How far from the eye a view along the ground gets shadows; a map view gets them all over.
+constexpr float groundViewShadowReach = 140.0f;
 
 }  // namespace
 
@@ -209,7 +261,8 @@ void WorldRenderer::upload() {
   batches_.clear();
   auto addList = [&](const GpuMesh& mesh, const std::vector<Instance>& list) {
     if (list.empty()) return;
-    batches_.push_back({&mesh, staging_.size(), list.size()});
+    // The ground and other flat planes only take shadows.
+    batches_.push_back({&mesh, staging_.size(), list.size(), &mesh != shapes_[static_cast<size_t>(MeshShape::Plane)].get()});
     staging_.insert(staging_.end(), list.begin(), list.end());
   };
   for (size_t s = 0; s < surfaceCount; ++s) {
@@ -218,7 +271,7 @@ void WorldRenderer::upload() {
       if (const GpuMesh* mesh = shapeMesh(k)) addList(*mesh, instances_[s][k]);
     for (auto& o : oneOffs_)
       if (static_cast<size_t>(o.surface) == s) {
-        batches_.push_back({o.mesh, staging_.size(), 1});
+        batches_.push_back({o.mesh, staging_.size(), 1, false});
         staging_.push_back(o.instance);
       }
   }
@@ -233,13 +286,14 @@ void WorldRenderer::upload() {
   stats_.instances = static_cast<int>(staging_.size());
 }
 
-void WorldRenderer::drawBatches(Surface surface) {
+void WorldRenderer::drawBatches(Surface surface, Pass pass) {
   size_t s = static_cast<size_t>(surface);
   if (surfaceBatches_[s] == surfaceBatches_[s + 1]) return;
-  glUniform1f(meshUniforms_[Unlit], surface == Surface::Glowing ? 1.0f : 0.0f);
+  if (pass == Pass::Colour) glUniform1f(meshUniforms_[Unlit], surface == Surface::Glowing ? 1.0f : 0.0f);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   for (size_t b = surfaceBatches_[s]; b < surfaceBatches_[s + 1]; ++b) {
     const Batch& batch = batches_[b];
+    if (pass == Pass::Depth && !batch.casts) continue;
     glBindVertexArray(batch.mesh->vertexArray());
     const char* base = reinterpret_cast<const char*>(batch.first * sizeof(Instance));
     for (GLuint column = 0; column < 4; ++column) {
@@ -253,7 +307,8 @@ void WorldRenderer::drawBatches(Surface surface) {
     glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount(), GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(batch.count));
     ++stats_.drawCalls;
-    stats_.triangles += static_cast<long>(batch.mesh->indexCount() / 3) * static_cast<long>(batch.count);
+    if (pass == Pass::Colour)
+      stats_.triangles += static_cast<long>(batch.mesh->indexCount() / 3) * static_cast<long>(batch.count);
   }
   glBindVertexArray(0);
 }
@@ -265,6 +320,7 @@ void WorldRenderer::drawSky(const Lighting& lighting) {
   glUniform3fv(skyUniforms_[SkyZenith], 1, &lighting.zenith[0]);
   glUniform3fv(skyUniforms_[SkyHorizon], 1, &lighting.horizon[0]);
   glUniform3fv(skyUniforms_[SkyBelow], 1, &lighting.belowHorizon[0]);
+  glUniform1f(skyUniforms_[SkyClouds], lighting.clouds);
   glBindVertexArray(emptyVertexArray_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
@@ -272,8 +328,25 @@ void WorldRenderer::drawSky(const Lighting& lighting) {
   ++stats_.triangles;
 }
 
+void WorldRenderer::setShadowMapSize(int texels) { shadows_.resize(texels); }
+
+void WorldRenderer::drawShadows(const Lighting& lighting) {
+  // A view along the ground needs shadows near the eye; one looking down, on all it shows.
+  float steep = glm::smoothstep(0.4f, 0.7f, -camera_.forward.y);
+  float reach = steep > 0.5f || camera_.orthographic ? camera_.farClip : std::min(groundViewShadowReach, camera_.farClip);
+  sunFit_ = fitShadow(camera_, lighting.towardsSun, reach, shadows_.size());
+  shadowReach_ = reach;
+  shadows_.begin(sunFit_);
+  glDisable(GL_BLEND);
+  // Solid shapes cast; glowing lamps and see-through glass, beams and smoke do not.
+  drawBatches(Surface::Lit, Pass::Depth);
+  shadows_.end();
+}
+
 void WorldRenderer::draw(const Lighting& lighting, int width, int height) {
   upload();
+  bool shadowed = shadows_.enabled() && surfaceBatches_[0] != surfaceBatches_[1];
+  if (shadowed) drawShadows(lighting);
   glViewport(0, 0, width, height);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
@@ -301,8 +374,16 @@ void WorldRenderer::draw(const Lighting& lighting, int width, int height) {
   // fog would ring the middle of a map view.
   float steep = glm::smoothstep(0.4f, 0.7f, -camera_.forward.y);
   glUniform1f(meshUniforms_[FogStrength], 1.0f - steep);
-  drawBatches(Surface::Lit);
-  drawBatches(Surface::Glowing);
+  glUniformMatrix4fv(meshUniforms_[SunViewProjection], 1, GL_FALSE, &sunFit_.viewProjection[0][0]);
+  float texel = shadowed ? 1.0f / static_cast<float>(shadows_.size()) : 0.0f;
+  Vec3 shadowTexel(texel, texel, shadowed ? shadowReach_ : 0.0f);
+  glUniform3fv(meshUniforms_[ShadowTexel], 1, &shadowTexel[0]);
+  glUniform1i(meshUniforms_[ShadowMapSampler], shadowUnit);
+  glActiveTexture(GL_TEXTURE0 + shadowUnit);
+  glBindTexture(GL_TEXTURE_2D, shadowed ? shadows_.texture() : 0);
+  glActiveTexture(GL_TEXTURE0);
+  drawBatches(Surface::Lit, Pass::Colour);
+  drawBatches(Surface::Glowing, Pass::Colour);
 
   // The sky where the solid world left the screen open: drawn after it, each pixel that the
   // ground or a wall already took is dropped by the depth test before it is shaded. A map
@@ -317,7 +398,7 @@ void WorldRenderer::draw(const Lighting& lighting, int width, int height) {
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  drawBatches(Surface::SeeThrough);
+  drawBatches(Surface::SeeThrough, Pass::Colour);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }

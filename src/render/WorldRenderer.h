@@ -6,6 +6,7 @@
 #include "render/GlProgram.h"
 #include "render/GpuMesh.h"
 #include "render/MeshShapes.h"
+#include "render/ShadowMap.h"
 
 namespace railhead {
 
@@ -35,6 +36,8 @@ struct Lighting {
   // Fog starts and ends at these fractions of the camera's far plane (perspective only).
   float fogStart = 0.3f;
   float fogEnd = 1.0f;
+  // How much of the sky's few clouds show (0 for a map view, whose sky is its background).
+  float clouds = 1.0f;
 };
 
 // How a surface takes the light: shaded, glowing (its colour as it is, lamps and signals), or
@@ -46,12 +49,14 @@ struct WorldStats {
   int drawCalls = 0;
   int instances = 0;
   int culled = 0;
-  long triangles = 0;  // what the frame's draw calls hand the GPU, every instance counted
+  long triangles = 0;  // what the frame's draw calls hand the GPU for the picture, every instance counted
 };
 
-// Draws the 3D world: every solid shape instance batched by shape (one instanced draw per shape
+// Draws the 3D world: the sun's depth picture of what stands up (ShadowMap, fitted by
+// ShadowFit), then every solid shape instance batched by shape (one instanced draw per shape
 // and pass, colour per instance; glowing ones unlit) and the one-off meshes such as track
-// pieces, then the sky gradient behind them (depth-tested), then what is see-through. Instances behind the camera's frustum are dropped on the CPU. Buffers only
+// pieces, then the sky gradient with its clouds behind them (depth-tested), then what is
+// see-through. Instances behind the camera's frustum are dropped on the CPU. Buffers only
 // grow, so a steady scene allocates nothing per frame.
 class WorldRenderer {
  public:
@@ -62,8 +67,12 @@ class WorldRenderer {
   void begin(const CameraView& camera);
   void add(MeshShape shape, const Mat4& model, Vec4 colour, Surface surface = Surface::Lit);
   void addMesh(const GpuMesh& mesh, const Mat4& model, Vec4 colour, Surface surface = Surface::Lit);
-  // Clears colour and depth of the bound framebuffer and draws everything added since begin().
+  // Clears colour and depth of the bound framebuffer and draws everything added since begin();
+  // first, when shadows are on, the sun's depth picture of what is solid.
   void draw(const Lighting& lighting, int width, int height);
+  // The sun's shadow map's side in texels; 0 turns shadows off (and frees the map).
+  void setShadowMapSize(int texels);
+  int shadowMapSize() const { return shadows_.size(); }
 
   const WorldStats& stats() const { return stats_; }
   // Adds what draw() would draw (camera, every instance and one-off) to `out`.
@@ -72,8 +81,8 @@ class WorldRenderer {
 
  private:
   // Uniform locations, looked up once (their names and order are in the .cpp).
-  using MeshUniforms = std::array<GLint, 12>;
-  using SkyUniforms = std::array<GLint, 4>;
+  using MeshUniforms = std::array<GLint, 15>;
+  using SkyUniforms = std::array<GLint, 5>;
   struct Instance {
     float model[16];
     uint32_t colour;
@@ -86,17 +95,25 @@ class WorldRenderer {
   struct Batch {
     const GpuMesh* mesh;
     size_t first, count;
+    // Drawn into the sun's depth picture: the shapes that stand up. Planes and track ribbons are
+    // not: they lie flat, their shadows would not show, and the tracks are most of a level's
+    // triangles.
+    bool casts;
   };
   // By shape, the near meshes first, then the far ones (MeshShapes' buildFarShape).
   using ShapeLists = std::array<std::vector<Instance>, 2 * meshShapeCount>;
+
+  // Into the picture (shaded, counted) or into the sun's depth picture (positions only).
+  enum class Pass { Colour, Depth };
 
   // False (and counted as culled) when the mesh's bounding sphere is outside the frustum;
   // `distanceInRadii` says how far away it is, in its own radii.
   bool visible(const GpuMesh& mesh, const Mat4& model, float& distanceInRadii);
   const GpuMesh* shapeMesh(size_t list) const;
   void drawSky(const Lighting& lighting);
+  void drawShadows(const Lighting& lighting);
   void upload();
-  void drawBatches(Surface surface);
+  void drawBatches(Surface surface, Pass pass);
 
   GlProgram meshProgram_, skyProgram_;
   std::array<std::unique_ptr<GpuMesh>, meshShapeCount> shapes_;
@@ -115,6 +132,9 @@ class WorldRenderer {
   Mat4 viewProjection_{1.0f};
   std::array<Vec4, 6> frustum_{};
   WorldStats stats_;
+  ShadowMap shadows_;
+  ShadowFit sunFit_;
+  float shadowReach_ = 0.0f;
 };
 
 }  // namespace railhead

@@ -39,8 +39,8 @@ TEST_F(Showroom, FirstVisitHighlightsLocomotiveZeroWithTheSelectButton) {
   EXPECT_TRUE(selectShown());
   EXPECT_FALSE(buyShown());
   EXPECT_TRUE(shown("Canvas/Trains/Stage/Train0/Outline"));
-  EXPECT_TRUE(shown("Canvas/Trains/Stage/Picture0"));
-  EXPECT_FALSE(shown("Canvas/Trains/Stage/Picture1"));
+  EXPECT_TRUE(shown("Canvas/Trains/Turntable/Deck/Loco0"));
+  EXPECT_FALSE(shown("Canvas/Trains/Turntable/Deck/Loco1"));
   EXPECT_TRUE(shown("Canvas/Trains/Stage/Train1/BuyMarker"));
   EXPECT_EQ(at("Canvas/CashBar/Amount").get<Text>()->text, "1000");
   run(0.5);
