@@ -955,7 +955,7 @@ def canvas():
                color=WHITE, text_color=INK),
     ], size=(900, 780))
     pause = card("PausePanel", "Paused", [
-        button("ResumeButton", (0, 120), (520, 130), "Resume", flow_call("ResumeGame"), icon="play"),
+        button("ResumeButton", (0, 120), (520, 130), "Resume", flow_call("ResumeGame"), icon="play", back=True),
         button("RestartButton", (0, -30), (520, 130), "Restart level", flow_call("ResetGame"), icon="restart",
                color=NAVY_DARK, text_color=WHITE),
         button("MenuButton", (0, -180), (520, 130), "Main menu", flow_call("GoToMainMenu"), icon="home",
@@ -972,7 +972,7 @@ def canvas():
                  node("Remaining", rect((40, 0), (400, 90)), label("Remaining Trains: 0", 42, WHITE, "MiddleLeft")),
              ]),
         button("PauseButton", (-90, -80), (130, 130), "", flow_call("PauseGame"), icon="pause", anchor=(1, 1),
-               color=NAVY_DARK, text_color=WHITE),
+               color=NAVY_DARK, text_color=WHITE, back=True),
     ])
     return node("Canvas", {"type": "Canvas", "minDpPerUnit": MIN_DP_PER_UNIT}, stretch(),
                 children=[hud, *level_companions(), warning, pause, complete, game_over])
