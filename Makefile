@@ -1,6 +1,6 @@
 # The two commands of a fresh machine: `make play` builds and starts the game, `make test`
 # builds and runs every test. Both install what the machine lacks first.
-.PHONY: play test deps build web play-web debug bench check-asan fuzz clean
+.PHONY: play test deps build web play-web package debug bench check-asan fuzz clean
 
 # The test presets run as many tests at once as this machine has cores; set CTEST_PARALLEL_LEVEL
 # to run fewer (a machine shared with other work).
@@ -22,6 +22,12 @@ web: deps
 
 play-web: web
 	@scripts/serve-web build/web
+
+# build/release/railhead_<version>_<arch>.deb (installs under /usr), and the web build as one
+# folder to put on any static host: build/web-site (see README, "Hosting the web build").
+package: build web
+	@cmake --build --preset release --target package
+	@scripts/pack-web build/web build/web-site
 
 test: build web
 	@ctest --preset release

@@ -29,10 +29,17 @@ def png(width, height, pixel):
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
 
 
-def icon(size):
-    """The game's badge: an amber disc on the night-blue ground, a track running through it."""
+def icon(size, maskable=False):
+    """The game's badge: an amber disc on the night-blue ground, a track running through it. As
+    it is shown (not maskable) the ground is a square with rounded corners; maskable, the ground
+    fills the square and the disc stays inside the circle a system's mask keeps (0.4 of the size)."""
     def pixel(x, y):
         u, v = (x + 0.5) / size - 0.5, (y + 0.5) / size - 0.5
+        if not maskable:
+            corner = 0.11  # the corners' radius, of the size
+            du, dv = max(abs(u) - (0.5 - corner), 0.0), max(abs(v) - (0.5 - corner), 0.0)
+            if math.hypot(du, dv) > corner:
+                return (0, 0, 0, 0)
         colour = BACKGROUND
         if math.hypot(u, v) < 0.36:
             colour = AMBER

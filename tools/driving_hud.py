@@ -21,8 +21,8 @@ dp, shows about 2000 x 850; a 4:3 tablet 1660 x 1250. So:
   - the whole layout mirrors for a left-handed driver (LeftHandedLayout reads "LeftHanded").
 Everything a finger or an eye must reach lies in the screen's safe area.
 """
-from scenekit import (AMBER, GREEN, INK, MIN_DP_PER_UNIT, MUTED, NAVY, OVERLAY, WHITE, call, comp, icon, image,
-                      label, node, rect, round_button, safe_area, stretch)
+from scenekit import (BACK, AMBER, GREEN, INK, MIN_DP_PER_UNIT, MUTED, NAVY, OVERLAY, WHITE, call, comp, icon, image,
+                      label, node, rect, round_button, safe_area, shortcut, stretch, with_shortcut)
 
 # What the game-over panel says when the train hits one of these (TrainBarrier.failureReason).
 CRASH_REASONS = {
@@ -180,7 +180,7 @@ def controls():
     card = cab_panel["children"][0]["components"][0]
     card["sizeDelta"] = [0, 0]  # landscape: no card, the switches stand over the world by the thumbs
     top = node("TopBar", stretch(), children=[
-        placed_round("Pause", "pause", comp("Button", onClick=[call(UI, "UIManager", "PauseGame")])),
+        placed_round("Pause", "pause", comp("Button", onClick=[call(UI, "UIManager", "PauseGame")]), shortcut(BACK)),
         placed_round("Cab", "menu", comp("Button", onClick=[call(CONTROLS, "DrivingHud", "ToggleCabPanel")])),
     ])
     objective = node("Objective", rect(**STRIP_B), image(OVERLAY, corner=30, raycast=False),
@@ -289,7 +289,7 @@ def panels():
     # A modal panel's backdrop dims and catches everything behind it, the controls included.
     pause = node("PausePanel", stretch(), image(DIM), active=False, children=[card(
         "Paused", 640,
-        panel_button("Resume", 90, "Resume", "ResumeGame", "play", color=AMBER),
+        with_shortcut(panel_button("Resume", 90, "Resume", "ResumeGame", "play", color=AMBER)),
         panel_button("Restart", -60, "Restart level", "ResetGame", "restart"),
         panel_button("Menu", -210, "Main menu", "GoToMainMenu", "home"),
     )])

@@ -13,10 +13,11 @@ the presses meant for that button while it is shown.
 Run from anywhere: python3 tools/menu_scene.py
 """
 import menu_world
+import notices
 import scene_sounds
 from levels.driving_levels import LEVELS as DRIVING_PLAN
 from scenekit import (GAME, AMBER, GREEN, INK, MIN_DP_PER_UNIT, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, band, button, call, image, label,
-                      loading_screen, main, node, rect, stretch, tr)
+                      loading_screen, main, node, rect, stretch, tr, with_shortcut)
 
 MANAGER = "Menu"
 
@@ -60,7 +61,7 @@ def title(text, y=420):
 
 def back_button(target):
     return button("BackButton", (100, -90), (130, 130), "", menu_call("OpenMenu", target), color=PANEL,
-                  text_color=WHITE, icon="arrow_left", anchor=(0, 1), safe=True)
+                  text_color=WHITE, icon="arrow_left", anchor=(0, 1), safe=True, back=True)
 
 
 def icon_button(name, x, sprite, caption, action):
@@ -108,7 +109,7 @@ def main_menu():
                    active=False),
             button("MoreGamesButton", (80, 20), (130, 130), "", menu_call("OpenMenu", "Canvas/MoreGames"), PANEL, WHITE, "menu",
                    active=False),
-            icon_button("ExitButton", 120, "exit", tr("menu.quit"), menu_call("OpenMenu", "Canvas/Exit")),
+            with_shortcut(icon_button("ExitButton", 120, "exit", tr("menu.quit"), menu_call("OpenMenu", "Canvas/Exit"))),
         ]),
     )
 
@@ -207,7 +208,7 @@ def picker(name, heading, pictures, select, close):
         node("Card", rect((0, 0), (800, 700)), image(PANEL, corner=40), children=[
             node("Heading", rect((-40, 280), (600, 90)), label(heading, 52)),
             node("Choices", rect((0, -20), (700, 500)), children=choices),
-            button("CloseButton", (320, 275), (130, 130), "", menu_call(close), NAVY_DARK, WHITE, "close"),
+            button("CloseButton", (320, 275), (130, 130), "", menu_call(close), NAVY_DARK, WHITE, "close", back=True),
         ])])
 
 
@@ -332,8 +333,31 @@ def settings():
         choice("LanguageRow", 3, "language", tr("settings.language"), "NextLanguage", 220),
         choice("LeftHandedRow", 4, "left_hand", tr("settings.left_handed"), "ToggleLeftHanded", 140),
         choice("ReducedMotionRow", 5, "motion", tr("settings.reduced_motion"), "ToggleReducedMotion", 140),
+        row("CreditsButton", 6, "info", tr("settings.credits"), menu_call("OpenMenu", "Canvas/Credits"),
+            children=[caption(tr("settings.credits"), right=w / 2 - 20)]),
         back_button("Canvas/MainMenu"),
         components=[component],
+    )
+
+
+def credits():
+    """Who made what the game ships, one line each, from THIRD_PARTY_NOTICES (which holds the
+    full texts): the panel cannot name less than the notices do."""
+    works = notices.sections()
+    rows = []
+    for i, work in enumerate(works):
+        y = 300 - i * 52
+        rows.append(node(f"Work{i + 1}", rect((0, y), (940, 50)), children=[
+            node("Name", rect((-270, 0), (400, 50)), label(work["name"], 32, WHITE, "MiddleLeft")),
+            node("Licence", rect((200, 0), (540, 50)), label(work["licence"], 32, MUTED, "MiddleRight")),
+        ]))
+    return panel(
+        "Credits",
+        title(tr("settings.credits")),
+        node("Works", stretch(), children=rows),
+        node("Footer", rect((0, 300 - len(works) * 52 - 30), (940, 50)),
+             label(tr("credits.footer"), 32, MUTED)),
+        back_button("Canvas/Settings"),
     )
 
 
@@ -348,7 +372,7 @@ def card_panel(name, heading, message, buttons, extra=()):
 def exit_menu():
     return card_panel("Exit", tr("exit.heading"), tr("exit.message"), [
         button("YesButton", (-180, -180), (300, 130), tr("menu.quit"), menu_call("QuitGame"), color="#c1666b", text_color=WHITE),
-        button("NoButton", (180, -180), (300, 130), tr("exit.stay"), menu_call("OpenMenu", "Canvas/MainMenu")),
+        button("NoButton", (180, -180), (300, 130), tr("exit.stay"), menu_call("OpenMenu", "Canvas/MainMenu"), back=True),
     ])
 
 
@@ -358,13 +382,13 @@ def rate_menu():
     return card_panel("Rate", tr("rate.heading"), tr("rate.message"), [
         button("RateButton", (-180, -200), (300, 130), tr("rate.rate"), menu_call("OpenMenu", "Canvas/MainMenu"), icon="star"),
         button("LaterButton", (180, -200), (300, 130), tr("rate.later"), menu_call("OpenMenu", "Canvas/MainMenu"),
-               color=TILE, text_color=WHITE),
+               color=TILE, text_color=WHITE, back=True),
     ], extra=stars)
 
 
 def more_games():
     return card_panel("MoreGames", tr("more.heading"), tr("more.message"), [
-        button("OkButton", (0, -180), (300, 130), tr("more.ok"), menu_call("OpenMenu", "Canvas/MainMenu")),
+        button("OkButton", (0, -180), (300, 130), tr("more.ok"), menu_call("OpenMenu", "Canvas/MainMenu"), back=True),
     ])
 
 
@@ -450,7 +474,8 @@ def daily_rewards_canvas():
         for i in range(8)])
     flight = {"type": "CoinFlight", "coins": [f"./Coins/Coin{i + 1}" for i in range(8)], "from": "./Card/ClaimButton",
               "to": "Canvas/CashBar/Amount"}
-    return node("DailyRewardsCanvas", {"type": "Canvas", "sortOrder": 5, "minDpPerUnit": MIN_DP_PER_UNIT}, stretch(), component,
+    return node("DailyRewardsCanvas", {"type": "Canvas", "sortOrder": 5, "minDpPerUnit": MIN_DP_PER_UNIT,
+                                       "keyNavigation": True}, stretch(), component,
                 flight, active=False, children=[
         # Takes every press while the calendar is open.
         node("Dim", stretch(), image(DIM)),
@@ -461,7 +486,8 @@ def daily_rewards_canvas():
             node("Status", rect((0, -225), (900, 60)), label("", 40, MUTED)),
             button("ClaimButton", (0, -335), (420, 130), tr("daily.claim"), [
                 call("DailyRewardsCanvas", "CoinFlight", "Play"), menu_call("Claim", **panel_call)], icon="gift"),
-            button("CloseButton", (380, 350), (130, 130), "", menu_call("Close", **panel_call), NAVY_DARK, WHITE, "close"),
+            button("CloseButton", (380, 350), (130, 130), "", menu_call("Close", **panel_call), NAVY_DARK, WHITE, "close",
+                   back=True),
         ]),
         coins,
     ])
@@ -470,7 +496,8 @@ def daily_rewards_canvas():
 def manager():
     panel_names = {"mainMenu": "MainMenu", "levelsMenu": "Levels", "avatarSettingsMenu": "AvatarSettings",
                    "settingsMenu": "Settings", "exitMenu": "Exit", "trainsMenu": "Trains", "rateMenu": "Rate",
-                   "moreGamesMenu": "MoreGames", "modeSelectionMenu": "ModeSelection", "TMLevelsMenu": "TMLevels"}
+                   "moreGamesMenu": "MoreGames", "modeSelectionMenu": "ModeSelection", "TMLevelsMenu": "TMLevels",
+                   "creditsMenu": "Credits"}
     fields = {"type": "MainMenuManager", "dailyRewardsCanvas": "DailyRewardsCanvas",
               "levels": [f"Canvas/Levels/Previews/Level{n + 1}" for n in range(DRIVING_LEVEL_COUNT)]}
     fields.update({k: f"Canvas/{v}" for k, v in panel_names.items()})
@@ -505,7 +532,8 @@ def manager():
 
 
 def scene():
-    canvas = node("Canvas", {"type": "Canvas", "sortOrder": 0, "minDpPerUnit": MIN_DP_PER_UNIT}, stretch(), children=[
+    canvas = node("Canvas", {"type": "Canvas", "sortOrder": 0, "minDpPerUnit": MIN_DP_PER_UNIT, "keyNavigation": True}, stretch(),
+                  children=[
         # The valley shows through, dimmed so that the panels' texts keep their contrast.
         node("Background", stretch(), image(NAVY + "88", raycast=False)),
         # Under the panels, so that a question over the menu dims the cash too.
@@ -514,7 +542,7 @@ def scene():
                  node("Icon", rect((-110, 0), (60, 60)), image(AMBER, "cash", raycast=False)),
                  node("Amount", rect((30, 0), (200, 80)), label("1000", 48, WHITE, "MiddleLeft")),
              ]),
-        main_menu(), mode_selection(), levels(), tm_levels(), avatar_settings(), settings(),
+        main_menu(), mode_selection(), levels(), tm_levels(), avatar_settings(), settings(), credits(),
         exit_menu(), showroom(), rate_menu(), more_games(),
     ])
     return {

@@ -208,8 +208,24 @@ def look_at(eye, target):
     return (round(pitch, 2), round(yaw, 2), 0)
 
 
+BACK = "escape"  # the key that goes back (a gamepad's B and Start send it too)
+
+
+def shortcut(key):
+    """The component that makes `key` press its object's button while shown (the one on top
+    when several share the key)."""
+    return {"type": "KeyShortcut", "key": key}
+
+
+def with_shortcut(obj, key=BACK):
+    """A built button that `key` presses too."""
+    obj["components"].append(shortcut(key))
+    return obj
+
+
 def button(name, pos, size, caption, action, color=AMBER, text_color=INK, icon=None, font=44,
-           anchor=(0.5, 0.5), children=(), active=True, portrait=None, safe=False):
+           anchor=(0.5, 0.5), children=(), active=True, portrait=None, safe=False, back=False):
+    """back: going back (Esc, a gamepad's B) presses this button while it is the one on top."""
     kids = []
     if icon and caption:
         kids.append(node("Icon", rect((-size[0] / 2 + size[1] / 2 + 10, 0), (size[1] * 0.6, size[1] * 0.6)),
@@ -221,7 +237,8 @@ def button(name, pos, size, caption, action, color=AMBER, text_color=INK, icon=N
         kids.append(node("Label", stretch(), label(caption, font, text_color)))
     kids.extend(children)
     return node(name, rect(pos, size, anchor, portrait=portrait, safe=safe), image(color, corner=min(size) / 4),
-                {"type": "Button", "onClick": action if isinstance(action, list) else [action]}, children=kids, active=active)
+                {"type": "Button", "onClick": action if isinstance(action, list) else [action]},
+                *([shortcut(BACK)] if back else []), children=kids, active=active)
 
 
 def icon(sprite, size, pos=(0, 0), color=WHITE):

@@ -595,12 +595,14 @@ def layout_signals():
 
 def layout_lever():
     """A lever (a button on the screen) sends the western trains north or south. The south route
-    crosses a line from the east whose train meets the first western one there, and a works
-    train on its own rails covers the lever's junction for a while, which locks the lever."""
+    crosses a line from the east whose train meets the first western one there, the north route
+    an upper line whose train meets the second, and a works train on its own rails covers the
+    lever's junction for a while, which locks the lever."""
     level, zc, r = "Level2", 20, 18
     west = fork_routes([(-120, zc), (-95, zc), (-70, zc), (-50, zc), (-38, zc)], -30, r, (zc + 30, zc + 42),
                        (zc - 36, zc - 48), zc)
-    routes = {"WestNorth": west["North"], "WestSouth": west["South"], "EastLine": flat((156, -4), (-80, -4))}
+    routes = {"WestNorth": west["North"], "WestSouth": west["South"], "EastLine": flat((156, -4), (-80, -4)),
+              "UpperLine": flat((72, zc + 24), (-80, zc + 24))}
     x_branch = west["North"][len(west["North"]) - 3][0]
     lever = f"{LEVELS_ROOT}/{level}/Junctions/Lever"
     junctions = node("Junctions", children=[
@@ -619,12 +621,15 @@ def layout_lever():
         node("Guard", {"type": "TMTrackControl", "trackChanger": "Canvas/Level2UI/LeverButton"},
              box((26, 4, 20), (0, 2, 0), trigger=True), position=[-34, 0, 14]),
     ])
-    spawner = {"type": "TrainSpawner", "trains": ["./FromEast", "./FirstWest", "./SecondWest"],
+    # The upper line crosses the north road just as the second western train would: the lever
+    # must go back between the two western trains.
+    spawner = {"type": "TrainSpawner", "trains": ["./FromEast", "./FirstWest", "./SecondWest", "./FromUpper"],
                "timeBetweenEachSpawn": 5}
     trains = node("Trains", spawner, children=[
         tm_train("FromEast", level, "EastLine", routes["EastLine"], 26),
         tm_train("FirstWest", level, "WestSouth", routes["WestSouth"], 26),
         tm_train("SecondWest", level, "WestSouth", routes["WestSouth"], 26),
+        tm_train("FromUpper", level, "UpperLine", routes["UpperLine"], 26),
     ])
     works = node("Works", children=[
         node("Rails", children=[piece("Siding", flat((-130, 8), (70, 8)))]),
@@ -634,6 +639,7 @@ def layout_lever():
         station("North", (x_branch, zc + 30), "z"),
         station("South", (x_branch, zc - 36), "z"),
         station("Depot", (-50, -4), "x", side=-1),
+        station("Upper", (-62, zc + 24), "x", side=-1),
         station("Yard", (44, 8), "x", kind="rail"),
     ])
     return node(level, active=False, children=[
@@ -644,28 +650,33 @@ def layout_lever():
     ])
 
 
+CLAY_Z = -14      # the clay line crosses the south line here
+CLAY_START = 165  # where the clay train starts, east of the map
+
+
 def layout_railway():
-    """Two railway trains, from the west and the east, run at full throttle towards the north
-    station; a junction on each line can send its train south instead. A junction is locked
-    while a train is on it."""
+    """Two railway trains from the west and one from the east run at full throttle; the east one
+    heads for the north station. The western junction sends its trains north or south: the first
+    must go south, clear of the eastern train, and the second north, clear of the clay train that
+    crosses the south line by then. A junction is locked while a train is on it, so it is set
+    again in the gap between the two western trains."""
     level, zc, r = "Level3", 16, 24
     base = f"{LEVELS_ROOT}/{level}/Rails"
     north_arc = arc((-r, zc + r), r, -90, 0)
     south_arc = mirror_z(north_arc, zc)
     pieces = [
-        piece("WestLead", flat((-150, zc), (-r, zc)), [f"{base}/WestNorth", f"{base}/WestSouth"]),
+        piece("WestLead", flat((-220, zc), (-r, zc)), [f"{base}/WestNorth", f"{base}/WestSouth"]),
         piece("WestNorth", flat(*north_arc), [f"{base}/NorthStub"], curved=True),
         piece("WestSouth", flat(*south_arc), [f"{base}/SouthStub"], active=False, curved=True),
-        piece("EastLead", flat((150, zc), (r, zc)), [f"{base}/EastNorth", f"{base}/EastSouth"]),
+        piece("EastLead", flat((150, zc), (r, zc)), [f"{base}/EastNorth"]),
         piece("EastNorth", flat(*mirror_x(north_arc)), [f"{base}/NorthStub"], curved=True),
-        piece("EastSouth", flat(*mirror_x(south_arc)), [f"{base}/SouthStub"], active=False, curved=True),
         piece("NorthStub", flat((0, zc + r), (0, zc + 70))),
-        piece("SouthStub", flat((0, zc - r), (0, zc - 70))),
+        piece("SouthStub", flat((0, zc - r), (0, zc - 80))),
+        piece("ClayLine", flat((220, CLAY_Z), (-70, CLAY_Z))),
     ]
     # Rail beds keep a switched-off branch drawn.
     beds = node("Beds", children=[spline_object(n, flat(*pts)) for n, pts in (
-        ("WestNorth", north_arc), ("WestSouth", south_arc),
-        ("EastNorth", mirror_x(north_arc)), ("EastSouth", mirror_x(south_arc)))])
+        ("WestNorth", north_arc), ("WestSouth", south_arc))])
     junctions = node("Junctions", children=[
         node("West", children=[
             junction("West", level, (-r - 6, zc), (8, 8), (8, -8), f"{base}/WestNorth", f"{base}/WestSouth"),
@@ -673,23 +684,21 @@ def layout_railway():
             node("Guard", {"type": "TMTrackControl", "trackChanger": f"{LEVELS_ROOT}/{level}/Junctions/West/Lever"},
                  box((22, 4, 26), (0, 2, 0), trigger=True), position=[-r + 2, 0, zc]),
         ]),
-        node("East", children=[
-            junction("East", level, (r + 6, zc), (-8, 8), (-8, -8), f"{base}/EastNorth", f"{base}/EastSouth"),
-            node("Guard", {"type": "TMTrackControl", "trackChanger": f"{LEVELS_ROOT}/{level}/Junctions/East/Lever"},
-                 box((22, 4, 26), (0, 2, 0), trigger=True), position=[r - 2, 0, zc]),
-        ]),
     ])
     trains = node("Trains", children=[
         rail_train("WestTrain", level, (-92, zc), (1, 0)),
+        rail_train("SecondWest", level, (-150, zc), (1, 0)),
         rail_train("EastTrain", level, (92, zc), (-1, 0)),
+        rail_train("ClayTrain", level, (CLAY_START, CLAY_Z), (-1, 0), wagons=3),
     ])
     stations = node("Stations", children=[
         station("North", (0, zc + 38), "z", kind="rail"),
-        station("South", (0, zc - 36), "z", kind="rail"),
+        station("South", (0, zc - 56), "z", kind="rail"),
+        station("Clay", (-60, CLAY_Z), "x", kind="rail"),
     ])
     return node(level, active=False, children=[
         node("Rails", children=pieces), beds, junctions, stations, trains, explosion(),
-        scenery([(-45, 44, 8), (-32, 56, 6), (42, 48, 7), (58, 36, 9), (-44, -12, 7), (40, -14, 8),
+        scenery([(-45, 44, 8), (-32, 56, 6), (42, 48, 7), (58, 36, 9), (-44, -26, 7), (40, -28, 8),
                  (-66, 62, 9), (66, 62, 8)]),
     ])
 
@@ -955,7 +964,7 @@ def canvas():
                color=WHITE, text_color=INK),
     ], size=(900, 780))
     pause = card("PausePanel", "Paused", [
-        button("ResumeButton", (0, 120), (520, 130), "Resume", flow_call("ResumeGame"), icon="play"),
+        button("ResumeButton", (0, 120), (520, 130), "Resume", flow_call("ResumeGame"), icon="play", back=True),
         button("RestartButton", (0, -30), (520, 130), "Restart level", flow_call("ResetGame"), icon="restart",
                color=NAVY_DARK, text_color=WHITE),
         button("MenuButton", (0, -180), (520, 130), "Main menu", flow_call("GoToMainMenu"), icon="home",
@@ -972,7 +981,7 @@ def canvas():
                  node("Remaining", rect((40, 0), (400, 90)), label("Remaining Trains: 0", 42, WHITE, "MiddleLeft")),
              ]),
         button("PauseButton", (-90, -80), (130, 130), "", flow_call("PauseGame"), icon="pause", anchor=(1, 1),
-               color=NAVY_DARK, text_color=WHITE),
+               color=NAVY_DARK, text_color=WHITE, back=True),
     ])
     return node("Canvas", {"type": "Canvas", "minDpPerUnit": MIN_DP_PER_UNIT}, stretch(),
                 children=[hud, *level_companions(), warning, pause, complete, game_over])
@@ -980,7 +989,7 @@ def canvas():
 
 # --- the scene ------------------------------------------------------------------------------
 
-LEVEL_TRAINS = [2, 3, 4, 2] + [len(table["trains"]) for table in TM_TABLES]
+LEVEL_TRAINS = [2, 3, 5, 4] + [len(table["trains"]) for table in TM_TABLES]
 
 
 def manager(roots):

@@ -4,7 +4,10 @@
 hash of its files) and sizes for the loading bar, the offline cache's service worker, and a
 .gz and .br copy of every file for servers that send them.
 
-    web/package.py BUILD_DIR
+    web/package.py BUILD_DIR [SCREENSHOTS_DIR]
+
+SCREENSHOTS_DIR holds wide.png and narrow.png, drawn by the desktop build (cmake/Install.cmake)
+for the install prompt; without them the manifest names none.
 """
 import gzip
 import hashlib
@@ -23,11 +26,20 @@ GAME_FILES = ["railhead.js", "railhead.wasm", "railhead.data"]
 # The licence and the notices of what the build ships travel with it, as plain text.
 LEGAL_FILES = {"LICENSE": "LICENSE.txt", "THIRD_PARTY_NOTICES": "THIRD_PARTY_NOTICES.txt"}
 ICON_SIZES = [192, 512]
+SCREENSHOTS = [("wide", "The driving cab on a level of the line"), ("narrow", "A network of trains on a phone")]
 
 
-def manifest():
+def png_size(path):
+    header = path.read_bytes()[16:24]
+    return int.from_bytes(header[:4], "big"), int.from_bytes(header[4:], "big")
+
+
+def manifest(screenshots):
     return json.dumps({
+        "id": "./",
         "name": "Railhead",
+        "lang": "en",
+        "categories": ["games", "entertainment"],
         "short_name": "Railhead",
         "description": "Drive the line. Run the network.",
         "start_url": "./",
@@ -36,8 +48,13 @@ def manifest():
         "orientation": "landscape",
         "background_color": "#16324f",
         "theme_color": "#16324f",
-        "icons": [{"src": f"icon-{s}.png", "sizes": f"{s}x{s}", "type": "image/png", "purpose": "any maskable"}
-                  for s in ICON_SIZES],
+        # The badge with its corners rounded off where a system shows it as it is; full bleed,
+        # its picture inside the safe circle, where a system cuts its own shape.
+        "icons": [{"src": f"icon-{s}.png", "sizes": f"{s}x{s}", "type": "image/png", "purpose": "any"}
+                  for s in ICON_SIZES]
+        + [{"src": f"icon-maskable-{s}.png", "sizes": f"{s}x{s}", "type": "image/png", "purpose": "maskable"}
+           for s in ICON_SIZES],
+        **({"screenshots": screenshots} if screenshots else {}),
     }, indent=2) + "\n"
 
 
@@ -51,9 +68,10 @@ def compress(path):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
     out = Path(sys.argv[1])
+    shots_dir = Path(sys.argv[2]) if len(sys.argv) == 3 else None
     for name in GAME_FILES:
         if not (out / name).exists():
             sys.exit(f"package.py: {out / name} is missing: build the game first")
@@ -63,10 +81,23 @@ def main():
         write_if_changed(out / name, (HERE.parent / source).read_bytes())
     for size in ICON_SIZES:
         write_if_changed(out / f"icon-{size}.png", icon(size))
-    write_if_changed(out / "manifest.webmanifest", manifest())
+        write_if_changed(out / f"icon-maskable-{size}.png", icon(size, maskable=True))
+    screenshots, pictures = [], []
+    for name, label in SCREENSHOTS:
+        source = shots_dir / f"{name}.png" if shots_dir else None
+        if not source or not source.exists():
+            print(f"package.py: no {name} screenshot (build the desktop game first): the manifest names none")
+            screenshots, pictures = [], []
+            break
+        write_if_changed(out / f"screenshot-{name}.png", source.read_bytes())
+        w, h = png_size(source)
+        screenshots.append({"src": f"screenshot-{name}.png", "sizes": f"{w}x{h}", "type": "image/png",
+                            "form_factor": name, "label": label})
+        pictures.append(f"screenshot-{name}.png")
+    write_if_changed(out / "manifest.webmanifest", manifest(screenshots))
 
-    shipped = PAGE_FILES + GAME_FILES + [f"icon-{s}.png" for s in ICON_SIZES] + ["manifest.webmanifest"]
-    shipped += list(LEGAL_FILES.values())
+    icons = [f"icon-{s}.png" for s in ICON_SIZES] + [f"icon-maskable-{s}.png" for s in ICON_SIZES]
+    shipped = PAGE_FILES + GAME_FILES + icons + ["manifest.webmanifest"] + list(LEGAL_FILES.values())
     digest = hashlib.sha256()
     for name in shipped:
         digest.update(name.encode() + b"\0" + (out / name).read_bytes())
@@ -78,9 +109,14 @@ def main():
     worker = (HERE / "sw.js").read_text().replace("@VERSION@", version).replace("@FILES@", json.dumps(cached))
     write_if_changed(out / "sw.js", worker)
 
-    for name in shipped + ["build.js", "sw.js"]:
+    # The screenshots are for the install prompt only: served, never cached for offline play.
+    site = shipped + ["build.js", "sw.js"] + pictures
+    for name in list(site):
         if not name.endswith(".png"):
             compress(out / name)
+            site += [name + ".gz"] + ([name + ".br"] if (out / (name + ".br")).exists() else [])
+    # What a host serves, and nothing else of the build folder (scripts/pack-web copies these).
+    write_if_changed(out / "site-files.txt", "\n".join(sorted(site)) + "\n")
     print(f"web build {version} in {out}")
 
 

@@ -87,7 +87,7 @@ void MainMenuManager::onStart() {
 
 std::vector<GameObject*> MainMenuManager::panels() const {
   return {mainMenu,  levelsMenu, avatarSettingsMenu, settingsMenu,      exitMenu,
-          trainsMenu, rateMenu,  moreGamesMenu,      modeSelectionMenu, TMLevelsMenu};
+          trainsMenu, rateMenu,  moreGamesMenu,      modeSelectionMenu, TMLevelsMenu, creditsMenu};
 }
 
 void MainMenuManager::OpenMenu(GameObject* panel) {
@@ -269,6 +269,7 @@ RAILHEAD_COMPONENT(MainMenuManager) {
       .field("moreGamesMenu", &MainMenuManager::moreGamesMenu)
       .field("modeSelectionMenu", &MainMenuManager::modeSelectionMenu)
       .field("TMLevelsMenu", &MainMenuManager::TMLevelsMenu)
+      .field("creditsMenu", &MainMenuManager::creditsMenu)
       .field("loadingScreen", &MainMenuManager::loadingScreen)
       .field("driverLogoMenu", &MainMenuManager::driverLogoMenu)
       .field("companyLogoMenu", &MainMenuManager::companyLogoMenu)

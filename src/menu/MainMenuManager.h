@@ -29,6 +29,7 @@ class MainMenuManager final : public Component {
   GameObject* moreGamesMenu = nullptr;
   GameObject* modeSelectionMenu = nullptr;
   GameObject* TMLevelsMenu = nullptr;
+  GameObject* creditsMenu = nullptr;  // who made what the game ships (from Settings)
   GameObject* loadingScreen = nullptr;
   GameObject* driverLogoMenu = nullptr;
   GameObject* companyLogoMenu = nullptr;

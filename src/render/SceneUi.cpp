@@ -129,12 +129,26 @@ void SceneUi::element(const SceneIndex& index, int node, UiBatch& out) {
   if (n.text && n.text->enabled()) text(n, r, unit, turn, out);
 }
 
+void SceneUi::focusRing(const SceneIndex& index, int node, UiBatch& out) {
+  // A white band round the button the keys reached (white: the buttons are amber, blue, green,
+  // red), drawn under it so only the band shows.
+  const SceneIndex::Node& n = index.nodes()[static_cast<size_t>(node)];
+  const Placed& p = placed_[static_cast<size_t>(node)];
+  if (!n.rect) return;
+  ScreenRect r = onScreen(p.placement.rect);
+  float band = std::max(4.0f, 10.0f * p.placement.unit.y);
+  float radius = (n.image ? n.image->cornerRadius * p.placement.unit.y : 0.0f) + band;
+  out.rect({r.x - band, r.y - band, r.width + 2 * band, r.height + 2 * band}, Vec4(1.0f), radius,
+           turnOf(*n.object, r, n.rect->pivot));
+}
+
 void SceneUi::collect(const SceneIndex& index, Engine& engine, const FontAtlas* atlas, Vec2 screen, UiBatch& out) {
   atlas_ = atlas;
   screen_ = screen;
   realTime_ = engine.time().unscaledTime;
   const UiSystem* ui = engine.system<UiSystem>();
   focused_ = ui ? ui->focusedField() : nullptr;
+  keyFocus_ = ui ? ui->keyFocus() : nullptr;
   placed_.resize(index.nodes().size());
   const UiScreen laidOutOn = uiScreen(engine, screen);
   UiSystem::drawOrder(index.canvases(), order_);
@@ -142,6 +156,7 @@ void SceneUi::collect(const SceneIndex& index, Engine& engine, const FontAtlas* 
     int node = index.nodeOf(object);
     if (node < 0) continue;
     place(index, node, laidOutOn);
+    if (object == keyFocus_) focusRing(index, node, out);
     element(index, node, out);
   }
 }

@@ -28,6 +28,7 @@ class SceneUi {
   };
   void place(const SceneIndex& index, int node, const UiScreen& screen);
   void element(const SceneIndex& index, int node, UiBatch& out);
+  void focusRing(const SceneIndex& index, int node, UiBatch& out);
   void image(const SceneIndex::Node& n, const ScreenRect& r, float unit, const ScreenTurn& turn, UiBatch& out);
   void text(const SceneIndex::Node& n, const ScreenRect& r, float unit, const ScreenTurn& turn, UiBatch& out);
   ScreenRect onScreen(const Rect& r) const;
@@ -36,6 +37,7 @@ class SceneUi {
   std::vector<Placed> placed_;
   const FontAtlas* atlas_ = nullptr;
   const InputField* focused_ = nullptr;
+  const GameObject* keyFocus_ = nullptr;  // the button the arrow keys reached (UiSystem::keyFocus)
   Vec2 screen_{0};
   double realTime_ = 0;
 };

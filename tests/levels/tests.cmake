@@ -61,11 +61,9 @@ add_test(NAME previews.up_to_date
 
 # From level 2 on, a TM level asks for decisions while it plays: every static plan (any set of
 # its junctions, levers and signals worked once in the first second, then left alone) loses, for
-# several seeds. Levels 0 and 1 teach and may be won that way; their plans are played too, and
-# so are those of the levels still listed in static_won (being redesigned).
-set(static_won 2 3 13)
+# several seeds. Levels 0 and 1 teach and may be won that way; their plans are played too.
 foreach(level RANGE 0 ${last_tm_level})
-  if(level LESS 2 OR level IN_LIST static_won)
+  if(level LESS 2)
     set(must_lose false)
   else()
     set(must_lose true)

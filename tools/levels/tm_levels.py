@@ -120,7 +120,7 @@ LEVELS = [
          signals=[("CanalSignal", "Canal", 60)],
          trains=[("First", "WestOn"), ("Second", "Canal"), ("Third", "Wharf"), ("Fourth", "EastOn"), ("Fifth", "WestOn"),
                  ("Sixth", "Canal")]),
-    dict(name="Central Exchange", floor="Snow", spawn=4,
+    dict(name="Central Exchange", floor="Snow", spawn=3,
          hint="Everything at once: the lever, two junctions, two signals and six trains",
          routes={
              "West": ((-120, 18), 0, [("ahead", 80), ("fork", "North", "tap", {
@@ -133,8 +133,9 @@ LEVELS = [
                  "On": [("ahead", 150)],
                  "Down": [("left", 18, 90), ("ahead", 20)]})]),
              "Canal": ((10, -70), 90, [("ahead", 130)]),
+             "Ridge": ((-128, 30), 0, [("ahead", 148)]),
          },
          signals=[("CanalSignal", "Canal", 54), ("SouthSignal", "SouthUp", 36)],
-         trains=[("First", "WestUp"), ("Second", "SouthUp"), ("Third", "EastOn"), ("Fourth", "Canal"),
-                 ("Fifth", "WestUp"), ("Sixth", "SouthUp")]),
+         trains=[("First", "Ridge"), ("Second", "WestUp"), ("Third", "SouthUp"), ("Fourth", "EastOn"), ("Fifth", "Canal"),
+                 ("Sixth", "WestUp"), ("Seventh", "SouthUp")]),
 ]

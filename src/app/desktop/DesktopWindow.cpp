@@ -4,6 +4,7 @@
 #include <GLFW/glfw3.h>
 
 #include "app/desktop/KeyNames.h"
+#include "platform/input/GamepadKeys.h"
 
 namespace railhead {
 
@@ -24,6 +25,24 @@ void appendUtf8(std::string& out, unsigned int cp) {
     out += static_cast<char>(0x80 | ((cp >> 12) & 0x3f));
     out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
     out += static_cast<char>(0x80 | (cp & 0x3f));
+  }
+}
+
+// The game's gamepad layout is GLFW's, index for index.
+static_assert(GamepadState::A == GLFW_GAMEPAD_BUTTON_A && GamepadState::Start == GLFW_GAMEPAD_BUTTON_START &&
+              GamepadState::DpadLeft == GLFW_GAMEPAD_BUTTON_DPAD_LEFT && GamepadState::kButtons == GLFW_GAMEPAD_BUTTON_LAST + 1);
+static_assert(GamepadState::LeftY == GLFW_GAMEPAD_AXIS_LEFT_Y && GamepadState::RightTrigger == GLFW_GAMEPAD_AXIS_RIGHT_TRIGGER &&
+              GamepadState::kAxes == GLFW_GAMEPAD_AXIS_LAST + 1);
+
+// Every connected gamepad that GLFW knows a mapping for plays, each as the keys it stands for.
+void addGamepads(std::vector<std::string>& keysDown) {
+  for (int jid = GLFW_JOYSTICK_1; jid <= GLFW_JOYSTICK_LAST; ++jid) {
+    GLFWgamepadstate glfwState;
+    if (!glfwJoystickIsGamepad(jid) || !glfwGetGamepadState(jid, &glfwState)) continue;
+    GamepadState pad;
+    for (int b = 0; b < GamepadState::kButtons; ++b) pad.buttons[static_cast<size_t>(b)] = glfwState.buttons[b] == GLFW_PRESS;
+    for (int a = 0; a < GamepadState::kAxes; ++a) pad.axes[static_cast<size_t>(a)] = glfwState.axes[a];
+    addGamepadKeys(pad, keysDown);
   }
 }
 
@@ -193,6 +212,7 @@ InputFeed DesktopWindow::takeFeed() {
   feed.mouseButtons = buttons_;
   feed.wheel = wheel_;
   feed.keysDown.assign(keysDown_.begin(), keysDown_.end());
+  addGamepads(feed.keysDown);
   feed.typedText = std::move(typed_);
   feed.keysPressed = std::move(keysPressed_);
   feed.mouseButtonsPressed = buttonsPressed_;

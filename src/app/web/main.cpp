@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/common/GameHost.h"
+#include "app/web/ConsoleLog.h"
 #include "app/web/NoQuitButton.h"
 #include "app/web/PageBridge.h"
 #include "app/web/PageProbe.h"
@@ -158,7 +159,7 @@ WebGame* gGame = nullptr;
 }  // namespace
 
 int main() {
-  Log::setConsoleEcho(true);
+  logToBrowserConsole();
   std::string error;
   auto page = WebPage::open(error);
   if (!page) {

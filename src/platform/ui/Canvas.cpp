@@ -54,7 +54,8 @@ RAILHEAD_COMPONENT(Canvas) {
   c.field("referenceResolution", &Canvas::referenceResolution)
       .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
       .field("sortOrder", &Canvas::sortOrder)
-      .field("minDpPerUnit", &Canvas::minDpPerUnit);
+      .field("minDpPerUnit", &Canvas::minDpPerUnit)
+      .field("keyNavigation", &Canvas::keyNavigation);
 }
 
 }  // namespace railhead

@@ -39,6 +39,9 @@ class Canvas final : public Component {
   float matchWidthOrHeight = 0.5f;
   float minDpPerUnit = 0.0f;
   int sortOrder = 0;
+  // Its buttons can be reached with the arrow keys (a gamepad's D-pad) and pressed with Enter
+  // (A): a menu's canvas, not a level's, whose arrows and A drive the train.
+  bool keyNavigation = false;
 
   // Pixels per canvas unit on a screen.
   float scaleFactor(const UiScreen& screen) const;

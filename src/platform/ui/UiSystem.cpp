@@ -1,15 +1,18 @@
 #include "platform/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 #include <typeinfo>
 
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/RectTransform.h"
 
@@ -140,11 +143,13 @@ GameObject* UiSystem::pressTarget(const Scene& scene, Vec2 point) {
 void UiSystem::sceneStarting(Scene& /*scene*/) {
   presses_.clear();
   focused_ = nullptr;
+  keyFocus_ = nullptr;
 }
 
 void UiSystem::sceneEnding(Scene& /*scene*/) {
   presses_.clear();
   focused_ = nullptr;
+  keyFocus_ = nullptr;
 }
 
 void UiSystem::input(Scene& scene) {
@@ -172,6 +177,98 @@ void UiSystem::input(Scene& scene) {
       pointerUp(scene, kMousePointer, at);
   }
   feedFocusedField();
+  // Keys while typing belong to the text field.
+  const InputFeed& feed = input_.feed();
+  if (!focused_ && (!feed.keysDown.empty() || !feed.keysPressed.empty())) {
+    pressShortcuts(scene);
+    navigateByKeys(scene);
+  }
+}
+
+namespace {
+
+bool onNavigableCanvas(const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->parent())
+    if (const auto* canvas = o->get<Canvas>()) return canvas->enabled() && canvas->keyNavigation;
+  return false;
+}
+
+}  // namespace
+
+void UiSystem::navigateByKeys(const Scene& scene) {
+  struct Way {
+    const char* key;
+    Vec2 direction;
+  };
+  static constexpr Way kWays[] = {{"up", {0, 1}}, {"down", {0, -1}}, {"left", {-1, 0}}, {"right", {1, 0}}};
+  const Way* way = nullptr;
+  for (const Way& w : kWays)
+    if (input_.getKeyDown(w.key)) way = &w;
+  bool enter = input_.getKeyDown("enter");
+  if (!way && !enter) return;
+
+  // What a finger could press now: shown, interactable, and not under something drawn over it.
+  std::vector<Element> elements = layout(scene);
+  struct Target {
+    GameObject* object;
+    Rect rect;
+  };
+  std::vector<Target> targets;
+  for (const Element& e : elements) {
+    auto* button = e.object->get<Button>();
+    if (!e.layout || !button || !button->enabled() || !button->interactable || !onNavigableCanvas(*e.object)) continue;
+    if (pressTarget(scene, e.screenRect.center()) != e.object) continue;
+    targets.push_back({e.object, e.screenRect});
+  }
+  auto current = std::find_if(targets.begin(), targets.end(), [this](const Target& t) { return t.object == keyFocus_; });
+  if (current == targets.end()) keyFocus_ = nullptr;
+
+  if (enter && keyFocus_) {
+    keyFocus_->get<Button>()->onPointerClick();
+    return;
+  }
+  if (!way || targets.empty()) return;
+  if (!keyFocus_) {
+    // The first arrow shows the focus, on the button nearest the middle of the screen.
+    Vec2 middle = input_.feed().screenSize * 0.5f;
+    keyFocus_ = std::min_element(targets.begin(), targets.end(), [middle](const Target& a, const Target& b) {
+                  return glm::length(a.rect.center() - middle) < glm::length(b.rect.center() - middle);
+                })->object;
+    return;
+  }
+  // The nearest button that way, edge to edge: the gap ahead, and twice the gap aside (none when
+  // the two overlap across the way), so a move keeps to its row or column while one lies there.
+  const Rect from = current->rect;
+  const int along = way->direction.x != 0.0f ? 0 : 1, across = 1 - along;
+  const float sign = way->direction[along];
+  float best = 0.0f;
+  GameObject* next = nullptr;
+  for (const Target& t : targets) {
+    if (t.object == keyFocus_ || (t.rect.center()[along] - from.center()[along]) * sign <= 1.0f) continue;
+    float ahead = std::max(0.0f, sign > 0 ? t.rect.min[along] - from.max[along] : from.min[along] - t.rect.max[along]);
+    float aside = std::max(0.0f, std::max(t.rect.min[across], from.min[across]) - std::min(t.rect.max[across], from.max[across]));
+    float cost = ahead + 2.0f * aside + 0.01f * glm::length(t.rect.center() - from.center());
+    if (!next || cost < best) {
+      best = cost;
+      next = t.object;
+    }
+  }
+  if (next) keyFocus_ = next;
+}
+
+void UiSystem::pressShortcuts(const Scene& scene) {
+  std::vector<std::string> used;  // keys that pressed a button this frame: the one on top only
+  std::vector<GameObject*> order = drawOrder(scene);
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    const GameObject* object = *it;
+    auto* shortcut = object->get<KeyShortcut>();
+    if (!shortcut || !shortcut->enabled() || !input_.getKeyDown(shortcut->key)) continue;
+    if (std::find(used.begin(), used.end(), shortcut->key) != used.end()) continue;
+    auto* button = object->get<Button>();
+    if (!button || !button->enabled() || !button->interactable) continue;
+    used.push_back(shortcut->key);
+    button->onPointerClick();
+  }
 }
 
 void UiSystem::pointerDown(Scene& scene, int pointer, Vec2 position) {

@@ -25,7 +25,8 @@ class Scene;
 // and children over what came before them. Only objects active in the scene count. The first
 // enabled image or label with raycastTarget set under the point takes the press, and with it
 // everything beneath; the press goes to the PointerHandlers on that object or, when it has none,
-// on its nearest ancestor that has one.
+// on its nearest ancestor that has one. A key pressed clicks the shown button drawn on top
+// whose KeyShortcut it is (Esc goes back).
 class UiSystem final : public EngineSystem {
  public:
   explicit UiSystem(Input& input) : input_(input) {}
@@ -57,6 +58,9 @@ class UiSystem final : public EngineSystem {
 
   // The text field that has the keyboard, or null.
   InputField* focusedField() const { return focused_; }
+  // The button the arrow keys reached on a canvas with keyNavigation, which Enter presses; null
+  // until an arrow is pressed, and again once it is no longer shown. The renderer rings it.
+  const GameObject* keyFocus() const { return keyFocus_; }
 
  private:
   struct Press {
@@ -70,10 +74,16 @@ class UiSystem final : public EngineSystem {
   void pointerUp(Scene& scene, int pointer, Vec2 position);
   void focus(InputField* field);
   void feedFocusedField();
+  // Each key pressed this frame clicks the shown button drawn on top that has it as its
+  // KeyShortcut.
+  void pressShortcuts(const Scene& scene);
+  // Arrow keys move the key focus to the nearest pressable button that way; Enter presses it.
+  void navigateByKeys(const Scene& scene);
 
   Input& input_;
   std::map<int, Press> presses_;
   InputField* focused_ = nullptr;
+  GameObject* keyFocus_ = nullptr;
 };
 
 }  // namespace railhead

@@ -1,6 +1,7 @@
 #include "platform/ui/UiSystem.h"
 
 #include "platform/ui/InputField.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/Text.h"
 #include "support/UiFixture.h"
@@ -21,6 +22,16 @@ class UiSystemTest : public UiFixture {
       panel = &image(s, root, "Panel", kA, Vec2(400, 400));
       panel->setActive(false);
     });
+  }
+
+  // A key pressed and let go again, a frame each.
+  void press(const char* key) {
+    feed.keysPressed = {key};
+    input.setFeed(feed);
+    frames(1);
+    feed.keysPressed.clear();
+    input.setFeed(feed);
+    frames(1);
   }
 
   Counts countsA, countsB;
@@ -201,6 +212,66 @@ TEST_F(UiSystemTest, ATextFieldTakesTypingUntilEnterOrAPressElsewhere) {
   tap(kB);
   EXPECT_EQ(endEdits, 2);
   EXPECT_FALSE(field->focused());
+}
+
+TEST_F(UiSystemTest, AKeyPressesTheShownButtonOnTopThatHasItAsItsShortcut) {
+  Counts countsPanel;
+  Button* onPanel = nullptr;
+  load([&](Scene& s) {
+    GameObject& root = canvas(s);
+    a = &button(s, root, "A", kA, countsA);
+    a->gameObject().add<KeyShortcut>().key = "escape";
+    panel = &image(s, root, "Panel", kB, Vec2(400, 400));
+    onPanel = &button(s, *panel, "Back", kB, countsPanel);
+    onPanel->gameObject().add<KeyShortcut>().key = "escape";
+    panel->setActive(false);
+  });
+  press("escape");
+  EXPECT_EQ(countsA.clicks, 1) << "the only one shown";
+  press("enter");
+  EXPECT_EQ(countsA.clicks, 1) << "another key presses nothing";
+
+  panel->setActive(true);
+  press("escape");
+  EXPECT_EQ(std::tuple(countsA.clicks, countsPanel.clicks), std::tuple(1, 1)) << "the panel's, drawn on top, and only it";
+
+  onPanel->interactable = false;
+  press("escape");
+  EXPECT_EQ(std::tuple(countsA.clicks, countsPanel.clicks), std::tuple(2, 1)) << "a button that cannot be pressed is passed over";
+}
+
+TEST_F(UiSystemTest, ArrowKeysReachTheButtonsOfANavigableCanvasAndEnterPressesTheOneReached) {
+  Counts countsC;
+  Button* c = nullptr;
+  GameObject* root = nullptr;
+  load([&](Scene& s) {
+    root = &canvas(s);
+    a = &button(s, *root, "A", kA, countsA);
+    b = &button(s, *root, "B", kB, countsB);
+    c = &button(s, *root, "C", Vec2(600, 800), countsC);
+    panel = &image(s, *root, "Panel", kB, Vec2(400, 400));
+    panel->setActive(false);
+  });
+  press("right");
+  EXPECT_EQ(ui.keyFocus(), nullptr) << "a level's canvas: the arrows are the train's";
+  root->get<Canvas>()->keyNavigation = true;
+
+  press("enter");
+  EXPECT_EQ(countsA.clicks + countsB.clicks + countsC.clicks, 0) << "no focus yet: Enter presses nothing";
+  press("left");
+  EXPECT_EQ(ui.keyFocus(), &c->gameObject()) << "the first arrow shows the focus on the button nearest the middle";
+  press("up");
+  EXPECT_EQ(ui.keyFocus(), &c->gameObject()) << "nothing further up: the focus stays";
+  press("down");
+  EXPECT_EQ(ui.keyFocus(), &b->gameObject());
+  press("left");
+  EXPECT_EQ(ui.keyFocus(), &a->gameObject());
+  press("enter");
+  EXPECT_EQ(std::tuple(countsA.clicks, countsB.clicks, countsC.clicks), std::tuple(1, 0, 0));
+
+  panel->setActive(true);  // covers B: a finger could not press it, nor can the keys
+  press("right");
+  EXPECT_EQ(ui.keyFocus(), &c->gameObject());
 }
 
 }  // namespace
