@@ -159,8 +159,11 @@ def train_signal(name, x, z, stop_on=False):
                children=[node("Stop", active=stop_on), node("Go", active=not stop_on)])
 
 
+END_BUFFER_GAP = 45  # metres from a final platform's far end to the buffer stop that ends the line
+
+
 def buffer_stop(name, x, z):
-    """The end of a dead-end siding: a barrier the train must not hit. Only the locomotive meets
+    """The end of a dead-end siding or of the line: a barrier the train must not hit. Only the locomotive meets
     it (the wagons' colliders are ignored), so a crash fails the level once."""
     beam = part("Beam", "box", (3.4, 0.6, 0.5), (0, 1.4, 0), "#d8352a",
                 children=[part(f"Stripe{i}", "box", (0.4, 0.62, 0.52), (-1.2 + 0.8 * i, 0, 0), "#f4f4f4")
@@ -601,6 +604,12 @@ def layout(n, table):
             _kind, bx, bz, siding_left = end
             things.append(direction_board(f"SidingBoard{k}", bx - 4.0 if siding_left else bx + 4.0, bz - 25, "#8d6e63", siding_left))
             things.append(direction_board(f"MainBoard{k}", bx + 4.0 if siding_left else bx - 4.0, bz - 25, "#1d4f91", not siding_left))
+    # The line ends at a buffer stop a little past the final platform: a train that runs through
+    # the platform crashes there, and the level fails with its reason.
+    final_z, final_length = next((z, length) for _name, z, kind, _side, *length in table["stops"] if kind == "final")
+    end_z = final_z + (final_length[0] if final_length else 70) / 2 + END_BUFFER_GAP
+    things.append(buffer_stop("EndBuffer", x(end_z), end_z))
+    clear.append((end_z, 12))
     if table.get("water"):
         wx, wz, width, length = table["water"]
         things.append(node("Water", comp("MeshRenderer", mesh="plane", size=[width, 1, length], material="Water"),

@@ -83,3 +83,16 @@ add_test(NAME levels.planted_level_gets_its_tests
   COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DOUT=${CMAKE_CURRENT_BINARY_DIR}/planted-level
     "-DGENERATOR=${CMAKE_GENERATOR}" -P ${CMAKE_CURRENT_LIST_DIR}/PlantedLevel.cmake)
 set_tests_properties(levels.planted_level_gets_its_tests PROPERTIES TIMEOUT 300)
+
+# A driver who only pushes the throttle to full (once the controls are up) loses every driving
+# level: a crossing, a stop or the buffer stop past the final platform ends the run.
+math(EXPR last_driving_level "${RAILHEAD_DRIVING_LEVELS} - 1")
+foreach(level RANGE 0 ${last_driving_level})
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/driving-throttle-only-${level}.json)
+  file(WRITE ${script} "{ \"scene\": 1, \"seed\": 3,
+  \"store\": { \"CurrentTrackLevel\": ${level}, \"LevelsUnlocked\": ${level} },
+  \"steps\": [ { \"wait\": 11 }, { \"slider\": 1.0 }, { \"until\": { \"event\": \"L_F_${level}\" }, \"timeout\": 400 } ] }
+")
+  add_test(NAME sim.throttle_only.driving.${level}
+    COMMAND railhead-sim --script ${script} --trace /dev/null --assets ${PROJECT_SOURCE_DIR}/assets)
+endforeach()
