@@ -96,3 +96,7 @@ foreach(level RANGE 0 ${last_driving_level})
   add_test(NAME sim.throttle_only.driving.${level}
     COMMAND railhead-sim --script ${script} --trace /dev/null --assets ${PROJECT_SOURCE_DIR}/assets)
 endforeach()
+
+# docs/levels.md's measured table is what the levels play like now (scripts/level-report).
+add_test(NAME levels.report_up_to_date
+  COMMAND python3 ${PROJECT_SOURCE_DIR}/scripts/level-report --sim $<TARGET_FILE:railhead-sim> --check)
