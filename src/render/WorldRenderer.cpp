@@ -1,6 +1,7 @@
 #include "render/WorldRenderer.h"
 
 #include "render/FrameFingerprint.h"
+#include "render/FullScreenTriangle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,17 +87,8 @@ void main() {
 }
 )";
 
-// One triangle that covers the screen; the fragment finds its view ray through the inverse
-// camera matrix, so the horizon sits where the camera says it does.
-const char* skyVertex = R"(#version 300 es
-out vec2 vNdc;
-void main() {
-  vNdc = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-  // On the far plane: the depth test keeps it behind everything drawn before it.
-  gl_Position = vec4(vNdc, 1.0, 1.0);
-}
-)";
-
+// The sky is one triangle over the screen (FullScreenTriangle.h); the fragment finds its view
+// ray through the inverse camera matrix, so the horizon sits where the camera says it does.
 const char* skyFragment = R"(#version 300 es
 precision highp float;
 in vec2 vNdc;
@@ -162,7 +154,7 @@ constexpr float groundViewShadowReach = 140.0f;
 }  // namespace
 
 WorldRenderer::WorldRenderer()
-    : meshProgram_("world mesh", meshVertex, meshFragment), skyProgram_("sky", skyVertex, skyFragment) {
+    : meshProgram_("world mesh", meshVertex, meshFragment), skyProgram_("sky", fullScreenTriangleVertex, skyFragment) {
   MeshData data;
   for (int k = 0; k < meshShapeCount; ++k) {
     data.clear();
