@@ -7,6 +7,7 @@
 # not compile, since the game's targets never see the renderer's root.
 #
 # railhead_layer(NAME FOLDERS dir... [EXCLUDE regex...] [DEPENDS target...])
+# docs/architecture.md names each of these libraries in its layer block (CTest layers.doc_matches_cmake).
 # An EXCLUDE regex is matched against "/<path below src/>", e.g. "/platform/store/native/X.cpp".
 function(railhead_layer name)
   cmake_parse_arguments(L "" "" "FOLDERS;EXCLUDE;DEPENDS" ${ARGN})
@@ -48,4 +49,22 @@ function(railhead_layer name)
   endforeach()
   target_include_directories(${name} PUBLIC "${root}")
   target_link_libraries(${name} PUBLIC ${L_DEPENDS})
+  # For railhead_write_layers: the library, its folders and the layer libraries it links.
+  set(links "")
+  foreach(dep IN LISTS L_DEPENDS)
+    if(dep MATCHES "^railhead_")
+      list(APPEND links "${dep}")
+    endif()
+  endforeach()
+  list(JOIN L_FOLDERS "," folders)
+  list(JOIN links "," links)
+  set_property(GLOBAL APPEND PROPERTY RAILHEAD_LAYERS "${name}|${folders}|${links}")
+endfunction()
+
+# Writes every layer library made so far as a line of <path> (name|folder,...|library,...), for
+# scripts/check-layers-doc to hold against the layer block of docs/architecture.md.
+function(railhead_write_layers path)
+  get_property(layers GLOBAL PROPERTY RAILHEAD_LAYERS)
+  list(JOIN layers "\n" text)
+  file(CONFIGURE OUTPUT "${path}" CONTENT "${text}\n" @ONLY)
 endfunction()

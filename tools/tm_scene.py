@@ -903,10 +903,15 @@ def level_companions():
                                  "buttonInstructions": "./Hints/ButtonHint"},
                     stretch(), active=False, children=[
                         node("Hints", stretch(), active=False, children=[
-                            hint("DragHint", "swipe", "Drag with one finger to look around the map"),
-                            hint("PinchHint", "touch", "Pinch with two fingers to zoom", active=False),
+                            # The goal and what to tap come first, before the trains are out;
+                            # looking around comes while they are far apart, and the last hint,
+                            # which stays, says what to do now.
+                            hint("DragHint", "junction",
+                                 "Bring every train to a station without a collision: tap a junction to switch it"),
+                            hint("PinchHint", "swipe", "Drag to look around the map, pinch with two fingers to zoom",
+                                 active=False),
                             hint("ButtonHint", "junction",
-                                 "Tap a junction to switch it: send each train to the station in its colour", active=False),
+                                 "Both trains head for the north station: tap a junction to send one south", active=False),
                         ]),
                     ])
     return [
@@ -914,13 +919,13 @@ def level_companions():
         node("Level1UI", stretch(), active=False,
              children=[caption("Tap a signal to turn it red and hold the next train; tap it again to let it go")]),
         node("Level2UI", stretch(), active=False, children=[
-            caption("Switch the lever before the first train comes; it is locked while the works train is on it"),
+            caption("Press the lever before the first train comes and again once it has passed; the works train locks it for a while"),
             button("LeverButton", (-260, 230), (400, 130), "Lever", safe=True, action={
                 "object": f"{LEVELS_ROOT}/Level2/Junctions/Lever", "component": "SplineChanger", "method": "ToggleSpline"},
                 icon="junction", anchor=(1, 0)),
         ]),
         node("Level3UI", stretch(), active=False,
-             children=[caption("Railway trains do not stop: switch a junction before a train is on it")]),
+             children=[caption("Railway trains do not stop: set the junction for each western train while nothing is on it")]),
     ] + [node(f"Level{n}UI", stretch(), active=False, children=[caption(table["hint"]), *buttons])
          for n, (table, (_root, buttons)) in enumerate(zip(TM_TABLES, TABLE_BUILT), start=4)]
 

@@ -34,8 +34,10 @@ struct Glyph {
 };
 
 // One single-channel texture of signed-distance glyphs: Latin text (Latin-1 and Latin
-// Extended-A) in a regular and a bold face, and every icon of the icon table. Distances keep edges sharp at any size, so one bake
-// serves every label. Built once at start-up, on the CPU; the UI renderer uploads it.
+// Extended-A) in a regular and a bold face, and every icon of the icon table. Distances keep
+// edges sharp at any size, so one bake serves every label. Baked at build time on the CPU
+// (railhead-bake-font-atlas, save()) and read at start-up (loadOrBuild(), which bakes it there
+// only when the file is missing); the UI renderer uploads it.
 class FontAtlas {
  public:
   // Bakes what the sources provide. A face that cannot be read is reported in `error` and its

@@ -29,7 +29,9 @@ struct SavedKey {
 
   constexpr operator std::string_view() const { return name; }
   constexpr bool holds(int32_t value) const { return value >= min && value <= max; }
-  // The stored int; a value outside min..max is logged and reads as the default.
+  // The stored int; a value outside min..max is logged and reads as the default. For the keys
+  // whose default is the sound answer to a bad value (settings, the level a flow starts); an
+  // unlocked count or a list index out of range is judged where it is used instead.
   int32_t read(const KeyValueStore& store) const;
 };
 

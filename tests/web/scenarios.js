@@ -185,6 +185,30 @@ const scenarios = {
     await h.shot(page, "driving-won-" + orientation);
   },
 
+  // The keyboard drives in the browser as on the desktop: W sets off, Space brakes to a stand
+  // (the page's key map, KeyboardEvent.code to the game's key names, on the way).
+  async keyboard_brake({ open }) {
+    const page = await open();
+    await waitShown(page, "Canvas/AvatarSettings");
+    await chooseAvatar(page);
+    await startDrivingLevel(page);
+    await waitShown(page, "Canvas/SkipButton", 30);
+    const viewport = page.viewportSize();
+    await h.touch(page, [[{ x: viewport.width / 2, y: viewport.height / 2 }]]);
+    await waitShown(page, "Canvas/Controls/Throttle", 10);
+    const loco = async (name) => (await h.probe(page, { field: { component: "LocomotiveController", name } })).value;
+    await page.keyboard.down("KeyW");
+    await h.waitFor(page, "the train driven off by W", async () => (await loco("currentSpeed")) > 10, 60);
+    await page.keyboard.up("KeyW");
+    await page.keyboard.down("Space");
+    await h.waitFrames(page, 2);
+    expect((await loco("brake")) === 1, `Space held, the brake is ${await loco("brake")}`);
+    await h.waitFor(page, "the train braked to a stand by Space", async () => (await loco("currentSpeed")) < 0.5, 30);
+    await page.keyboard.up("Space");
+    await h.waitFrames(page, 2);
+    expect((await loco("brake")) === 0, `Space let go, the brake is still ${await loco("brake")}`);
+  },
+
   // Progress and choices survive a reload; a damaged item starts the game anyway, says so on
   // the console and keeps the damaged text.
   async reload({ open, context }) {

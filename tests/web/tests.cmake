@@ -28,6 +28,7 @@ railhead_browser_test(phone_screen landscape)
 # The long plays at a pixel ratio of 1 (see harness.js).
 railhead_browser_test(touch_play landscape 1)
 railhead_browser_test(touch_play portrait 1)
+railhead_browser_test(keyboard_brake landscape 1)
 railhead_browser_test(reload landscape 1)
 railhead_browser_test(hidden_tab landscape 1)
 railhead_browser_test(offline portrait)

@@ -95,7 +95,7 @@ Run playPlan(Simulator& sim, uint64_t seed, const std::vector<size_t>& plan, dou
   }
 }
 
-bool checkTmPlans(const Json& step, std::string& error) {
+bool checkTMPlans(const Json& step, std::string& error) {
   if (!onlyKeys(step, {"tmPlans"}, error)) return false;
   const Json& p = step["tmPlans"];
   if (!p.is_object() || !onlyKeys(p, {"seeds", "timeout", "mustLose"}, error)) {
@@ -112,7 +112,7 @@ bool checkTmPlans(const Json& step, std::string& error) {
   return true;
 }
 
-bool runTmPlans(Simulator& sim, const Json& step, std::string& error) {
+bool runTMPlans(Simulator& sim, const Json& step, std::string& error) {
   Scene* scene = sim.scene();
   auto* levels = scene ? scene->findOne<TMLevelsManager>(true) : nullptr;
   if (!levels) return refuse(error, "static plans are played on a TM level; this scene has none");
@@ -156,6 +156,6 @@ bool runTmPlans(Simulator& sim, const Json& step, std::string& error) {
 
 }  // namespace
 
-RAILHEAD_SIM_STEP(tmPlans, checkTmPlans, runTmPlans);
+RAILHEAD_SIM_STEP(tmPlans, checkTMPlans, runTMPlans);
 
 }  // namespace railhead

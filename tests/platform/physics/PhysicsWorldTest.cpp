@@ -174,37 +174,49 @@ TEST_F(Physics, HandlersThatSwitchCollidersOffDropTheirPendingEvents) {
                             "Gate2 stay Loco", "Loco stay Gate2"}));
 }
 
+// Whichever of the two came into the world first: the pair is tested, and its contacts and
+// normals reported, the same way from each side.
 TEST_F(Physics, SolidsCollideOnceWhenTheyStartTouchingWithContactsOnTheTouchingFaces) {
-  load([](Scene& s) {
-    box(s, "Barrier", Vec3(0, 0, 0), Vec3(4, 2, 1));
-    box(s, "Loco", Vec3(1, 0, -5), Vec3(1.0f), false, Body::Kinematic);
-  });
-  auto& loco = object("Loco");
-  for (float z : {-2.0f, -1.2f, -0.95f, -0.9f}) {
-    loco.transform().localPosition.z = z;
-    Events got = step();
-    EXPECT_EQ(got, z == -0.95f ? (Events{"Barrier hit Loco", "Loco hit Barrier"}) : Events{}) << "z " << z;
+  for (bool barrierFirst : {true, false}) {
+    SCOPED_TRACE(barrierFirst ? "the barrier made first" : "the loco made first");
+    load([barrierFirst](Scene& s) {
+      if (barrierFirst) box(s, "Barrier", Vec3(0, 0, 0), Vec3(4, 2, 1));
+      box(s, "Loco", Vec3(1, 0, -5), Vec3(1.0f), false, Body::Kinematic);
+      if (!barrierFirst) box(s, "Barrier", Vec3(0, 0, 0), Vec3(4, 2, 1));
+    });
+    const Events touching = barrierFirst ? Events{"Barrier hit Loco", "Loco hit Barrier"}
+                                         : Events{"Loco hit Barrier", "Barrier hit Loco"};
+    auto& loco = object("Loco");
+    for (float z : {-2.0f, -1.2f, -0.95f, -0.9f}) {
+      loco.transform().localPosition.z = z;
+      Events got = step();
+      EXPECT_EQ(got, z == -0.95f ? touching : Events{}) << "z " << z;
+    }
+    // The loco's front face (z = -0.45) reaches 0.05 into the barrier's back face (z = -0.5).
+    const Collision& atLoco = loco.get<Recorder>()->last;
+    EXPECT_EQ(atLoco.collider, object("Barrier").get<BoxCollider>());
+    EXPECT_EQ(atLoco.rigidbody, nullptr);
+    ASSERT_EQ(atLoco.contacts.size(), 4u);
+    for (const ContactPoint& p : atLoco.contacts) {
+      EXPECT_NEAR(p.point.z, -0.475f, 1e-4f);
+      EXPECT_NEAR(std::abs(p.point.x - 1.0f), 0.5f, 1e-4f);
+      EXPECT_NEAR(std::abs(p.point.y), 0.5f, 1e-4f);
+      EXPECT_NEAR(p.normal.z, -1.0f, 1e-5f);  // from the barrier towards the loco
+    }
+    const Collision& atBarrier = object("Barrier").get<Recorder>()->last;
+    EXPECT_EQ(atBarrier.gameObject, &loco);
+    EXPECT_EQ(atBarrier.rigidbody, loco.get<Rigidbody>());
+    ASSERT_EQ(atBarrier.contacts.size(), 4u);
+    for (const ContactPoint& p : atBarrier.contacts) {
+      EXPECT_NEAR(p.point.z, -0.475f, 1e-4f);
+      EXPECT_NEAR(p.normal.z, 1.0f, 1e-5f);  // from the loco towards the barrier
+    }
+    // Apart and back: a new contact.
+    loco.transform().localPosition.z = -3.0f;
+    step();
+    loco.transform().localPosition.z = -0.9f;
+    EXPECT_EQ(step(), touching);
   }
-  // The loco's front face (z = -0.45) reaches 0.05 into the barrier's back face (z = -0.5).
-  const Collision& atLoco = loco.get<Recorder>()->last;
-  EXPECT_EQ(atLoco.collider, object("Barrier").get<BoxCollider>());
-  EXPECT_EQ(atLoco.rigidbody, nullptr);
-  ASSERT_EQ(atLoco.contacts.size(), 4u);
-  for (const ContactPoint& p : atLoco.contacts) {
-    EXPECT_NEAR(p.point.z, -0.475f, 1e-4f);
-    EXPECT_NEAR(std::abs(p.point.x - 1.0f), 0.5f, 1e-4f);
-    EXPECT_NEAR(std::abs(p.point.y), 0.5f, 1e-4f);
-    EXPECT_NEAR(p.normal.z, -1.0f, 1e-5f);  // from the barrier towards the loco
-  }
-  const Collision& atBarrier = object("Barrier").get<Recorder>()->last;
-  EXPECT_EQ(atBarrier.gameObject, &loco);
-  EXPECT_EQ(atBarrier.rigidbody, loco.get<Rigidbody>());
-  EXPECT_NEAR(atBarrier.contacts.at(0).normal.z, 1.0f, 1e-5f);
-  // Apart and back: a new contact.
-  loco.transform().localPosition.z = -3.0f;
-  step();
-  loco.transform().localPosition.z = -0.9f;
-  EXPECT_EQ(step(), (Events{"Barrier hit Loco", "Loco hit Barrier"}));
 }
 
 TEST_F(Physics, TurnedBoxesTouchOnlyWhereTheyReallyOverlap) {
@@ -224,15 +236,21 @@ TEST_F(Physics, AFallingBodyLandsOnceAndComesToRestOnTheGround) {
     Vec3 thrown;
     float minX, maxX;
   } cases[] = {{Vec3(0.0f), 2.0f, 2.0f}, {Vec3(6, 0, 0), 8.0f, 10.5f}};
-  for (const auto& c : cases) {
-    load([&c](Scene& s) {
-      box(s, "Ground", Vec3(0, -0.5f, 0), Vec3(20, 1, 20));
+  // Each case with the ground made before the body and after it: the response pushes the body
+  // out of the ground whichever side of the pair it is.
+  for (const auto& c : cases)
+  for (bool groundFirst : {true, false}) {
+    SCOPED_TRACE(groundFirst ? "the ground made first" : "the body made first");
+    load([&c, groundFirst](Scene& s) {
+      if (groundFirst) box(s, "Ground", Vec3(0, -0.5f, 0), Vec3(20, 1, 20));
       box(s, "Loco", Vec3(2, 3, 1), Vec3(1, 1, 2), false, Body::Dynamic).get<Rigidbody>()->velocity = c.thrown;
+      if (!groundFirst) box(s, "Ground", Vec3(0, -0.5f, 0), Vec3(20, 1, 20));
     });
     Events all;
     for (int i = 0; i < 250; ++i)
       for (auto& e : step()) all.push_back(e);
-    EXPECT_EQ(all, (Events{"Ground hit Loco", "Loco hit Ground"})) << c.thrown.x;
+    EXPECT_EQ(all, groundFirst ? (Events{"Ground hit Loco", "Loco hit Ground"}) : (Events{"Loco hit Ground", "Ground hit Loco"}))
+        << c.thrown.x;
     auto& loco = object("Loco");
     Vec3 at = loco.transform().position();
     EXPECT_NEAR(at.y, 0.5f, 0.01f) << c.thrown.x;

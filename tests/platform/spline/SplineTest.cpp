@@ -51,6 +51,24 @@ TEST_F(Splines, CurvePassesThroughItsEndsAndWrapsWhenClosed) {
   expectNear(loop.pointAtDistance(-2.0f), loop.pointAtDistance(loop.length() - 2.0f), 1e-3f);
 }
 
+// A train set on a spline faces where its track goes: an open spline leaves its first point
+// heading for the second and arrives at its last from the one before; a closed one passes its
+// first point heading from the last point towards the second.
+TEST_F(Splines, StartAndEndHeadingsFollowTheFirstAndLastLegs) {
+  std::vector<Vec3> hook = {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}};
+  Spline& open = make(hook, false, Vec3(5, 1, 0));
+  expectNear(open.tangentAtDistance(0.0f), {1, 0, 0});
+  expectNear(open.tangentAtDistance(open.length()), {-1, 0, 0});
+  // Past the ends an open spline holds its end headings.
+  expectNear(open.tangentAtDistance(-4.0f), {1, 0, 0});
+  expectNear(open.tangentAtDistance(open.length() + 4.0f), {-1, 0, 0});
+
+  Spline& loop = make(hook, true);
+  const float r = std::sqrt(0.5f);
+  expectNear(loop.tangentAtDistance(0.0f), {r, 0, -r});
+  expectNear(loop.tangentAtDistance(loop.length()), {r, 0, -r}, 1e-3f);
+}
+
 // Equal steps of distance must be equal steps along the curve, on bends as on straights; this is
 // what makes a follower's speed hold in world units.
 TEST_F(Splines, EqualDistancesAreEqualArcsAllAlongACurve) {

@@ -26,6 +26,14 @@ TEST(RectTransformLayout, PlacesTheRectangleByAnchorsPivotAndOffsets) {
        {{100, 300}, {500, 350}}},
       {"offsets and sizes scale with the canvas", {0, 0}, {0, 0}, {10, 20}, {100, 60}, {0, 0}, {2, 2},
        {{120, 90}, {320, 210}}},
+      // An off-centre pivot under stretched anchors: the pivot is the point of the anchor span
+      // the offset is measured from, and the point of the rectangle that lands there.
+      {"stretched across the middle, pivot left of centre and high", {0, 0.5f}, {1, 0.5f}, {10, -5}, {-40, 60},
+       {0.25f, 0.75f}, {1, 1}, {{120, 150}, {480, 210}}},
+      {"stretched all over, pivot at the bottom-left, at twice the scale", {0, 0}, {1, 1}, {5, 5}, {-40, -40},
+       {0, 0}, {2, 2}, {{110, 60}, {430, 280}}},
+      {"stretched over the middle half, pivot at the right and low", {0.25f, 0}, {0.75f, 1}, {0, 0}, {20, -100},
+       {1, 0.25f}, {1, 1}, {{180, 75}, {400, 275}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
