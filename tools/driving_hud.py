@@ -197,7 +197,9 @@ def controls():
                fastForward="./FastForward", doorButtons=["./LeftDoor", "./RightDoor"], cabPanel="./CabPanel",
                junctionHints=["./TutorialPanel/LeftHalo", "./TutorialPanel/RightHalo"],
                cabHints=["./TutorialPanel/LightsHalo"])
-    return node("Controls", safe_area(), hud, comp("LeftHandedLayout"),
+    # Mirrored for a left hand, the junctions and the doors still read left to right.
+    mirror = comp("LeftHandedLayout", keepSides=["./JunctionLeft", "./JunctionRight", "./LeftDoor", "./RightDoor"])
+    return node("Controls", safe_area(), hud, mirror,
                 comp("mobileUISettings", joystick="./Throttle", forward="./Forward", backward="./Backward",
                      cams=[f"Train/Locomotive/Cameras/{n}" for n in ("Chase", "FreightCab", "SideView", "TopView")],
                      engineCams=[f"Train/Locomotive/Cameras/{n}" for n in ("ShunterCab", "ExpressCab")],

@@ -335,9 +335,42 @@ def settings():
         choice("ReducedMotionRow", 5, "motion", tr("settings.reduced_motion"), "ToggleReducedMotion", 140),
         row("CreditsButton", 6, "info", tr("settings.credits"), menu_call("OpenMenu", "Canvas/Credits"),
             children=[caption(tr("settings.credits"), right=w / 2 - 20)]),
+        row("ProgressRow", 7, "trophy", tr("settings.progress"), progress_call("Open"),
+            children=[caption(tr("settings.progress"), right=w / 2 - 20)]),
         back_button("Canvas/MainMenu"),
+        progress_panel(),
         components=[component],
     )
+
+
+def progress_call(method):
+    return menu_call(method, target="Canvas/Settings/Progress", component="ProgressPanel")
+
+
+def progress_panel():
+    """Export, import and start over, a card over the settings: its own block, opened from there."""
+    component = {"type": "ProgressPanel", "card": "./Card", "codeField": "./Card/Card/CodeField",
+                 "statusText": "./Card/Card/Status", "applyButton": "./Card/Card/ApplyButton",
+                 "startOverText": "./Card/Card/StartOverButton/Label"}
+    return node("Progress", stretch(), component, children=[
+        node("Card", stretch(), active=False, children=[
+            node("Dim", stretch(), image(DIM)),  # takes every press while the card is open
+            node("Card", rect((0, 0), (940, 860)), image(PANEL, corner=40), children=[
+                node("Heading", rect((0, 360), (700, 100)), label(tr("progress.title"), 64)),
+                node("Status", rect((0, 230), (860, 150)), label("", 34, MUTED)),
+                node("CodeField", rect((0, 50), (860, 170)), image(WHITE, corner=20),
+                     {"type": "InputField", "textComponent": "./Text"},
+                     children=[node("Text", rect((0, 0), (830, 160)), label("", 34, INK, "MiddleLeft"))]),
+                button("ExportButton", (-215, -110), (410, 120), tr("progress.export"), progress_call("Export"), icon="arrow_up"),
+                button("ImportButton", (215, -110), (410, 120), tr("progress.import"), progress_call("Import"), icon="arrow_down"),
+                button("ApplyButton", (0, -245), (410, 110), tr("progress.apply"), progress_call("Apply"), color=GREEN,
+                       text_color=WHITE, icon="check", active=False),
+                button("StartOverButton", (0, -370), (520, 100), tr("progress.start_over"), progress_call("StartOver"),
+                       color="#c1666b", text_color=WHITE, font=40),
+                button("CloseButton", (380, 350), (130, 130), "", progress_call("Close"), NAVY_DARK, WHITE, "close"),
+            ]),
+        ]),
+    ])
 
 
 def credits():

@@ -1,5 +1,7 @@
 #include "driving/LeftHandedLayout.h"
 
+#include <utility>
+
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scenefile/Registry.h"
@@ -51,12 +53,23 @@ void mirrorChildren(GameObject& parent) {
   }
 }
 
+void swapPlaces(RectTransform& a, RectTransform& b) {
+  std::swap(a.anchorMin, b.anchorMin);
+  std::swap(a.anchorMax, b.anchorMax);
+  std::swap(a.anchoredPosition, b.anchoredPosition);
+  std::swap(a.pivot, b.pivot);
+  std::swap(a.portrait, b.portrait);
+}
+
 }  // namespace
 
 void LeftHandedLayout::onCreate() {
-  if (keys::LeftHanded.read(engine().store()) == 1) mirrorChildren(gameObject());
+  if (keys::LeftHanded.read(engine().store()) != 1) return;
+  mirrorChildren(gameObject());
+  for (size_t i = 0; i + 1 < keepSides.size(); i += 2)
+    if (keepSides[i] && keepSides[i + 1]) swapPlaces(*keepSides[i], *keepSides[i + 1]);
 }
 
-RAILHEAD_COMPONENT(LeftHandedLayout) {}
+RAILHEAD_COMPONENT(LeftHandedLayout) { c.field("keepSides", &LeftHandedLayout::keepSides); }
 
 }  // namespace railhead

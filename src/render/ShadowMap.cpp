@@ -1,5 +1,7 @@
 #include "render/ShadowMap.h"
 
+#include "render/GlTexture.h"
+
 namespace railhead {
 
 namespace {
@@ -36,13 +38,9 @@ void ShadowMap::resize(int size) {
   framebuffer_ = texture_ = 0;
   size_ = size;
   if (size_ <= 0) return;
-  glGenTextures(1, &texture_);
+  texture_ = makeLinearTexture(GL_DEPTH_COMPONENT16, size_, size_);
+  // Compared on sampling: a linear tap then filters four texels' answers.
   glBindTexture(GL_TEXTURE_2D, texture_);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size_, size_);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   glBindTexture(GL_TEXTURE_2D, 0);

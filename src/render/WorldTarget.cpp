@@ -1,5 +1,7 @@
 #include "render/WorldTarget.h"
 
+#include "render/GlTexture.h"
+
 #include <algorithm>
 
 #include "render/FullScreenTriangle.h"
@@ -49,14 +51,7 @@ void WorldTarget::make() {
     // Drawn into directly: the resolved target needs a depth buffer of its own.
     resolvedDepth_ = renderbuffer(0, GL_DEPTH_COMPONENT24, width_, height_);
   }
-  glGenTextures(1, &picture_);
-  glBindTexture(GL_TEXTURE_2D, picture_);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width_, height_);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glBindTexture(GL_TEXTURE_2D, 0);
+  picture_ = makeLinearTexture(GL_RGBA8, width_, height_);
   glGenFramebuffers(1, &resolved_);
   glBindFramebuffer(GL_FRAMEBUFFER, resolved_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);

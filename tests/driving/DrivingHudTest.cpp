@@ -114,7 +114,13 @@ class LeftHanded : public ::testing::Test, public testing::DrivingScene {
       cab.pivot = Vec2(1, 0.5f);
       cab.anchoredPosition = Vec2(-90, -80);
       cab.portrait.anchorMin = cab.portrait.anchorMax = Vec2(0.5f, 1);
-      controls.add<LeftHandedLayout>();
+      auto& mirror = controls.add<LeftHandedLayout>();
+      for (auto [name, x] : {std::pair{"JunctionLeft", 360.0f}, std::pair{"JunctionRight", 540.0f}}) {
+        auto& r = s.createObject(name, &controls).add<RectTransform>();
+        r.anchorMin = r.anchorMax = Vec2(0, 0);
+        r.anchoredPosition = Vec2(x, 120);
+        mirror.keepSides.push_back(&r);
+      }
     });
   }
   RectTransform& rectOf(const std::string& path) { return *scene().find(path)->get<RectTransform>(); }
@@ -134,6 +140,12 @@ TEST_F(LeftHanded, OneSwitchMirrorsTheWholeLayout) {
   EXPECT_EQ(cab.anchoredPosition, Vec2(90, -80));
   EXPECT_EQ(*cab.portrait.anchorMin, Vec2(0.5f, 1));  // the middle stays the middle
   EXPECT_EQ(*cab.portrait.anchorMax, Vec2(0.5f, 1));
+  // The pair moves to the right thumb and still reads left to right.
+  auto& left = rectOf("Controls/JunctionLeft");
+  auto& right = rectOf("Controls/JunctionRight");
+  EXPECT_EQ(left.anchorMin, Vec2(1, 0));
+  EXPECT_EQ(left.anchoredPosition, Vec2(-540, 120));
+  EXPECT_EQ(right.anchoredPosition, Vec2(-360, 120));
 }
 
 TEST_F(LeftHanded, RightHandedKeepsTheSceneAsLaidOut) {

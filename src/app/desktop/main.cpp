@@ -19,6 +19,7 @@
 #include "platform/media/ScreenCapture.h"
 #include "platform/base/Log.h"
 #include "platform/media/openal/OpenAlOutput.h"
+#include "platform/services/native/DataFolderTransfer.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/native/DataFolder.h"
 #include "platform/store/native/SqliteStoreBackend.h"
@@ -136,6 +137,8 @@ int main(int argc, char** argv) {
   settings.locale = deviceLocale();
   auto sound = OpenAlOutput::open();
   settings.audioOutput = sound.get();
+  // The progress panel's export and import go through a file beside the saved data.
+  DataFolderTransfer progressFiles(dataFolder());
   GameHost host(store, settings);
   Engine& engine = host.engine;
 
@@ -149,6 +152,7 @@ int main(int argc, char** argv) {
     readFramebuffer(width, height, rgba);
   });
   engine.addSystem(screenshots);
+  engine.addSystem(progressFiles);
 
   bool wasFocused = window->focused();
   host.audio.setFocused(wasFocused);

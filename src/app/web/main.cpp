@@ -12,7 +12,9 @@
 #include "app/web/NoQuitButton.h"
 #include "app/web/PageBridge.h"
 #include "app/web/PageProbe.h"
+#include "app/web/PageProgressTransfer.h"
 #include "app/web/PictureDownload.h"
+#include "app/web/StoragePersistence.h"
 #include "app/web/WebPage.h"
 #include "platform/media/ScreenCapture.h"
 #include "platform/media/openal/OpenAlOutput.h"
@@ -40,6 +42,8 @@ struct WebGame {
   std::unique_ptr<Renderer> renderer;
   std::unique_ptr<FrameScreenshots> screenshots;
   NoQuitButton noQuit;
+  PageProgressTransfer progressFiles;
+  StoragePersistence persistence{store};
   bool wasInFront = true;
   double last = 0.0;
   bool drawnOnce = false;
@@ -90,6 +94,8 @@ struct WebGame {
         settings.audioOutput = sound.get();
         host = std::make_unique<GameHost>(store, settings);
         host->engine.addSystem(noQuit);
+        host->engine.addSystem(progressFiles);
+        host->engine.addSystem(persistence);
         // Browsers let sound start only from inside a gesture's handler.
         host->audio.waitForGesture();
         page->setOnGesture([](void* g) { static_cast<WebGame*>(g)->host->audio.gesture(); }, this);

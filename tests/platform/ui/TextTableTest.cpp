@@ -44,8 +44,8 @@ TEST(TextTable, FillsEveryPlaceholderAndLeavesUnknownOnesAsWritten) {
 
 TEST(TextTable, WritesTheKeyedLabelsOfTheLiveSceneWhenItStartsAndWhenTheLanguageChanges) {
   Tables t;
+  TextTable table(t.dir.path().string());  // a system outlives the engine it is added to
   EngineFixture f;
-  TextTable table(t.dir.path().string());
   f.engine.addSystem(table);
   Text *keyed = nullptr, *plain = nullptr;
   f.load([&](Scene& s) {

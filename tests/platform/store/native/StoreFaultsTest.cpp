@@ -150,30 +150,32 @@ TEST_F(StoreFaults, AFileCutShortOrWithoutTheStoreTableIsTreatedAsDamaged) {
 // --- Values of the wrong kind ----------------------------------------------------------------
 
 // A whole number in any form SQLite keeps it (a real, a text with spaces, an exponent) is that
-// number: a win adds to it. A number past 32 bits cannot be, and the player is told.
+// number: a win adds to it. A number past 32 bits, or no number, cannot be: the default stands
+// in, and the player is told.
 TEST_F(StoreFaults, WholeNumbersInAnyStoredFormReadAsTheirNumber) {
-  for (const char* stored : {"1000.0", "' 1000'", "'1e3'", "'1000 '", "'+1000'", "'1000.0'", "1000"}) {
+  struct Case {
+    const char* stored;  // as SQL writes it
+    bool readable;
+  };
+  const Case cases[] = {{"1000.0", true},        {"' 1000'", true},  {"'1e3'", true},
+                        {"'1000 '", true},       {"'+1000'", true},  {"'1000.0'", true},
+                        {"1000", true},          {"4294967297", false}, {"'99999999999999999999'", false},
+                        {"'1e10'", false},       {"'lots'", false},  {"2.5", false}};
+  for (const Case& c : cases) {
     testing::TempDir place;
     std::string file = place.file("railhead.db");
     openStore(file);
-    execute(file, std::string("INSERT INTO store_values VALUES ('CurrentCash', ") + stored + ")");
+    execute(file, std::string("INSERT INTO store_values VALUES ('CurrentCash', ") + c.stored + ")");
     {
       auto store = openStore(file);
-      EXPECT_EQ(keys::CurrentCash.read(*store), 1000) << stored;
-      addCash(*store, 500);
-      EXPECT_TRUE(store->notices().empty()) << stored << ": " << ::testing::PrintToString(store->notices());
+      EXPECT_EQ(keys::CurrentCash.read(*store), 1000) << c.stored;  // the number, or the default
+      EXPECT_EQ(mentions(store->notices(), "start again from their defaults (CurrentCash)"), !c.readable)
+          << c.stored << ": " << ::testing::PrintToString(store->notices());
+      if (c.readable) addCash(*store, 500);
     }
-    EXPECT_EQ(openStore(file)->getInt("CurrentCash"), 1500) << stored;
-  }
-  for (const char* stored : {"4294967297", "'99999999999999999999'", "'1e10'", "'lots'", "2.5"}) {
-    testing::TempDir place;
-    std::string file = place.file("railhead.db");
-    openStore(file);
-    execute(file, std::string("INSERT INTO store_values VALUES ('CurrentCash', ") + stored + ")");
-    auto store = openStore(file);
-    EXPECT_EQ(keys::CurrentCash.read(*store), 1000) << stored;
-    EXPECT_TRUE(mentions(store->notices(), "start again from their defaults (CurrentCash)"))
-        << stored << ": " << ::testing::PrintToString(store->notices());
+    if (c.readable) {
+      EXPECT_EQ(openStore(file)->getInt("CurrentCash"), 1500) << c.stored;  // a win adds to it
+    }
   }
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+#include "render/Gl.h"
+
+namespace railhead {
+
+// A new 2-D texture of `format` (immutable storage, one level), sampled with linear filtering
+// and clamped at its edges; left unbound.
+GLuint makeLinearTexture(GLenum format, int width, int height);
+
+}  // namespace railhead
