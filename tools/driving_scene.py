@@ -86,9 +86,11 @@ def smoke(name, pos, color="#9a9a9ab0", rate=6, active=True):
 def exhaust(name, pos, color, seed):
     """Puffs from a chimney or exhaust that follow the engine's throttle (ExhaustPuffs), on a
     random stream of their own so that the player's throttle never moves the game's draws."""
-    return node(name, comp("ParticleSystem", loop=True, playOnAwake=True, rate=1.5, lifetime=1.6, speed=0.6,
-                           gravity=-2.0, size=0.4, color=color, endColor="#d0d0d000", maxParticles=30, seed=seed),
-                comp("ExhaustPuffs", locomotive="../../..", idleSize=0.4, fullSize=0.8), position=pos)
+    # Short-lived: at speed the puffs stay behind the train, and must be gone before the chase
+    # camera reaches them.
+    return node(name, comp("ParticleSystem", loop=True, playOnAwake=True, rate=1.5, lifetime=0.9, speed=0.6,
+                           gravity=-3.0, size=0.35, color=color, endColor="#d0d0d000", maxParticles=20, seed=seed),
+                comp("ExhaustPuffs", locomotive="../../..", idleSize=0.35, fullSize=0.7), position=pos)
 
 
 # --- track ---------------------------------------------------------------------------------------
@@ -689,21 +691,33 @@ def locomotive_look(name, template, colour):
             position=(0, 3.9, 4.5), active=False)])
 
 
+def crash_bursts():
+    """What flies at the moment of a crash: sparks off the steel and a cloud of dust, each once,
+    on random streams of their own (a look that must not move the game's draws)."""
+    return [node("Sparks", comp("ParticleSystem", playOnAwake=True, burst=45, rate=0, duration=0.1, lifetime=0.7,
+                                speed=8, gravity=12, size=0.16, color="#fff1a0ff", endColor="#ff7a1a00",
+                                maxParticles=45, seed=21), position=(0, 1.6, 6.5)),
+            node("Dust", comp("ParticleSystem", playOnAwake=True, burst=16, rate=0, duration=0.1, lifetime=1.6,
+                              speed=3.5, gravity=-0.5, size=1.8, color="#8a8070c0", endColor="#b0a89800",
+                              maxParticles=16, seed=22), position=(0, 1.2, 5.5))]
+
+
 def train():
     looks = [
         locomotive_look(name, template, colour) for name, template, colour, _w, _l in LOCOMOTIVES
     ]
-    looks[0]["children"] += [smoke("Smoke", (0, 4.4, -4.5)), exhaust("Puffs", (0, 4.3, -4.5), "#5a5a5ac0", seed=11)]
+    looks[0]["children"] += [smoke("Smoke", (0, 4.4, -4.5)), exhaust("Puffs", (0, 4.3, -4.5), "#6a6a6aa0", seed=11)]
     looks[2]["position"] = [0, 0, -1.5]
     looks[2]["children"] += [smoke("Steam", (0, 4.8, 4.9), color="#f0f0f0c0", rate=10),
                              exhaust("Puffs", (0, 4.7, 4.9), "#f4f4f4d0", seed=12)]
     wrecks = []
     for name, template, _colour, _w, _wl in LOCOMOTIVES:
-        wrecks.append(node(name, active=False, children=[
+        wrecks.append(node(name, comp("WhenShown", calls=[call("../../Cameras", "Shake", "Play")]), active=False, children=[
             livery("Body", template, "Scorched", pos=(0.8, -0.35, 0), rot=(2, 7, 16)),
             smoke("Smoke", (0, 4.5, 2), color="#333333d0", rate=12),
             node("Fire", comp("ParticleSystem", loop=True, playOnAwake=True, rate=30, lifetime=0.8, speed=2.5, gravity=-2,
                              size=0.6, color="#ff7a1ae0", endColor="#ff2a0000", maxParticles=40), position=(0.5, 3.0, 4)),
+            *crash_bursts(),
         ]))
     cams = [camera("Chase", (0, 9, -19), (0, 2.5, 28)),
             camera("FreightCab", (0.9, 4.7, -4.6), (0.9, 3.2, 30), fov=70, active=False),
@@ -712,6 +726,8 @@ def train():
             # Just ahead of the windscreens: the driver's view of the line.
             camera("ShunterCab", (0, 3.5, 6.6), (0, 2.8, 40), fov=70, active=False),
             camera("ExpressCab", (0, 3.5, 7.7), (0, 2.8, 40), fov=70, active=False)]
+    # The crash jolts the view (every camera rides in this group); not with reduced motion.
+    camera_rig = node("Cameras", comp("Shake", distance=0.35, seconds=0.9, swings=7, vertical=0.6), children=cams)
     loco = node("Locomotive",
                comp("LocomotiveController", maxSpeed=TOP_SPEED,
                     wagons=[f"../Wagons/Wagon{i + 1}" for i in range(3)],
@@ -734,7 +750,7 @@ def train():
                                   call("Managers", "trackSwitchController", "RightTracksSelected")]),
                comp("AudioListener"),
                tag="Player",
-               children=[node("Looks", children=looks), node("Wrecks", children=wrecks), node("Cameras", children=cams),
+               children=[node("Looks", children=looks), node("Wrecks", children=wrecks), camera_rig,
                          node("Sounds", children=[node("Horn", comp("AudioSource", clip="horn", length=1.6)),
                                                  node("Bell", comp("AudioSource", clip="bell", loop=True)),
                                                  node("Door", comp("AudioSource", clip="door", length=0.8))])])
