@@ -694,12 +694,12 @@ def locomotive_look(name, template, colour):
 def crash_bursts():
     """What flies at the moment of a crash: sparks off the steel and a cloud of dust, each once,
     on random streams of their own (a look that must not move the game's draws)."""
-    return [node("Sparks", comp("ParticleSystem", playOnAwake=True, burst=45, rate=0, duration=0.1, lifetime=0.7,
-                                speed=8, gravity=12, size=0.16, color="#fff1a0ff", endColor="#ff7a1a00",
-                                maxParticles=45, seed=21), position=(0, 1.6, 6.5)),
-            node("Dust", comp("ParticleSystem", playOnAwake=True, burst=16, rate=0, duration=0.1, lifetime=1.6,
-                              speed=3.5, gravity=-0.5, size=1.8, color="#8a8070c0", endColor="#b0a89800",
-                              maxParticles=16, seed=22), position=(0, 1.2, 5.5))]
+    return [node("Sparks", comp("ParticleSystem", playOnAwake=True, burst=70, rate=0, duration=0.1, lifetime=0.9,
+                                speed=11, gravity=14, size=0.35, color="#fff1a0ff", endColor="#ff7a1a00",
+                                maxParticles=70, seed=21), position=(0, 3.0, 5.5)),
+            node("Dust", comp("ParticleSystem", playOnAwake=True, burst=22, rate=0, duration=0.1, lifetime=2.2,
+                              speed=4.5, gravity=-0.6, size=2.6, color="#6f665ad0", endColor="#a0988800",
+                              maxParticles=22, seed=22), position=(0, 2.0, 4.0))]
 
 
 def train():
