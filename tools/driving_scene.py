@@ -389,8 +389,14 @@ LOOK_PARTS = {"Locomotive.Diesel": ["Hood", "Cab"], "Locomotive.Electric": ["Bod
 
 # Prefabs as the scene instances them, flattened: trees and hills by the hundred, the stations,
 # crossings and signals, the vehicles in every train (a locomotive keeps its livery parts).
+# The trees of each ground: (firs, broadleaf trees), a level's trees taken in turn from each list.
+TREES = {"MeadowGrass": (["Tree.Pine"], ["Tree.Round"]),
+         "AutumnField": (["Tree.Pine"], ["Tree.Round.Autumn", "Tree.Round.Gold", "Tree.Round"]),
+         "SnowField": (["Tree.Pine.Snowy", "Tree.Pine"], ["Tree.Round.Snowy"]),
+         "DryPlain": (["Tree.Pine"], ["Tree.Round.Dry", "Tree.Round"])}
 FLAT_TEMPLATES = {f"Flat.{n}": flatten(copy.deepcopy(PREFABS[n]))
-                  for n in ("Tree.Pine", "Tree.Round", "Hill", "Wagon.Box", "Wagon.Tank", "Wagon.Coach", "Signal")}
+                  for n in ("Hill", "Wagon.Box", "Wagon.Tank", "Wagon.Coach", "Signal",
+                            *sorted({t for kinds in TREES.values() for trees in kinds for t in trees}))}
 FLAT_TEMPLATES.update({f"Flat.{n}": paintable(n, parts) for n, parts in LOOK_PARTS.items()})
 FLAT_TEMPLATES["Flat.Station"] = paintable("Station", ["Board"])
 FLAT_TEMPLATES["Flat.House"] = paintable("House", ["Walls", "Roof"])
@@ -398,9 +404,11 @@ FLAT_TEMPLATES["Flat.Crossing"] = paintable("Crossing", [], edit=long_road)
 FLAT_TEMPLATES.update({f"Car.{look['name']}": {k: v for k, v in look.items() if k != "name"} for look in car_looks()})
 
 
-def scenery(seed, track_x, z_from, z_to, keep_clear=(), trees=110, houses=8):
+def scenery(seed, track_x, z_from, z_to, keep_clear=(), trees=110, houses=8, ground="MeadowGrass"):
     """Trees, houses and hills either side of a line whose centre is track_x(z), kept clear of the
-    track corridor and of the (z, half-length) stretches in keep_clear (stations, crossings)."""
+    track corridor and of the (z, half-length) stretches in keep_clear (stations, crossings); the
+    trees are the ground's (TREES)."""
+    firs, broadleaves = TREES[ground]
     rng = random.Random(seed)
     out = []
 
@@ -414,7 +422,8 @@ def scenery(seed, track_x, z_from, z_to, keep_clear=(), trees=110, houses=8):
         x, z = rng.uniform(-170, 170), rng.uniform(z_from, z_to)
         if not clear(x, z, 14):
             continue
-        kind = "Flat.Tree.Pine" if rng.random() < 0.55 else "Flat.Tree.Round"
+        kinds = firs if rng.random() < 0.55 else broadleaves
+        kind = "Flat." + kinds[n % len(kinds)]
         s = round(rng.uniform(0.8, 1.5), 2)
         out.append(node(f"Tree{n}", template=kind, position=(round(x, 1), 0, round(z, 1)), rotation=(0, rng.randrange(0, 360, 15), 0),
                        scale=s))
@@ -656,7 +665,8 @@ def layout(n, table):
                                             wagons=[f"Train/Wagons/Wagon{i + 1}" for i in range(3)], startCam="../YardCamera"))]
     level += [node("Stops", children=stops), *triggers,
               node("World", children=[node("Stations", children=stations), *crossings, *things,
-                                      scenery(seed, x, z_from, last + 250, keep_clear=clear, trees=trees, houses=houses)])]
+                                      scenery(seed, x, z_from, last + 250, keep_clear=clear, trees=trees, houses=houses,
+                                              ground=table["ground"])])]
     if table.get("tutorial"):
         level.append(tutorial())
     return node(f"Level{n}", active=False, children=level), forks
@@ -849,7 +859,7 @@ def station_scenes():
         ]))
     eye = (15, 5.5, -15)
     return node("StationScenes", position=(0, 0, -5000), active=False, children=[
-        node("Ground", comp("MeshRenderer", mesh="plane", size=[500, 1, 500], material="MeadowGrass")),
+        surroundings(),
         node("Rails", comp("Spline", points=[[0, RAIL_Y, -160], [0, RAIL_Y, 160]])),
         node("Station", template="Flat.Station", position=(3.9, 0, 2)),
         node("Trains", children=trains),
@@ -857,8 +867,17 @@ def station_scenes():
         groups,
         camera("StationCamera", eye, (2.0, 2.0, 3.0), depth=10, fov=50,
                components=[comp("Animation", clips=["StationPan"], clip="StationPan", playAutomatically=True)]),
-        scenery(53, lambda z: 0, -150, 150, keep_clear=[(0, 40)], trees=40, houses=4),
     ])
+
+
+def surroundings():
+    """The station scenes' country, one for each ground the levels have: TrackLevelsManager shows
+    the one of the level being played (stationSurroundings)."""
+    return node("Surroundings", children=[
+        node(ground, active=ground == "MeadowGrass", children=[
+            node("Ground", comp("MeshRenderer", mesh="plane", size=[500, 1, 500], material=ground)),
+            scenery(53, lambda z: 0, -150, 150, keep_clear=[(0, 40)], trees=40, houses=4, ground=ground)])
+        for ground in TREES])
 
 
 # --- managers and the whole scene ----------------------------------------------------------------
@@ -884,6 +903,7 @@ def managers():
                     animationArea="StationScenes", outOnly="StationScenes/Passengers/OutOnly",
                     inOnly="StationScenes/Passengers/InOnly", inAndOutBoth="StationScenes/Passengers/InAndOutBoth",
                     animationTrains=[f"StationScenes/Trains/{n}" for n in looks], mobileUI="Canvas/Controls",
+                    stationSurroundings=[f"StationScenes/Surroundings/{table['ground']}" for table in DRIVING_LEVELS],
                     skipButton="Canvas/SkipButton", leftStationText="Canvas/LeftStationWarning"),
                comp("UIManager", pausePanel="Canvas/PausePanel", completePanel="Canvas/CompletePanel",
                     gameOverPanel="Canvas/GameOverPanel", stars=[f"Canvas/CompletePanel/Card/Stars/Star{i + 1}" for i in range(3)],

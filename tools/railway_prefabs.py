@@ -267,17 +267,24 @@ def signal():
                        pos=(0, 4.75, -0.26)))
 
 
-def pine():
-    return group("Tree.Pine",
+def pine(name="Tree.Pine", upper="#3b7d45"):
+    """A fir; "Tree.Pine.Snowy" wears snow on its top."""
+    return group(name,
                  part("Trunk", "cylinder", (0.5, 2.0, 0.5), (0, 1.0, 0), "#6b4a2f"),
                  part("Lower", "cone", (3.4, 3.2, 3.4), (0, 3.2, 0), "#2f6b3a"),
-                 part("Upper", "cone", (2.4, 2.8, 2.4), (0, 5.0, 0), "#3b7d45"))
+                 part("Upper", "cone", (2.4, 2.8, 2.4), (0, 5.0, 0), upper))
 
 
-def round_tree():
-    return group("Tree.Round",
+def round_tree(name="Tree.Round", crown="#4f8f3a"):
+    """A broadleaf tree; its crown says the season (autumn's orange and gold, snow, a dry summer)."""
+    return group(name,
                  part("Trunk", "cylinder", (0.55, 2.4, 0.55), (0, 1.2, 0), "#6b4a2f"),
-                 part("Crown", "sphere", (3.6, 3.2, 3.6), (0, 3.8, 0), "#4f8f3a"))
+                 part("Crown", "sphere", (3.6, 3.2, 3.6), (0, 3.8, 0), crown))
+
+
+SEASON_TREES = [pine("Tree.Pine.Snowy", upper="#eef3f6"), round_tree("Tree.Round.Autumn", "#d2691e"),
+                round_tree("Tree.Round.Gold", "#d9a62e"), round_tree("Tree.Round.Snowy", "#e4eaee"),
+                round_tree("Tree.Round.Dry", "#8f8a3c")]
 
 
 def house(wall, roof):
@@ -299,7 +306,7 @@ def templates():
     out = {}
     for t in [diesel("#d9822b", "#f4e04d"), steam(), electric("#c0392b", "#f5f5f5"),
               box_wagon("#8c3b2f"), tank_wagon("#3c4a57"), coach("#2e6fa7", "#f5f5f5"),
-              station(), crossing(), signal(), pine(), round_tree(), house("#efe3c8", "#b0493a"), hill()]:
+              station(), crossing(), signal(), pine(), round_tree(), *SEASON_TREES, house("#efe3c8", "#b0493a"), hill()]:
         name = t.pop("name")
         out[name] = t
     return out

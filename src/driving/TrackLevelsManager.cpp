@@ -44,6 +44,9 @@ void TrackLevelsManager::onStart() {
 void TrackLevelsManager::showStationTrain() {
   setAllShown(animationTrains, false);
   setEntryShown(animationTrains, engine().store().getInt(keys::CurrentTrain), true, "TrackLevelsManager.animationTrains");
+  if (stationSurroundings.empty()) return;
+  setAllShown(stationSurroundings, false);
+  setEntryShown(stationSurroundings, currentLevel, true, "TrackLevelsManager.stationSurroundings");
 }
 
 void TrackLevelsManager::showScene(bool out, bool in, bool both) {
@@ -112,6 +115,7 @@ RAILHEAD_COMPONENT(TrackLevelsManager) {
       .field("inOnly", &TrackLevelsManager::inOnly)
       .field("inAndOutBoth", &TrackLevelsManager::inAndOutBoth)
       .field("animationTrains", &TrackLevelsManager::animationTrains)
+      .field("stationSurroundings", &TrackLevelsManager::stationSurroundings)
       .field("mobileUI", &TrackLevelsManager::mobileUI)
       .field("skipButton", &TrackLevelsManager::skipButton)
       .field("leftStationText", &TrackLevelsManager::leftStationText)

@@ -18,6 +18,9 @@ class TrackLevelsManager final : public Component {
   GameObject* inOnly = nullptr;
   GameObject* inAndOutBoth = nullptr;
   std::vector<GameObject*> animationTrains;
+  // Per level, the country round the station scenes' platform (its ground and trees): the
+  // level's own. Empty: the station scenes keep what they show.
+  std::vector<GameObject*> stationSurroundings;
   GameObject* mobileUI = nullptr;
   GameObject* skipButton = nullptr;
   GameObject* leftStationText = nullptr;
@@ -31,6 +34,7 @@ class TrackLevelsManager final : public Component {
   void onStart() override;
 
  private:
+  // The chosen locomotive at the platform, in the level's surroundings.
   void showStationTrain();
   void showScene(bool out, bool in, bool both);
   Routine EndAnimation();

@@ -1,20 +1,23 @@
 #include "render/WorldRenderer.h"
 
 #include "render/FrameFingerprint.h"
-#include "render/FullScreenTriangle.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <string>
 
 namespace railhead {
 
 namespace {
 
 // Face normals come from the screen-space change of the world position, so every face is
-// flat whatever the scale, and shapes can share corners.
-const char* meshVertex = R"(#version 300 es
+// flat whatever the scale, and shapes can share corners. The mesh shaders are built twice, with
+// and without the sun's shadow (SUN_SHADOW): a frame without a shadow map (Low, a software
+// rasteriser, a map view) pays nothing for it, neither the sun's position per corner nor the
+// taps per pixel.
+const char* meshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColour;
 layout(location = 2) in vec4 iModel0;
@@ -23,15 +26,19 @@ layout(location = 4) in vec4 iModel2;
 layout(location = 5) in vec4 iModel3;
 layout(location = 6) in vec4 iColour;
 uniform mat4 uViewProjection;
-uniform mat4 uSunViewProjection;
 uniform vec3 uCameraPosition;
 out vec3 vFromCamera;
 out vec4 vColour;
+#if SUN_SHADOW
+uniform mat4 uSunViewProjection;
 out vec3 vSun;
+#endif
 void main() {
   vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+#if SUN_SHADOW
   // Where the point lies in the sun's depth picture (an orthographic view: w is 1).
   vSun = (uSunViewProjection * world).xyz * 0.5 + 0.5;
+#endif
   // Relative to the eye, the interpolated positions stay small, so the derivatives that give
   // the face normal keep their precision a kilometre down the line (no speckled walls).
   vFromCamera = world.xyz - uCameraPosition;
@@ -40,13 +47,10 @@ void main() {
 }
 )";
 
-const char* meshFragment = R"(#version 300 es
+const char* meshFragment = R"(
 precision highp float;
 in vec3 vFromCamera;
 in vec4 vColour;
-in vec3 vSun;
-uniform highp sampler2DShadow uShadowMap;
-uniform vec3 uShadowTexel;  // one texel of the map, and how far from the eye shadows reach (0: none)
 uniform vec3 uTowardsSun;
 uniform vec3 uSunColour;
 uniform vec3 uSkyAmbient;
@@ -58,10 +62,14 @@ uniform vec2 uFogRange;
 uniform float uFogStrength;
 uniform float uUnlit;
 out vec4 fragColour;
+#if SUN_SHADOW
+in vec3 vSun;
+uniform highp sampler2DShadow uShadowMap;
+uniform vec3 uShadowTexel;  // one texel of the map, and how far from the eye shadows reach
 // 1 in full sun, 0 in shadow. Four compared taps, each filtering four texels, soften the edge
 // over about two texels; the shadow fades out towards the edge of the part of the view it covers.
 float sunlight(float facing) {
-  if (uShadowTexel.z <= 0.0 || facing <= 0.0) return 1.0;
+  if (facing <= 0.0) return 1.0;
   vec2 t = uShadowTexel.xy;
   float lit = texture(uShadowMap, vec3(vSun.xy + vec2(-0.7, -0.3) * t, vSun.z))
             + texture(uShadowMap, vec3(vSun.xy + vec2(0.3, -0.7) * t, vSun.z))
@@ -72,6 +80,9 @@ float sunlight(float facing) {
                    smoothstep(0.45, 0.5, max(fromMiddle.x, fromMiddle.y)));
   return mix(lit * 0.25, 1.0, fade);
 }
+#else
+float sunlight(float facing) { return 1.0; }
+#endif
 void main() {
   // The derivative cross product flips with the handedness of the view; turn it to the eye.
   vec3 incident = uOrthographic > 0.5 ? uViewDirection : vFromCamera;
@@ -87,46 +98,70 @@ void main() {
 }
 )";
 
-// The sky is one triangle over the screen (FullScreenTriangle.h); the fragment finds its view
-// ray through the inverse camera matrix, so the horizon sits where the camera says it does.
-const char* skyFragment = R"(#version 300 es
-precision highp float;
-in vec2 vNdc;
+// The sky is a grid of cells over the screen, on the far plane (a depth test keeps it behind
+// what was drawn before), made from gl_VertexID alone. Each corner finds its view ray through the
+// inverse camera matrix, so the horizon sits where the camera says it does, and how far it
+// looks from the nearest cloud blob (in the blob's own size); a pixel turns that into the cloud's
+// soft edge. The ray from the near to the far plane is affine in the screen position, so it
+// interpolates exactly, and the distance is smooth enough between corners a few degrees apart.
+// A software rasteriser shades every pixel of the sky on the CPU, so the per-pixel work is kept
+// to a gradient, an edge and a blend.
+constexpr int skyColumns = 24, skyRows = 14;
+const char* skyVertex = R"(#version 300 es
 uniform mat4 uInverseViewProjection;
-uniform vec3 uZenith;
-uniform vec3 uHorizon;
-uniform vec3 uBelow;
 uniform float uClouds;
-out vec4 fragColour;
+uniform ivec2 uCells;
+out vec3 vRay;
+out float vNearest;  // the nearest blob's distance, 1 at its edge
+out float vClouds;   // how much of the sky the clouds may take here
 // A few fair-weather clouds, each a cluster of soft blobs at a fixed direction of the sky. The
 // directions are taken in a sky squashed 2.5 times in height (as clouds at one height look from
-// below: flat near the horizon); w is the blob's size as 1 - cos of its angular radius. Cheap
-// enough for a software rasteriser.
+// below: flat near the horizon); w is the blob's size as 1 - cos of its angular radius.
 const int blobCount = 12;
 const vec4 blobs[blobCount] = vec4[blobCount](
     vec4(0.493, 0.493, 0.717, 0.0050), vec4(0.539, 0.543, 0.643, 0.0032), vec4(0.438, 0.456, 0.775, 0.0025),
     vec4(-0.576, 0.618, 0.535, 0.0060), vec4(-0.529, 0.576, 0.623, 0.0032), vec4(-0.656, 0.589, 0.471, 0.0025),
     vec4(0.078, 0.683, 0.726, 0.0040), vec4(0.160, 0.659, 0.735, 0.0018), vec4(0.703, 0.620, -0.347, 0.0050),
     vec4(0.630, 0.669, -0.394, 0.0025), vec4(-0.258, 0.736, -0.626, 0.0050), vec4(-0.190, 0.704, -0.685, 0.0025));
-float cloudCover(vec3 ray) {
+float nearestBlob(vec3 ray) {
   vec3 r = normalize(vec3(ray.x, ray.y * 2.5, ray.z));
-  float cover = 0.0;
-  for (int i = 0; i < blobCount; ++i)
-    cover = max(cover, 1.0 - smoothstep(blobs[i].w * 0.35, blobs[i].w, 1.0 - dot(r, blobs[i].xyz)));
-  return cover * smoothstep(0.02, 0.12, ray.y);
+  float nearest = 4.0;
+  for (int i = 0; i < blobCount; ++i) nearest = min(nearest, (1.0 - dot(r, blobs[i].xyz)) / blobs[i].w);
+  return nearest;
 }
 void main() {
-  vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-  vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-  vec3 ray = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+  // Two triangles a cell, six corners, row by row.
+  const int corners[6] = int[6](0, 1, 2, 2, 1, 3);
+  int cell = gl_VertexID / 6, corner = corners[gl_VertexID % 6];
+  ivec2 at = ivec2(cell % uCells.x + corner % 2, cell / uCells.x + corner / 2);
+  vec2 ndc = vec2(at) / vec2(uCells) * 2.0 - 1.0;
+  vec4 nearPoint = uInverseViewProjection * vec4(ndc, -1.0, 1.0);
+  vec4 farPoint = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
+  vRay = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+  vec3 ray = normalize(vRay);
+  vNearest = nearestBlob(ray);
+  vClouds = uClouds * smoothstep(0.02, 0.12, ray.y);
+  gl_Position = vec4(ndc, 1.0, 1.0);
+}
+)";
+
+const char* skyFragment = R"(#version 300 es
+precision highp float;
+in vec3 vRay;
+in float vNearest;
+in float vClouds;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uBelow;
+out vec4 fragColour;
+void main() {
+  vec3 ray = normalize(vRay);
   vec3 sky = mix(uHorizon, uZenith, sqrt(clamp(ray.y, 0.0, 1.0)));
   vec3 below = mix(uHorizon, uBelow, clamp(-ray.y * 6.0, 0.0, 1.0));
-  if (uClouds > 0.0 && ray.y > 0.0) {
-    float cover = cloudCover(ray) * uClouds;
-    // Lit tops, a little grey underneath.
-    vec3 cloud = mix(vec3(0.86, 0.88, 0.92), vec3(1.0), smoothstep(0.1, 0.4, ray.y));
-    sky = mix(sky, cloud, cover * 0.9);
-  }
+  // Lit tops, a little grey underneath.
+  vec3 cloud = mix(vec3(0.86, 0.88, 0.92), vec3(1.0), smoothstep(0.1, 0.4, ray.y));
+  float cover = (1.0 - smoothstep(0.35, 1.0, vNearest)) * vClouds;
+  sky = mix(sky, cloud, cover * 0.9);
   fragColour = vec4(ray.y >= 0.0 ? sky : below, 1.0);
 }
 )";
@@ -139,13 +174,13 @@ enum MeshUniform : size_t {
   ViewDirection, Orthographic, FogColour, FogRange, FogStrength, Unlit, SunViewProjection, ShadowMapSampler,
   ShadowTexel, MeshUniformCount
 };
-enum SkyUniform : size_t { SkyInverseViewProjection, SkyZenith, SkyHorizon, SkyBelow, SkyClouds, SkyUniformCount };
+enum SkyUniform : size_t { SkyInverseViewProjection, SkyZenith, SkyHorizon, SkyBelow, SkyClouds, SkyCells, SkyUniformCount };
 constexpr std::array<const char*, MeshUniformCount> meshUniformNames = {
     "uViewProjection", "uTowardsSun", "uSunColour", "uSkyAmbient", "uGroundAmbient", "uCameraPosition",
     "uViewDirection", "uOrthographic", "uFogColour", "uFogRange", "uFogStrength", "uUnlit",
     "uSunViewProjection", "uShadowMap", "uShadowTexel"};
 constexpr std::array<const char*, SkyUniformCount> skyUniformNames = {"uInverseViewProjection", "uZenith", "uHorizon",
-                                                                       "uBelow", "uClouds"};
+                                                                       "uBelow", "uClouds", "uCells"};
 // The texture unit the shadow map is sampled from (the interface uses the first ones).
 constexpr GLint shadowUnit = 3;
 // How far from the eye a view along the ground gets shadows; a map view gets them all over.
@@ -153,8 +188,22 @@ constexpr float groundViewShadowReach = 140.0f;
 
 }  // namespace
 
+namespace {
+std::string meshSource(const char* body, bool sunShadow) {
+  return std::string("#version 300 es\n#define SUN_SHADOW ") + (sunShadow ? "1" : "0") + body;
+}
+}  // namespace
+
+WorldRenderer::MeshProgram::MeshProgram(bool sunShadow)
+    : program(sunShadow ? "world mesh in the sun's shadow" : "world mesh", meshSource(meshVertex, sunShadow).c_str(),
+              meshSource(meshFragment, sunShadow).c_str()) {
+  // Looked up once: a lookup is a string search in the driver (and a crossing into the
+  // browser's GL on the web). The shadow's uniforms are -1 without it, and setting them nothing.
+  for (size_t i = 0; i < meshUniformNames.size(); ++i) uniforms[i] = program.uniform(meshUniformNames[i]);
+}
+
 WorldRenderer::WorldRenderer()
-    : meshProgram_("world mesh", meshVertex, meshFragment), skyProgram_("sky", fullScreenTriangleVertex, skyFragment) {
+    : shadowedMesh_(true), plainMesh_(false), skyProgram_("sky", skyVertex, skyFragment) {
   MeshData data;
   for (int k = 0; k < meshShapeCount; ++k) {
     data.clear();
@@ -166,9 +215,6 @@ WorldRenderer::WorldRenderer()
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &emptyVertexArray_);
   static_assert(std::tuple_size_v<MeshUniforms> == MeshUniformCount && std::tuple_size_v<SkyUniforms> == SkyUniformCount);
-  // Looked up once: a lookup is a string search in the driver (and a crossing into the
-  // browser's GL on the web).
-  for (size_t i = 0; i < meshUniformNames.size(); ++i) meshUniforms_[i] = meshProgram_.uniform(meshUniformNames[i]);
   for (size_t i = 0; i < skyUniformNames.size(); ++i) skyUniforms_[i] = skyProgram_.uniform(skyUniformNames[i]);
 }
 
@@ -281,7 +327,7 @@ void WorldRenderer::upload() {
 void WorldRenderer::drawBatches(Surface surface, Pass pass) {
   size_t s = static_cast<size_t>(surface);
   if (surfaceBatches_[s] == surfaceBatches_[s + 1]) return;
-  if (pass == Pass::Colour) glUniform1f(meshUniforms_[Unlit], surface == Surface::Glowing ? 1.0f : 0.0f);
+  if (pass == Pass::Colour) glUniform1f(mesh_->uniforms[Unlit], surface == Surface::Glowing ? 1.0f : 0.0f);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   for (size_t b = surfaceBatches_[s]; b < surfaceBatches_[s + 1]; ++b) {
     const Batch& batch = batches_[b];
@@ -313,11 +359,12 @@ void WorldRenderer::drawSky(const Lighting& lighting) {
   glUniform3fv(skyUniforms_[SkyHorizon], 1, &lighting.horizon[0]);
   glUniform3fv(skyUniforms_[SkyBelow], 1, &lighting.belowHorizon[0]);
   glUniform1f(skyUniforms_[SkyClouds], lighting.clouds);
+  glUniform2i(skyUniforms_[SkyCells], skyColumns, skyRows);
   glBindVertexArray(emptyVertexArray_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_TRIANGLES, 0, 6 * skyColumns * skyRows);
   glBindVertexArray(0);
   ++stats_.drawCalls;
-  ++stats_.triangles;
+  stats_.triangles += 2 * skyColumns * skyRows;
 }
 
 void WorldRenderer::setShadowMapSize(int texels) { shadows_.resize(texels); }
@@ -348,32 +395,36 @@ void WorldRenderer::draw(const Lighting& lighting, int width, int height) {
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  meshProgram_.use();
-  glUniformMatrix4fv(meshUniforms_[ViewProjection], 1, GL_FALSE, &viewProjection_[0][0]);
-  glUniform3fv(meshUniforms_[TowardsSun], 1, &lighting.towardsSun[0]);
-  glUniform3fv(meshUniforms_[SunColour], 1, &lighting.sunColour[0]);
-  glUniform3fv(meshUniforms_[SkyAmbient], 1, &lighting.skyAmbient[0]);
-  glUniform3fv(meshUniforms_[GroundAmbient], 1, &lighting.groundAmbient[0]);
-  glUniform3fv(meshUniforms_[CameraPosition], 1, &camera_.position[0]);
-  glUniform3fv(meshUniforms_[ViewDirection], 1, &camera_.forward[0]);
-  glUniform1f(meshUniforms_[Orthographic], camera_.orthographic ? 1.0f : 0.0f);
-  glUniform3fv(meshUniforms_[FogColour], 1, &lighting.horizon[0]);
+  mesh_ = shadowed ? &shadowedMesh_ : &plainMesh_;
+  mesh_->program.use();
+  const MeshUniforms& u = mesh_->uniforms;
+  glUniformMatrix4fv(u[ViewProjection], 1, GL_FALSE, &viewProjection_[0][0]);
+  glUniform3fv(u[TowardsSun], 1, &lighting.towardsSun[0]);
+  glUniform3fv(u[SunColour], 1, &lighting.sunColour[0]);
+  glUniform3fv(u[SkyAmbient], 1, &lighting.skyAmbient[0]);
+  glUniform3fv(u[GroundAmbient], 1, &lighting.groundAmbient[0]);
+  glUniform3fv(u[CameraPosition], 1, &camera_.position[0]);
+  glUniform3fv(u[ViewDirection], 1, &camera_.forward[0]);
+  glUniform1f(u[Orthographic], camera_.orthographic ? 1.0f : 0.0f);
+  glUniform3fv(u[FogColour], 1, &lighting.horizon[0]);
   // An orthographic map view has no depth to fade: the fog starts beyond the far plane.
   float far = camera_.farClip;
   Vec2 fog = camera_.orthographic ? Vec2(far * 4.0f, far * 5.0f) : Vec2(far * lighting.fogStart, far * lighting.fogEnd);
-  glUniform2fv(meshUniforms_[FogRange], 1, &fog[0]);
+  glUniform2fv(u[FogRange], 1, &fog[0]);
   // Haze belongs to views along the ground; a camera looking steeply down sees none, or the
   // fog would ring the middle of a map view.
   float steep = glm::smoothstep(0.4f, 0.7f, -camera_.forward.y);
-  glUniform1f(meshUniforms_[FogStrength], 1.0f - steep);
-  glUniformMatrix4fv(meshUniforms_[SunViewProjection], 1, GL_FALSE, &sunFit_.viewProjection[0][0]);
-  float texel = shadowed ? 1.0f / static_cast<float>(shadows_.size()) : 0.0f;
-  Vec3 shadowTexel(texel, texel, shadowed ? shadowReach_ : 0.0f);
-  glUniform3fv(meshUniforms_[ShadowTexel], 1, &shadowTexel[0]);
-  glUniform1i(meshUniforms_[ShadowMapSampler], shadowUnit);
-  glActiveTexture(GL_TEXTURE0 + shadowUnit);
-  glBindTexture(GL_TEXTURE_2D, shadowed ? shadows_.texture() : 0);
-  glActiveTexture(GL_TEXTURE0);
+  glUniform1f(u[FogStrength], 1.0f - steep);
+  if (shadowed) {
+    glUniformMatrix4fv(u[SunViewProjection], 1, GL_FALSE, &sunFit_.viewProjection[0][0]);
+    float texel = 1.0f / static_cast<float>(shadows_.size());
+    Vec3 shadowTexel(texel, texel, shadowReach_);
+    glUniform3fv(u[ShadowTexel], 1, &shadowTexel[0]);
+    glUniform1i(u[ShadowMapSampler], shadowUnit);
+    glActiveTexture(GL_TEXTURE0 + shadowUnit);
+    glBindTexture(GL_TEXTURE_2D, shadows_.texture());
+    glActiveTexture(GL_TEXTURE0);
+  }
   drawBatches(Surface::Lit, Pass::Colour);
   drawBatches(Surface::Glowing, Pass::Colour);
 
@@ -384,7 +435,7 @@ void WorldRenderer::draw(const Lighting& lighting, int width, int height) {
     glDepthMask(GL_FALSE);
     drawSky(lighting);
     glDepthMask(GL_TRUE);
-    meshProgram_.use();
+    mesh_->program.use();
   }
 
   glEnable(GL_BLEND);

@@ -82,7 +82,13 @@ class WorldRenderer {
  private:
   // Uniform locations, looked up once (their names and order are in the .cpp).
   using MeshUniforms = std::array<GLint, 15>;
-  using SkyUniforms = std::array<GLint, 5>;
+  using SkyUniforms = std::array<GLint, 6>;
+  // The solid shapes' shaders, with or without the sun's shadow, and their uniforms.
+  struct MeshProgram {
+    explicit MeshProgram(bool sunShadow);
+    GlProgram program;
+    MeshUniforms uniforms{};
+  };
   struct Instance {
     float model[16];
     uint32_t colour;
@@ -115,7 +121,9 @@ class WorldRenderer {
   void upload();
   void drawBatches(Surface surface, Pass pass);
 
-  GlProgram meshProgram_, skyProgram_;
+  MeshProgram shadowedMesh_, plainMesh_;
+  const MeshProgram* mesh_ = &plainMesh_;  // the one this frame draws with
+  GlProgram skyProgram_;
   std::array<std::unique_ptr<GpuMesh>, meshShapeCount> shapes_;
   std::array<std::unique_ptr<GpuMesh>, meshShapeCount> farShapes_;  // null for a shape without one
   std::array<ShapeLists, surfaceCount> instances_;  // by surface, then by shape
@@ -123,7 +131,6 @@ class WorldRenderer {
   std::vector<Instance> staging_;
   std::vector<Batch> batches_;
   std::array<size_t, surfaceCount + 1> surfaceBatches_{};  // where each surface's batches begin
-  MeshUniforms meshUniforms_{};
   SkyUniforms skyUniforms_{};
   GLuint instanceBuffer_ = 0;
   size_t instanceCapacity_ = 0;

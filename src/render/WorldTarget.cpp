@@ -4,19 +4,29 @@
 
 #include <algorithm>
 
-#include "render/FullScreenTriangle.h"
-
 namespace railhead {
 
 namespace {
 
-// One triangle over the screen (FullScreenTriangle.h), sampling the picture where it lies.
+// One triangle over the screen, sampling the picture at its interpolated texture coordinate:
+// a fragment shader that only samples where the vertices said is a copy Mesa's software
+// rasteriser runs on its fast path (coordinates worked out per pixel would cost it a tenth of a
+// Low frame).
+const char* overlayVertex = R"(#version 300 es
+out vec2 vUv;
+void main() {
+  vec2 ndc = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vUv = ndc * 0.5 + 0.5;
+  gl_Position = vec4(ndc, 0.0, 1.0);
+}
+)";
+
 const char* overlayFragment = R"(#version 300 es
 precision mediump float;
-in vec2 vNdc;
+in vec2 vUv;
 uniform sampler2D uPicture;
 out vec4 fragColour;
-void main() { fragColour = vec4(texture(uPicture, vNdc * 0.5 + 0.5).rgb, 1.0); }
+void main() { fragColour = vec4(texture(uPicture, vUv).rgb, 1.0); }
 )";
 
 GLuint renderbuffer(int samples, GLenum format, int width, int height) {
@@ -29,7 +39,7 @@ GLuint renderbuffer(int samples, GLenum format, int width, int height) {
 
 }  // namespace
 
-WorldTarget::WorldTarget() : program_("world overlay", fullScreenTriangleVertex, overlayFragment) {
+WorldTarget::WorldTarget() : program_("world overlay", overlayVertex, overlayFragment) {
   pictureUniform_ = program_.uniform("uPicture");
   glGenVertexArrays(1, &emptyVertexArray_);
 }
