@@ -3,6 +3,7 @@
 #include "menu/SettingsPanel.h"
 
 #include "menu/MenuSceneFixture.h"
+#include "platform/base/Log.h"
 #include "platform/media/AudioSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -90,6 +91,22 @@ TEST_F(Settings, TheChoicesTurnRoundTheirValuesAndAreSaved) {
   click("Canvas/Settings/ReducedMotionRow");
   EXPECT_EQ(store.getInt("LeftHanded"), 1);
   EXPECT_EQ(store.getInt("ReducedMotion"), 1);
+}
+
+TEST_F(Settings, AStoredValueOutOfRangeIsReportedOnceAndShowsItsDefault) {
+  std::vector<std::string> warnings;
+  auto token = Log::addSink([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning && line.find("Graphics holds 7") != std::string_view::npos) warnings.emplace_back(line);
+  });
+  openSettings({{"CurrentDriver", 1}, {"Graphics", 7}});
+  frames(120);
+  EXPECT_EQ(text("Canvas/Settings/GraphicsRow/Value"), "Auto");
+  EXPECT_EQ(warnings.size(), 1u);
+  // A change made elsewhere still shows at once.
+  store.setInt("Graphics", 2);
+  frames(1);
+  EXPECT_EQ(text("Canvas/Settings/GraphicsRow/Value"), "Low");
+  Log::removeSink(token);
 }
 
 TEST_F(Settings, TheLanguageChangesEveryLabelAtOnceAndIsSaved) {

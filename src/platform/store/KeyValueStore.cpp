@@ -115,6 +115,7 @@ void KeyValueStore::write(std::string_view key, StoreValue value) {
   else
     it->second = value;
   pending_[it->first] = value;
+  ++revision_;
   if (observer_) observer_(it->first, it->second);
 }
 
@@ -123,6 +124,7 @@ void KeyValueStore::deleteKey(std::string_view key) {
   if (it == values_.end()) return;
   pending_[it->first] = std::nullopt;
   values_.erase(it);
+  ++revision_;
 }
 
 bool KeyValueStore::save() { return commitFrame(); }
@@ -151,6 +153,7 @@ bool KeyValueStore::commitFrame() {
 }
 
 void KeyValueStore::absorb(const StoreBackend::Elsewhere& elsewhere) {
+  ++revision_;
   std::set<std::string, std::less<>> keys;
   for (const auto& [key, value] : elsewhere.before) keys.insert(key);
   for (const auto& [key, value] : elsewhere.after) keys.insert(key);

@@ -103,6 +103,9 @@ class KeyValueStore {
   void addNotice(std::string line);
 
   const std::map<std::string, StoreValue, std::less<>>& entries() const { return values_; }
+  // Counts the changes to the values (writes, deletions, changes made elsewhere), so that a
+  // reader can tell a change happened without reading every value again.
+  uint64_t revision() const { return revision_; }
 
   // How each key meets a change made elsewhere (all Latest until set).
   using MergeRule = Callable<StoreMerge(std::string_view key)>;
@@ -123,6 +126,7 @@ class KeyValueStore {
   MergeRule mergeRule_;
   mutable std::set<std::string, std::less<>> reportedUnreadable_;
   mutable std::vector<std::string> replaced_;  // keys whose default stands in for what was saved
+  uint64_t revision_ = 0;
   bool failing_ = false;  // the last commit was refused; logged once until one succeeds
   bool busy_ = false;     // ... because another connection held the file
 };
