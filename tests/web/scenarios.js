@@ -332,6 +332,14 @@ const scenarios = {
     await h.waitFor(page, "the TM scene", (s) => s.scene === 2);
     await h.waitFrames(page, 30);
     await h.shot(page, "tm-start");
+    // The browser refuses persistent storage here, so the notice strip may be up: it keeps
+    // clear of the read-out along the top.
+    const strip = await page.evaluate(() => JSON.parse(window.Module.ccall("railhead_probe", "string", ["string"],
+      [JSON.stringify({ widget: "StoreNotice/Strip" })])));
+    if (!strip.error && strip.active) {
+      const trains = await h.probe(page, { widget: "Canvas/HUD/TrainsBox" });
+      expect(strip.y >= trains.y + trains.h - 1, `the notice strip (top ${strip.y}) covers the trains read-out (bottom ${trains.y + trains.h})`);
+    }
 
     const lever = "Levels/Level0/Junctions/West/Lever";
     const track1 = () => h.probe(page, { field: { component: "TrackChangerTM", object: lever, name: "track1GuideCollider" } });
