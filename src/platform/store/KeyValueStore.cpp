@@ -188,21 +188,19 @@ void KeyValueStore::absorb(const StoreBackend::Elsewhere& elsewhere) {
   }
 }
 
-std::vector<std::string> KeyValueStore::notices() const {
-  std::vector<std::string> lines = notices_;
+std::vector<StoreNotice> KeyValueStore::notices() const {
+  std::vector<StoreNotice> lines = notices_;
   if (backend_)
-    for (std::string& line : backend_->laterNotices()) lines.push_back(std::move(line));
+    for (StoreNotice& line : backend_->laterNotices()) lines.push_back(std::move(line));
   if (!replaced_.empty()) {
     std::string keys;
     for (const std::string& key : replaced_) keys += (keys.empty() ? "" : ", ") + key;
-    lines.push_back("Some saved values could not be read and start again from their defaults (" + keys + ").");
+    lines.push_back({"store.values_replaced", {{"keys", keys}}});
   }
-  if (unsaved() && backend_->writable())
-    lines.push_back(busy_ ? "Progress is waiting: another copy of the game is saving."
-                          : "Progress is not being saved right now (is the disk full?). The game keeps trying.");
+  if (unsaved() && backend_->writable()) lines.push_back({busy_ ? "store.waiting" : "store.not_saving", {}});
   return lines;
 }
 
-void KeyValueStore::addNotice(std::string line) { notices_.push_back(std::move(line)); }
+void KeyValueStore::addNotice(StoreNotice notice) { notices_.push_back(std::move(notice)); }
 
 }  // namespace railhead

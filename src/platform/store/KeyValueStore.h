@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/base/Callable.h"
+#include "platform/store/StoreNotice.h"
 
 namespace railhead {
 
@@ -49,10 +50,10 @@ class StoreBackend {
   }
   // What the player must hear about how the saved data was opened (a damaged file set aside,
   // a read-only file, another copy of the game on it); empty when all is well.
-  virtual std::vector<std::string> notices() const { return {}; }
+  virtual std::vector<StoreNotice> notices() const { return {}; }
   // What the player must hear about that came up after the store was opened (another copy of
   // the game started on the same saved data); asked each time the notices are shown.
-  virtual std::vector<std::string> laterNotices() const { return {}; }
+  virtual std::vector<StoreNotice> laterNotices() const { return {}; }
   // False when the file was opened only for reading: its notices already say nothing is saved.
   virtual bool writable() const { return true; }
   // A refusal that the next frame may not meet (another copy of the game holding the file).
@@ -98,9 +99,9 @@ class KeyValueStore {
 
   // The lines the player should see about the saved data now: the backend's and the host's
   // notices, and one while commits are being refused.
-  std::vector<std::string> notices() const;
+  std::vector<StoreNotice> notices() const;
   // A host's own notice ("progress will not be saved" when no file could be opened).
-  void addNotice(std::string line);
+  void addNotice(StoreNotice notice);
 
   const std::map<std::string, StoreValue, std::less<>>& entries() const { return values_; }
   // Counts the changes to the values (writes, deletions, changes made elsewhere), so that a
@@ -121,7 +122,7 @@ class KeyValueStore {
   std::unique_ptr<StoreBackend> backend_;
   std::map<std::string, StoreValue, std::less<>> values_;
   std::map<std::string, std::optional<StoreValue>, std::less<>> pending_;
-  std::vector<std::string> notices_;
+  std::vector<StoreNotice> notices_;
   WriteObserver observer_;
   MergeRule mergeRule_;
   mutable std::set<std::string, std::less<>> reportedUnreadable_;

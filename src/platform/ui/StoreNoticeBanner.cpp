@@ -11,23 +11,25 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextTable.h"
 #include "platform/ui/UiSystem.h"
 
 namespace railhead {
 
 namespace {
 constexpr int kAboveEverything = 10000;
-// Two lines of small text on a landscape phone, three on one held upright (a narrower line), in
-// units of a 1280 x 720 layout: enough to be read, little enough to leave the scene beneath.
-constexpr float kStripHeight = 52.0f;
-constexpr float kPortraitStripHeight = 84.0f;
+// Two lines of small text on a landscape phone, four on one held upright (a narrower line: the
+// longest notice in German takes four), in units of a 1280 x 720 layout: enough to be read,
+// little enough to leave the scene beneath.
+constexpr float kStripHeight = 56.0f;
+constexpr float kPortraitStripHeight = 108.0f;
 constexpr float kCloseWidth = 56.0f;
 // A scene's top row: widgets whose top edge lies in this top part of the screen and that are
 // no taller than a row (a panel or a backdrop filling the screen is no row).
 constexpr float kTopBand = 0.12f;
 constexpr float kRowHeightAtMost = 0.3f;
 
-bool contains(const std::vector<std::string>& lines, const std::string& line) {
+bool contains(const std::vector<StoreNotice>& lines, const StoreNotice& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
@@ -59,15 +61,15 @@ void StoreNoticeBanner::sceneEnding(Scene&) {
 }
 
 void StoreNoticeBanner::endFrame(Scene& scene) {
-  std::vector<std::string> standing = store_.notices();
+  std::vector<StoreNotice> standing = store_.notices();
   // A notice that went away may be said again when it comes back.
-  std::erase_if(said_, [&](const std::string& line) { return !contains(standing, line); });
-  std::vector<std::string> unsaid;
-  for (std::string& line : standing)
+  std::erase_if(said_, [&](const StoreNotice& line) { return !contains(standing, line); });
+  std::vector<StoreNotice> unsaid;
+  for (StoreNotice& line : standing)
     if (!contains(said_, line)) unsaid.push_back(std::move(line));
 
-  if (unsaid != showing_) {
-    bool news = std::any_of(unsaid.begin(), unsaid.end(), [&](const std::string& line) { return !contains(showing_, line); });
+  if (unsaid != showing_ || (strip_ && texts_.language() != language_)) {
+    bool news = std::any_of(unsaid.begin(), unsaid.end(), [&](const StoreNotice& line) { return !contains(showing_, line); });
     if (news) shownFor_ = 0.0f;
     showing_ = std::move(unsaid);
     if (!showing_.empty()) {
@@ -75,8 +77,9 @@ void StoreNoticeBanner::endFrame(Scene& scene) {
       // holds exactly the objects its file made.
       if (!strip_) build(scene);
       std::string text;
-      for (const std::string& line : showing_) text += (text.empty() ? "" : "  ") + line;
+      for (const StoreNotice& line : showing_) text += (text.empty() ? "" : "  ") + texts_.formatWith(line.key, line.args);
       label_->text = text;
+      language_ = texts_.language();
     }
   }
   if (showing_.empty()) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/scene/EngineSystem.h"
+#include "platform/store/StoreNotice.h"
 
 namespace railhead {
 
@@ -10,9 +11,11 @@ class GameObject;
 class KeyValueStore;
 class RectTransform;
 class Text;
+class TextTable;
 
 // A thin strip near the top of every scene that tells the player what the store's notices say
-// (saved data recovered or read-only, progress not being saved, a second copy of the game). It
+// (saved data recovered or read-only, progress not being saved, a second copy of the game), in
+// the player's language. It
 // is its own canvas above every other one, so no scene has to make room for it, and it is
 // hidden while there is nothing to say (and not built until there is).
 //
@@ -23,7 +26,7 @@ class Text;
 // menu's cash) so that it covers none of them.
 class StoreNoticeBanner final : public EngineSystem {
  public:
-  explicit StoreNoticeBanner(const KeyValueStore& store) : store_(store) {}
+  StoreNoticeBanner(const KeyValueStore& store, const TextTable& texts) : store_(store), texts_(texts) {}
 
   // The object path of the strip and the label it shows, for tools that look at the screen.
   static constexpr const char* kObjectName = "StoreNotice";
@@ -42,12 +45,14 @@ class StoreNoticeBanner final : public EngineSystem {
   void placeUnderTopRow(Scene& scene);
 
   const KeyValueStore& store_;
+  const TextTable& texts_;
   GameObject* root_ = nullptr;
   GameObject* strip_ = nullptr;
   RectTransform* stripRect_ = nullptr;
   Text* label_ = nullptr;
-  std::vector<std::string> showing_;  // the notices on screen
-  std::vector<std::string> said_;     // notices still standing that were shown long enough or tapped away
+  std::vector<StoreNotice> showing_;  // the notices on screen
+  std::vector<StoreNotice> said_;     // notices still standing that were shown long enough or tapped away
+  std::string language_;              // the language the label is written in
   float shownFor_ = 0.0f;
 };
 

@@ -111,6 +111,11 @@ std::string TextTable::format(std::string_view key, std::initializer_list<TextAr
   return fill(text(key), args);
 }
 
+std::string TextTable::formatWith(std::string_view key,
+                                  const std::vector<std::pair<std::string, std::string>>& args) const {
+  return fillPairs(text(key), args);
+}
+
 std::string TextTable::fill(std::string_view pattern, std::initializer_list<TextArg> args) {
   std::vector<std::pair<std::string, std::string>> pairs;
   for (const auto& [name, value] : args) pairs.emplace_back(std::string(name), value);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/scene/EngineSystem.h"
 
@@ -33,6 +34,8 @@ class TextTable final : public EngineSystem {
 
   std::string text(std::string_view key) const;
   std::string format(std::string_view key, std::initializer_list<TextArg> args) const;
+  // The same with values kept beside the key (a store notice's).
+  std::string formatWith(std::string_view key, const std::vector<std::pair<std::string, std::string>>& args) const;
   // Fills the placeholders of a pattern; a placeholder without a value stays as written.
   static std::string fill(std::string_view pattern, std::initializer_list<TextArg> args);
 

@@ -7,10 +7,13 @@
 #include "platform/scene/Scene.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextTable.h"
 #include "support/UiFixture.h"
 
 namespace railhead {
 namespace {
+
+const char* const kTexts = RAILHEAD_SOURCE_DIR "/assets/texts";
 
 // A disk that refuses every commit while `full`.
 class Disk final : public StoreBackend {
@@ -30,7 +33,8 @@ TEST(StoreNoticeBanner, ShowsWhileProgressIsNotSavedAndLeavesAQuietSceneAsItsFil
   Log::setConsoleEcho(false);
   bool full = false;
   KeyValueStore store(std::make_unique<Disk>(full));
-  StoreNoticeBanner banner(store);
+  TextTable texts(kTexts);
+  StoreNoticeBanner banner(store, texts);
   Engine engine(store);
   engine.addSystem(banner);
   engine.setSceneBuilder(0, [](Scene& s, std::string&) {
@@ -52,6 +56,10 @@ TEST(StoreNoticeBanner, ShowsWhileProgressIsNotSavedAndLeavesAQuietSceneAsItsFil
   EXPECT_TRUE(strip()->activeInHierarchy());
   auto* line = engine.scene()->find("StoreNotice/Strip/Line")->get<Text>();
   EXPECT_NE(line->text.find("Progress is not being saved"), std::string::npos) << line->text;
+  ASSERT_TRUE(texts.setLanguage("es"));  // the player's language, at once
+  engine.frame(1.0 / 60);
+  EXPECT_NE(line->text.find("no se guarda tu progreso"), std::string::npos) << line->text;
+  ASSERT_TRUE(texts.setLanguage("en"));
 
   full = false;
   engine.frame(1.0 / 60);  // the pending writes land
@@ -87,12 +95,13 @@ class NoticeStrip : public testing::UiFixture {
   GameObject* strip() { return scene().find("StoreNotice/Strip"); }
   Rect rectOf(const std::string& path) { return scene().find(path)->get<RectTransform>()->screenRect(); }
 
-  StoreNoticeBanner banner{store};
+  TextTable texts{kTexts};
+  StoreNoticeBanner banner{store, texts};
   Counts counts;
 };
 
 TEST_F(NoticeStrip, SitsUnderTheTopRowOnAPhoneHeldEitherWay) {
-  store.addNotice("This browser may clear your progress to free space.");
+  store.addNotice({"store.may_clear", {}});
   for (Vec2 screen : {Vec2(390.0f, 844.0f), Vec2(844.0f, 390.0f)}) {
     setScreen(screen);
     loadLevel();
@@ -108,7 +117,7 @@ TEST_F(NoticeStrip, SitsUnderTheTopRowOnAPhoneHeldEitherWay) {
 TEST_F(NoticeStrip, StepsAsideAfterAWhileOrATapAndComesBackOnlyForANewNotice) {
   setScreen(Vec2(844.0f, 390.0f));
   loadLevel();
-  store.addNotice("first");
+  store.addNotice({"store.read_only", {}});
   frames(1);
   ASSERT_TRUE(strip()->activeInHierarchy());
   run(StoreNoticeBanner::kShownSeconds - 1.0);
@@ -119,10 +128,11 @@ TEST_F(NoticeStrip, StepsAsideAfterAWhileOrATapAndComesBackOnlyForANewNotice) {
   frames(1);
   EXPECT_EQ(strip(), nullptr);
 
-  store.addNotice("second");
+  store.addNotice({"store.damaged", {{"count", "3"}}});
   frames(1);
   ASSERT_TRUE(strip()->activeInHierarchy());
-  EXPECT_EQ(scene().find("StoreNotice/Strip/Line")->get<Text>()->text, "second");
+  EXPECT_EQ(scene().find("StoreNotice/Strip/Line")->get<Text>()->text,
+            "Your saved data was damaged: 3 saved values were recovered (the old file is kept beside it).");
   tap(rectOf("StoreNotice/Strip").center());
   EXPECT_FALSE(strip()->activeInHierarchy());
   EXPECT_EQ(counts.clicks, 0) << "the tap that put the strip away reached the scene";
