@@ -65,7 +65,7 @@ void SettingsPanel::NextGraphics() {
 
 void SettingsPanel::NextLanguage() {
   KeyValueStore& store = engine().store();
-  std::string_view now = gameTexts(engine()).language();
+  std::string_view now = gameTexts(engine()).wanted();  // one still on its way counts
   size_t next = 0;
   for (size_t i = 0; i < kLanguages.size(); ++i)
     if (kLanguages[i] == now) next = (i + 1) % kLanguages.size();
