@@ -337,11 +337,11 @@ class Loader {
     };
     if (depth >= kMaxObjectDepth)
       return refuse(error, where(guessedPath()) + ": objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
-    const SceneValue* templateName = raw.find("template");
-    if (!withinBudget(templateName, depth, guessedPath, error)) return false;
+    // A plain object met before has no template: known without looking for one.
     if (const PlainObject* known = inTemplate_ ? plainObjects_.find(&raw) : nullptr) {
+      if (!withinBudget(nullptr, depth, guessedPath, error)) return false;
       const PlainObject& plain = *known;
-      GameObject& obj = scene_.createObject(std::string(plain.name), parent);
+      GameObject& obj = scene_.createObject(plain.name, parent);
       obj.transform().localPosition = plain.position;
       obj.transform().localRotation = plain.rotation;
       obj.transform().localScale = plain.scale;
@@ -349,6 +349,8 @@ class Loader {
       obj.setActive(plain.active);
       return addParts(obj, plain.parts, depth, error);
     }
+    const SceneValue* templateName = raw.find("template");
+    if (!withinBudget(templateName, depth, guessedPath, error)) return false;
     const SceneValue* source = nullptr;
     const SceneValue* own = nullptr;
     if (!sourceOf(raw, templateName, source, own, guessedPath, error)) return false;
@@ -358,7 +360,7 @@ class Loader {
       return refuse(error, where(guessedPath()) + ": every object needs a \"name\"");
     if (name->string().find('/') != std::string_view::npos)
       return refuse(error, where(guessedPath()) + ": a name cannot hold '/'");
-    GameObject& obj = scene_.createObject(std::string(name->string()), parent);
+    GameObject& obj = scene_.createObject(name->string(), parent);
     ObjectParts parts;
     for (uint32_t i = 0; i < source->size; ++i) {
       const SceneMember& m = source->members[i];
