@@ -1,5 +1,8 @@
 #include "driving/platformStopper.h"
 
+#include <cmath>
+#include <optional>
+
 #include "driving/TrackLevelsManager.h"
 #include "driving/UIManager.h"
 #include "state/GameTexts.h"
@@ -14,6 +17,7 @@ namespace railhead {
 void platformStopper::onTriggerStay(Collider& other) {
   auto* loco = other.gameObject().get<LocomotiveController>();
   if (!loco) return;  // wagons and other bodies never count
+  loco_ = loco;
   if (loco->currentSpeed() <= 0.0f) CompleteLevel();
   // Once the locomotive has been here, the brake button completes this stop for the rest of
   // the level, whatever the speed.
@@ -50,6 +54,16 @@ std::string platformStopper::station() const {
 void platformStopper::CompleteLevel() {
   if (alreadyCalled) return;
   alreadyCalled = true;
+  if (!isPause && !isDetatch)
+    if (auto* ui = scene().findOne<UIManager>()) {
+      // Along the ground: the mark stands on the rails the locomotive rides.
+      std::optional<double> metres;  // a platform without a mark measures no stop
+      if (stopMark && loco_) {
+        Vec3 gap = loco_->gameObject().transform().position() - stopMark->position();
+        metres = std::sqrt(double{gap.x} * gap.x + double{gap.z} * gap.z);
+      }
+      ui->finalStop(metres);
+    }
   start(CallUIComplete());
 }
 
@@ -85,6 +99,7 @@ RAILHEAD_COMPONENT(platformStopper) {
       .field("isDetatch", &platformStopper::isDetatch)
       .field("deadTrainWagons", &platformStopper::deadTrainWagons)
       .field("stationName", &platformStopper::stationName)
+      .field("stopMark", &platformStopper::stopMark)
       .op("CompleteLevel", &platformStopper::CompleteLevel);
 }
 
