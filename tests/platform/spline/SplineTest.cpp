@@ -69,6 +69,22 @@ TEST_F(Splines, StartAndEndHeadingsFollowTheFirstAndLastLegs) {
   expectNear(loop.tangentAtDistance(loop.length()), {r, 0, -r}, 1e-3f);
 }
 
+// A track is one curve whichever end it is listed from: both open ends are shaped by the same
+// rule, so a train driven either way over a bend meets the same rails. The bent first and last
+// legs are where an end treated unlike the other would show.
+TEST_F(Splines, AnOpenTrackIsTheSameCurveListedFromEitherEnd) {
+  std::vector<Vec3> points = {{0, 0, 0}, {12, 0, 2}, {15, 0, 14}, {4, 2, 20}, {-6, 0, 18}};
+  std::vector<Vec3> reversed(points.rbegin(), points.rend());
+  Spline& forth = make(points);
+  Spline& back = make(reversed);
+  ASSERT_NEAR(forth.length(), back.length(), 1e-3f);
+  for (float f : {0.05f, 0.12f, 0.2f, 0.5f, 0.8f, 0.88f, 0.95f}) {
+    SCOPED_TRACE(f);
+    expectNear(forth.pointAtDistance(f * forth.length()), back.pointAtDistance((1.0f - f) * back.length()),
+               2e-3f);
+  }
+}
+
 // Equal steps of distance must be equal steps along the curve, on bends as on straights; this is
 // what makes a follower's speed hold in world units.
 TEST_F(Splines, EqualDistancesAreEqualArcsAllAlongACurve) {
