@@ -41,7 +41,8 @@ int32_t tenthsOf(double seconds) {
 
 Medal medalOf(const LevelRun& run, double parSeconds) {
   if (tenthsOf(run.seconds) > tenthsOf(parSeconds)) return Medal::Bronze;
-  if (run.stopMetres && *run.stopMetres > kGoldStopMetres) return Medal::Silver;
+  // Judged as the panel shows it, to a tenth of a metre: "2.0 m" earns gold.
+  if (run.stopMetres && std::lround(*run.stopMetres * 10.0) > std::lround(kGoldStopMetres * 10.0)) return Medal::Silver;
   return Medal::Gold;
 }
 

@@ -1,0 +1,142 @@
+#include "state/LevelRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+
+#include "platform/base/Log.h"
+#include "platform/store/KeyValueStore.h"
+#include "state/Keys.h"
+#include "state/ProgressCode.h"
+
+namespace railhead {
+namespace {
+
+constexpr double kPar = 60.0;
+
+TEST(LevelRecords, MedalsFollowParAndTheStop) {
+  struct Case {
+    double seconds;
+    std::optional<double> stop;
+    Medal medal;
+  } cases[] = {
+      {75.0, 0.5, Medal::Bronze},         // over par: a close stop earns nothing more
+      {60.04, 5.0, Medal::Silver},        // par, to the tenth shown
+      {59.0, 2.0, Medal::Gold},           // par and within 2 m
+      {59.0, 2.04, Medal::Gold},          // 2.0 m as the panel shows it
+      {59.0, 2.2, Medal::Silver},
+      {60.2, std::nullopt, Medal::Bronze},  // TM: par alone earns gold
+      {42.0, std::nullopt, Medal::Gold},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(medalOf(LevelRun{c.seconds, c.stop}, kPar), c.medal) << c.seconds << " s";
+}
+
+TEST(LevelRecords, AWinKeepsOnlyWhatItBetters) {
+  KeyValueStore store;
+  // The first win sets every record but is no "new record": there was none to beat.
+  RecordOutcome first = keepRecord(store, kDrivingRecords, 3, {70.0, 12.5}, kPar);
+  EXPECT_FALSE(first.newRecord);
+  EXPECT_EQ(first.medal, Medal::Bronze);
+  EXPECT_EQ(store.getInt("DrivingBestTime3"), 700);
+  EXPECT_EQ(store.getInt("DrivingBestStop3"), 1250);
+  EXPECT_EQ(store.getInt("DrivingMedal3"), 1);
+
+  RecordOutcome faster = keepRecord(store, kDrivingRecords, 3, {55.55, 1.5}, kPar);
+  EXPECT_TRUE(faster.newRecord);
+  EXPECT_EQ(faster.medal, Medal::Gold);
+  EXPECT_EQ(store.getInt("DrivingBestTime3"), 556);
+  EXPECT_EQ(store.getInt("DrivingBestStop3"), 150);
+  EXPECT_EQ(store.getInt("DrivingMedal3"), 3);
+
+  // Slower and farther: nothing replaced, no record, and the medal stays the best one won.
+  RecordOutcome slow = keepRecord(store, kDrivingRecords, 3, {90.0, 30.0}, kPar);
+  EXPECT_FALSE(slow.newRecord);
+  EXPECT_EQ(slow.medal, Medal::Bronze);
+  EXPECT_EQ(store.getInt("DrivingBestTime3"), 556);
+  EXPECT_EQ(store.getInt("DrivingBestStop3"), 150);
+  EXPECT_EQ(readRecord(store, kDrivingRecords, 3).medal, Medal::Gold);
+
+  // TM keeps a time and a medal, no stop; another level's records are its own.
+  keepRecord(store, kTMRecords, 3, {40.0, std::nullopt}, kPar);
+  EXPECT_EQ(store.getInt("TMBestTime3"), 400);
+  EXPECT_FALSE(store.hasKey("DrivingBestStop4"));
+  EXPECT_EQ(readRecord(store, kTMRecords, 3).stopCm, std::nullopt);
+}
+
+TEST(LevelRecords, AnUnreadableRecordIsDroppedWithANotice) {
+  Log::setConsoleEcho(false);
+  KeyValueStore store;
+  store.setString("DrivingBestTime2", "fast");
+  store.setInt("DrivingBestStop2", -5);
+  store.setInt("DrivingMedal2", 7);
+  LevelRecord record = readRecord(store, kDrivingRecords, 2);
+  EXPECT_EQ(record.tenths, std::nullopt);
+  EXPECT_EQ(record.stopCm, std::nullopt);
+  EXPECT_EQ(record.medal, Medal::None);
+  ASSERT_FALSE(store.notices().empty());
+  const std::string notice = store.notices().back();
+  for (const char* key : {"DrivingBestTime2", "DrivingBestStop2", "DrivingMedal2"})
+    EXPECT_NE(notice.find(key), std::string::npos) << notice;
+  // The next win writes good records over them; a level the keys do not have records nothing.
+  keepRecord(store, kDrivingRecords, 2, {80.0, 3.0}, kPar);
+  EXPECT_EQ(store.getInt("DrivingBestTime2"), 800);
+  EXPECT_EQ(readRecord(store, kDrivingRecords, 2).medal, Medal::Bronze);
+  for (int level : {-1, kDrivingLevels}) {
+    EXPECT_EQ(keepRecord(store, kDrivingRecords, level, {10.0, 0.0}, kPar).best.tenths, std::nullopt);
+    EXPECT_EQ(readRecord(store, kDrivingRecords, level).medal, Medal::None);
+  }
+}
+
+// Another copy of the game (a second tab) that changed keys before this copy's write.
+class OtherCopy final : public StoreBackend {
+ public:
+  explicit OtherCopy(StoreEntries changed) : changed_(std::move(changed)) {}
+  StoreEntries load() override { return {}; }
+  bool apply(const std::vector<Change>&, std::string&) override { return true; }
+  std::optional<Elsewhere> changedElsewhere(bool beforeWrite) override {
+    if (!beforeWrite || changed_.empty()) return std::nullopt;
+    return Elsewhere{{}, std::exchange(changed_, {})};
+  }
+
+ private:
+  StoreEntries changed_;
+};
+
+TEST(LevelRecords, TwoCopiesMergeToTheBetterRecord) {
+  // The other tab won the same levels meanwhile: faster in driving with silver, slower in TM.
+  KeyValueStore store(std::make_unique<OtherCopy>(
+      StoreEntries{{"DrivingBestTime1", 650}, {"DrivingMedal1", 2}, {"TMBestTime0", 340}, {"DrivingBestStop1", 90}}));
+  store.setMergeRule(savedKeyMerge);
+  store.setInt("DrivingBestTime1", 700);
+  store.setInt("DrivingMedal1", 1);
+  store.setInt("DrivingBestStop1", 40);
+  store.setInt("TMBestTime0", 300);
+  store.commitFrame();
+  EXPECT_EQ(store.getInt("DrivingBestTime1"), 650);
+  EXPECT_EQ(store.getInt("DrivingMedal1"), 2);
+  EXPECT_EQ(store.getInt("DrivingBestStop1"), 40);
+  EXPECT_EQ(store.getInt("TMBestTime0"), 300);
+}
+
+TEST(LevelRecords, TheProgressCodeCarriesThem) {
+  KeyValueStore from;
+  keepRecord(from, kDrivingRecords, 0, {50.0, 1.0}, kPar);
+  keepRecord(from, kTMRecords, kTMLevels - 1, {30.0, std::nullopt}, kPar);
+  const std::string code = progressCode(from);
+
+  KeyValueStore to;
+  keepRecord(to, kDrivingRecords, 5, {90.0, 9.0}, kPar);  // the code's progress replaces this
+  ProgressReading reading = readProgressCode(code);
+  ASSERT_TRUE(reading.ok());
+  applyProgress(to, reading);
+  EXPECT_EQ(to.getInt("DrivingBestTime0"), 500);
+  EXPECT_EQ(to.getInt("DrivingBestStop0"), 100);
+  EXPECT_EQ(to.getInt("DrivingMedal0"), 3);
+  EXPECT_EQ(to.getInt("TMBestTime" + std::to_string(kTMLevels - 1)), 300);
+  EXPECT_FALSE(to.hasKey("DrivingBestTime5"));
+}
+
+}  // namespace
+}  // namespace railhead
