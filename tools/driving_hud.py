@@ -295,9 +295,9 @@ def card_place(landscape, portrait_y, size):
 
 
 # Where the completion card's results stand (level_results.results builds them).
-RESULT_PLACES = {"Medal": card_place((-370, 50), 380, (560, 110)), "Time": card_place((-370, -50), 280, (680, 60)),
-                 "Stop": card_place((-370, -115), 215, (680, 56)), "NextMedal": card_place((-370, -195), 135, (680, 90)),
-                 "NewRecord": card_place((-370, -300), 30, (460, 90))}
+RESULT_PLACES = {"Medal": card_place((-370, 50), 330, (560, 110)), "Time": card_place((-370, -50), 230, (680, 60)),
+                 "Stop": card_place((-370, -115), 165, (680, 56)), "NewRecord": card_place((-370, -205), 75, (460, 90)),
+                 "NextMedal": card_place((-370, -300), -20, (680, 100))}
 
 
 def panels():
@@ -320,17 +320,17 @@ def panels():
     places = RESULT_PLACES
     complete = node("CompletePanel", stretch(), image(DIM), active=False, children=[card(
         tr("panel.complete"), 800,
-        node("Stars", at((-370, 190), 520, (600, 170)), children=stars),
+        node("Stars", at((-370, 190), 470, (600, 170)), children=stars),
         *results(places),
-        node("Reward", at((370, 190), -80, (600, 90)), children=[
+        node("Reward", at((370, 190), -130, (600, 90)), children=[
             icon("cash", 70, (-120, 0), AMBER), node("Amount", rect(pos=(40, 0), size=(260, 90)), label("+500", 56, AMBER))]),
         panel_button("DoubleCash", 0, tr("panel.double"), "RewardDouble", "video", GREEN, WHITE,
-                     where=at((370, 60), -200, (640, 130))),
-        node("CashDoubled", at((370, 60), -200, (640, 130)), label(tr("panel.doubled"), 44, GREEN), active=False),
+                     where=at((370, 60), -250, (640, 130))),
+        node("CashDoubled", at((370, 60), -250, (640, 130)), label(tr("panel.doubled"), 44, GREEN), active=False),
         panel_button("Continue", 0, tr("panel.continue"), "ContineGame", "next", color=AMBER,
-                     where=at((370, -90), -350, (640, 130))),
-        panel_button("Menu", 0, tr("panel.main_menu"), "GoToMainMenu", "home", where=at((370, -240), -500, (640, 130))),
-        width=1500, portrait={"size": (900, 1500)},
+                     where=at((370, -90), -400, (640, 130))),
+        panel_button("Menu", 0, tr("panel.main_menu"), "GoToMainMenu", "home", where=at((370, -240), -550, (640, 130))),
+        width=1500, portrait={"size": (900, 1400)},
     )])
     game_over = node("GameOverPanel", stretch(), image(DIM), active=False, children=[card(
         tr("panel.failed"), 780,

@@ -6,7 +6,7 @@ A medal is a disc of its colour with its letter on it, so colour is never the on
 import json
 import os
 
-from scenekit import AMBER, INK, MUTED, WHITE, comp, image, label, node, rect, tr
+from scenekit import AMBER, INK, MUTED, NAVY_DARK, WHITE, comp, image, label, node, rect, tr
 
 with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "levels", "pars.json"), encoding="utf-8") as _pars:
     PARS = json.load(_pars)
@@ -22,17 +22,22 @@ def pars(mode):
 
 def medal_badge(name, where, mode, level=-1, size=110, named=False):
     """A medal at `where`: with a level, that level's best from the store (hidden while it has
-    none); without, the one the flow shows. `named` puts its name beside the disc."""
+    none), and its best time in the sibling "Best/Text" when there is one; without, the one the
+    flow shows. `named` puts its name beside the disc."""
     looks = []
     for look, colour, key in MEDALS:
-        kids = [node("Disc", rect((-220, 0) if named else (0, 0), (size, size)),
-                     image(colour, corner=size / 2, raycast=False), children=[
-            node("Letter", rect(size=(size, size)), label(tr(key + "_letter"), round(size * 0.55), INK))])]
+        # A dark rim keeps the disc apart from a light picture behind it.
+        rim = size + max(6, size // 12)
+        kids = [node("Rim", rect((-220, 0) if named else (0, 0), (rim, rim)), image(NAVY_DARK, corner=rim / 2, raycast=False),
+                     children=[node("Disc", rect(size=(size, size)), image(colour, corner=size / 2, raycast=False), children=[
+                         node("Letter", rect(size=(size, size)), label(tr(key + "_letter"), round(size * 0.55), INK))])])]
         if named:
             kids.append(node("Name", rect((70, 0), (440, 80)), label(tr(key), 44, colour, "MiddleLeft")))
         looks.append(node(look, rect(size=(560 if named else size, size)), active=False, children=kids))
-    return node(name, where, comp("MedalBadge", medals=[f"./{look}" for look, *_ in MEDALS], mode=mode, level=level),
-                children=looks)
+    fields = {"medals": [f"./{look}" for look, *_ in MEDALS], "mode": mode, "level": level}
+    if level >= 0 and mode == 0:
+        fields["best"] = "../Best/Text"
+    return node(name, where, comp("MedalBadge", **fields), children=looks)
 
 
 FIELDS = {"Medal": "medal", "Time": "timeText", "Stop": "stopText", "NextMedal": "nextMedalText",
@@ -47,7 +52,7 @@ def results(places):
         "Medal": lambda where: medal_badge("Medal", where, mode=0, named=True),
         "Time": lambda where: node("Time", where, label("", 40, WHITE)),
         "Stop": lambda where: node("Stop", where, label("", 36, WHITE)),
-        "NextMedal": lambda where: node("NextMedal", where, label("", 30, MUTED)),
+        "NextMedal": lambda where: node("NextMedal", where, label("", 32, MUTED)),
         "NewRecord": lambda where: node("NewRecord", where, image(AMBER, corner=40, raycast=False), active=False, children=[
             node("Text", rect(size=(440, 70)), label(tr("result.new_record"), 44, INK))]),
     }

@@ -986,13 +986,13 @@ def card_place(landscape, portrait_y, size):
 
 
 # Where the completion card's results stand (level_results.results builds them); TM has no stop.
-RESULT_PLACES = {"Medal": card_place((-370, 40), 330, (560, 110)), "Time": card_place((-370, -70), 220, (680, 60)),
-                 "NextMedal": card_place((-370, -160), 130, (680, 90)),
-                 "NewRecord": card_place((-370, -270), 30, (460, 90))}
+RESULT_PLACES = {"Medal": card_place((-370, 40), 330, (560, 110)), "Time": card_place((-370, -60), 230, (680, 60)),
+                 "NewRecord": card_place((-370, -160), 140, (460, 90)),
+                 "NextMedal": card_place((-370, -260), 40, (680, 100))}
 
 
 def canvas():
-    stars = node("Stars", card_place((-370, 190), 500, (600, 170)), children=[
+    stars = node("Stars", card_place((-370, 190), 470, (600, 170)), children=[
         node(f"Slot{i}", rect(((i - 2) * 190, 0), (150, 150)), image("#ffffff40", "star_empty", raycast=False),
              children=[node("Star", stretch(), image(AMBER, "star", raycast=False))])
         for i in (1, 2, 3)
@@ -1002,17 +1002,17 @@ def canvas():
     complete = card("CompletePanel", tr("panel.complete"), [
         stars,
         *level_results.results(RESULT_PLACES),
-        node("Cash", card_place((370, 190), -80, (600, 90)), children=[
+        node("Cash", card_place((370, 190), -130, (600, 90)), children=[
             node("Icon", rect((-120, 0), (70, 70)), image(AMBER, "cash", raycast=False)),
             node("Amount", rect((40, 0), (260, 90)), label("+500", 56, AMBER))]),
         button("BeforeReward", (370, 60), (640, 130), tr("panel.double"), flow_call("RewardDouble"), icon="video",
-               color=GREEN, text_color=WHITE, portrait={"pos": (0, -200)}),
-        node("AfterReward", card_place((370, 60), -200, (640, 130)), label(tr("panel.doubled"), 44, GREEN), active=False),
+               color=GREEN, text_color=WHITE, portrait={"pos": (0, -250)}),
+        node("AfterReward", card_place((370, 60), -250, (640, 130)), label(tr("panel.doubled"), 44, GREEN), active=False),
         button("ContinueButton", (370, -90), (640, 130), tr("panel.continue"), flow_call("ContineGame"), icon="next",
-               portrait={"pos": (0, -350)}),
+               portrait={"pos": (0, -400)}),
         button("MenuButton", (370, -240), (640, 130), tr("panel.main_menu"), flow_call("GoToMainMenu"), icon="home",
-               color=WHITE, text_color=INK, portrait={"pos": (0, -500)}),
-    ], size=(1500, 800), portrait_size=(900, 1500))
+               color=WHITE, text_color=INK, portrait={"pos": (0, -550)}),
+    ], size=(1500, 800), portrait_size=(900, 1400))
     game_over = card("GameOverPanel", tr("panel.failed"), [
         node("Message", rect((0, 190), (800, 100)), label(tr("tm.collided_message"), 36, MUTED)),
         button("RestartButton", (0, 50), (640, 130), tr("panel.try_again"), flow_call("ResetGame"), icon="restart"),

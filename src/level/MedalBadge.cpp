@@ -3,6 +3,8 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneLists.h"
 #include "platform/scenefile/Registry.h"
+#include "platform/ui/Text.h"
+#include "state/GameTexts.h"
 
 namespace railhead {
 
@@ -12,11 +14,24 @@ void MedalBadge::show(Medal medal) {
 
 void MedalBadge::onStart() {
   if (level < 0) return;
-  show(readRecord(engine().store(), mode == 1 ? kTMRecords : kDrivingRecords, level).medal);
+  LevelRecord record = readRecord(engine().store(), mode == 1 ? kTMRecords : kDrivingRecords, level);
+  show(record.medal);
+  if (!best) return;
+  GameObject* strip = best->gameObject().parent();
+  setShown(strip ? strip : &best->gameObject(), record.tenths.has_value());
+  if (!record.tenths) return;
+  const TextTable& texts = gameTexts(engine());
+  const std::string point = texts.text("result.decimal_point");
+  const std::string time = clockText(*record.tenths, point);
+  best->text = record.stopCm ? texts.format("result.best_stop", {{"time", time}, {"metres", metresText(*record.stopCm / 100.0, point)}})
+                             : texts.format("result.best", {{"time", time}});
 }
 
 RAILHEAD_COMPONENT(MedalBadge) {
-  c.field("medals", &MedalBadge::medals).field("mode", &MedalBadge::mode).field("level", &MedalBadge::level);
+  c.field("medals", &MedalBadge::medals)
+      .field("mode", &MedalBadge::mode)
+      .field("level", &MedalBadge::level)
+      .field("best", &MedalBadge::best);
 }
 
 }  // namespace railhead
