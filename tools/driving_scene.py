@@ -256,24 +256,39 @@ def road_crossing(name, z, trigger_z, world, wait=3.0, x=0):
     return trigger, crossing
 
 
+def goods_train(wagons):
+    """A diesel with `wagons` tank wagons, 11 m apart."""
+    return group("GoodsTrain", node("Locomotive", template="Flat.Locomotive.Diesel"),
+                 *[node(f"Wagon{i + 1}", template="Flat.Wagon.Tank", position=(0, 0, -13 - 11 * i)) for i in range(wagons)])
+
+
 def crossing_train_looks():
-    goods = group("GoodsTrain",
-                  node("Locomotive", template="Flat.Locomotive.Diesel"),
-                  node("Wagon1", template="Flat.Wagon.Tank", position=(0, 0, -13)),
-                  node("Wagon2", template="Flat.Wagon.Tank", position=(0, 0, -24)))
     local = group("LocalTrain",
                   node("Locomotive", template="Flat.Locomotive.Electric"),
                   node("Coach", template="Flat.Wagon.Coach", position=(0, 0, -16)))
-    return [goods, local]
+    return [goods_train(2), local]
 
 
-def rail_crossing(name, z, trigger_z, world, x=0):
+def rail_crossing(name, z, trigger_z, world, x=0, freight=None):
     """Another railway crossing the line at z. Its train sets off when the locomotive reaches
     trigger_z and the red lamps before the crossing come on for good; the train crashes ours if it
     meets it, until our locomotive is past the crossing (then it ignores our whole train). Returns
-    the level's trigger volumes and the crossing, which stands in the layout's shared world."""
+    the level's trigger volumes and the crossing, which stands in the layout's shared world.
+
+    `freight` = (wagons, speed, start) makes it a long goods train that waits `start` metres from
+    the crossing and rolls over it slowly at `speed` (metres per 1/60 s): it holds the crossing
+    long enough that a driver who only slows for the red lamps still meets it; only one who
+    stops and waits is safe."""
     at = f"{world}/{name}"
-    looks = crossing_train_looks()
+    if freight:
+        wagons, speed, start = freight
+        looks = [goods_train(wagons)]
+    else:
+        speed, start = 0.5, 170
+        looks = crossing_train_looks()
+    # The body covers the whole train: from the locomotive's nose back to the last wagon's end.
+    rear = 28 if not freight else 13 + 11 * (wagons - 1) + 6
+    body = ((3.2, 4.0, rear + 8), (0, 2.3, (8 - rear) / 2))
     lamps = node("Lamps", position=(-2.8, 0, -30), children=[
         part("Mast", "cylinder", (0.22, 4.2, 0.22), (0, 2.1, 0), "#2b2e33"),
         part("Plate", "box", (1.8, 0.9, 0.12), (0, 3.9, 0), "#15171a"),
@@ -288,9 +303,9 @@ def rail_crossing(name, z, trigger_z, world, x=0):
     line = node("Line", position=(0, 0, 0), rotation=(0, 90, 0), children=[
         node("Rails", comp("Spline", points=[[0, RAIL_Y, -420], [0, RAIL_Y, 420]])),
         node("CrossingTrain",
-            comp("AITrain", trains=[f"./{l['name']}" for l in looks], speed=0.5, limit=260),
-            box((3.2, 4.0, 36), (0, 2.3, -10)), kinematic(), comp("TrainBarrier", failureReason=CRASH_REASONS["crossing train"]), comp("IgnoreCollisionOnDemand"),
-            position=(0, RAIL_Y, -170), children=looks),
+            comp("AITrain", trains=[f"./{l['name']}" for l in looks], speed=speed, limit=260),
+            box(*body), kinematic(), comp("TrainBarrier", failureReason=CRASH_REASONS["crossing train"]), comp("IgnoreCollisionOnDemand"),
+            position=(0, RAIL_Y, -start), children=looks),
     ])
     triggers = node(name, position=(x, 0, z), children=[
         volume("Trigger", (0, 2.5, trigger_z - z), (8, 5, 8),
@@ -526,14 +541,15 @@ def piece_node(piece):
     return branch(piece["name"], piece["points"], piece["neighbour"], nxt, piece["active"])
 
 
-def coupling_yard():
-    """The wagons' siding behind the start and the loop past it: reversing over the points sets
-    them for the siding (and takes the loop away), and the locomotive couples."""
+def coupling_yard(side=-1):
+    """The wagons' siding behind the start and the loop past it, on the left (side -1) or the
+    right (+1): reversing over the points sets them for the siding (and takes the loop away), and
+    the locomotive couples."""
     pieces = [
         # The loop is listed before the siding's points, so a train backing off the departure
         # road would take it, unless the points volume below has set them for the siding.
-        curve("LoopSwitch", [(-34, -150), (-34, -130), (-30, -100), (-20, -65), (-9, -32), (-2, -10), (0, 0)],
-              nxt=["Approach"], components=[box((34, 5, 124), (-20, 2.5, -88), trigger=True),
+        curve("LoopSwitch", [(-side * x, z) for x, z in ((34, -150), (34, -130), (30, -100), (20, -65), (9, -32), (2, -10), (0, 0))],
+              nxt=["Approach"], components=[box((34, 5, 124), (-side * 20, 2.5, -88), trigger=True),
                                             comp("TrackChecker", neighbour="../SidingSwitch")]),
         straight("SidingRoad", (0, -150), (0, -20), nxt=["SidingSwitch"]),
         straight("SidingSwitch", (0, -20), (0, 0), nxt=["Approach"], active=False,
@@ -577,7 +593,7 @@ def layout(n, table):
     track = [piece_node(p) for p in pieces]
     content, stations, things = [], [], []
     if table.get("coupling"):
-        yard, points, siding_end = coupling_yard()
+        yard, points, siding_end = coupling_yard(1 if table["coupling"] == "right" else -1)
         track = yard + track
         content.append(points)
         things.append(siding_end)
@@ -612,10 +628,10 @@ def layout(n, table):
         triggers.append(trigger)
         crossings.append(crossing)
         clear.append((z, 30))
-    for k, (z, trigger_z) in enumerate(table.get("rail", [])):
+    for k, (z, trigger_z, *freight) in enumerate(table.get("rail", [])):
         assert x(z) == x(trigger_z), f"{table['name']}: railway crossing {z} and its trigger must share a straight"
         name = "RailCrossing" if k == 0 else f"RailCrossing{k + 1}"
-        trigger, crossing = rail_crossing(name, z, trigger_z, world, x=x(z))
+        trigger, crossing = rail_crossing(name, z, trigger_z, world, x=x(z), freight=freight[0] if freight else None)
         triggers.append(trigger)
         crossings.append(crossing)
         clear.append((z, 25))
@@ -631,7 +647,7 @@ def layout(n, table):
     # The line ends at a buffer stop a little past the final platform: a train that runs through
     # the platform crashes there, and the level fails with its reason.
     final_z, final_length = next((z, length) for _name, z, kind, _side, *length in table["stops"] if kind == "final")
-    end_z = final_z + (final_length[0] if final_length else 70) / 2 + END_BUFFER_GAP
+    end_z = final_z + (final_length[0] if final_length else 70) / 2 + table.get("end_gap", END_BUFFER_GAP)
     things.append(buffer_stop("EndBuffer", x(end_z), end_z))
     clear.append((end_z, 12))
     if table.get("water"):
@@ -643,7 +659,9 @@ def layout(n, table):
     z_from = -170 if table.get("coupling") else table["begin"] - 40
     level = [node("Start", position=(0, RAIL_Y, table["start"])), node("Track", children=track), *content]
     if table.get("coupling"):
-        level += [camera("YardCamera", (18, 10, 42), (0, 1.5, -24), depth=5, active=False),
+        # The yard camera looks from the side away from the loop.
+        away = -18 if table["coupling"] == "right" else 18
+        level += [camera("YardCamera", (away, 10, 42), (0, 1.5, -24), depth=5, active=False),
                   node("CouplingTask", comp("Detatcher", Wagons="Train/Wagons", reverseInstructions="Canvas/ReverseHint",
                                             forwardInstruction="Canvas/CoupledHint", joystick="Canvas/Controls/Throttle",
                                             platforms=[f"../Stops/{s['name']}" for s in stops],

@@ -22,6 +22,15 @@ constexpr float textPixels = 32.0f;
 constexpr float iconPixels = 40.0f;
 constexpr int padding = 5;
 constexpr int atlasWidth = 1024;
+// The distances the drawing can tell apart: the text shader's edge, its smoothing at the
+// smallest sizes, bold's shift and the soft shadow's spread all read values between about 64
+// and 192 (a quarter and three quarters of the range). Distances further from the edge are
+// clamped to a margin outside that: glyph interiors and the space around them become flat,
+// which the transfer's compression packs into a fifth less. At a phone's pixel density the
+// drawn text is the same to the pixel; only the fringes of the smallest labels on a screen of one
+// pixel per point move by a few levels.
+constexpr uint8_t fieldFloor = 48;
+constexpr uint8_t fieldCeiling = 208;
 
 struct Bitmap {
   std::vector<uint8_t> pixels;
@@ -54,10 +63,11 @@ void bake(const stbtt_fontinfo& font, int glyphIndex, float scale, float emPixel
   Bitmap b;
   // Distances kept in steps of 4 (the edge, 128, among them): a quarter of the levels is still
   // six to a pixel, which the drawing's smoothing cannot show, and the atlas downloads a third
-  // smaller.
+  // smaller. Both clamps are multiples of 4, so the steps stay the same.
   b.pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-  std::transform(sdf, sdf + w * h, b.pixels.begin(),
-                 [](unsigned char d) { return static_cast<uint8_t>(std::min(255, d + 2) & ~3); });
+  std::transform(sdf, sdf + w * h, b.pixels.begin(), [](unsigned char d) {
+    return std::clamp(static_cast<uint8_t>(std::min(255, d + 2) & ~3), fieldFloor, fieldCeiling);
+  });
   b.width = w;
   b.height = h;
   b.target = &glyph;
@@ -169,7 +179,8 @@ bool FontAtlas::build(const FontSources& sources, std::string& error) {
   width_ = atlasWidth;
   height_ = 64;
   while (height_ < y + shelf + 1) height_ *= 2;
-  pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0);
+  // The space between glyphs reads as far outside every edge.
+  pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), fieldFloor);
   for (const Bitmap& b : bitmaps) {
     for (int row = 0; row < b.height; ++row)
       std::copy_n(b.pixels.begin() + row * b.width, b.width,

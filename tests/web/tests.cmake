@@ -38,3 +38,11 @@ railhead_browser_test(first_tap_sound portrait 1 FILE sound.js)
 railhead_browser_test(damaged_items portrait 1 FILE progress.js)
 railhead_browser_test(two_tabs landscape 1 FILE progress.js)
 railhead_browser_test(export_import portrait 1 FILE progress.js)
+
+# The first visit's download stays within its budget (scripts/check-web-size), and the check
+# does refuse a build over it.
+add_test(NAME web.first_visit_size COMMAND python3 "${PROJECT_SOURCE_DIR}/scripts/check-web-size" "${PROJECT_SOURCE_DIR}/build/web")
+add_test(NAME web.first_visit_size_refuses_over_budget
+  COMMAND python3 "${PROJECT_SOURCE_DIR}/scripts/check-web-size" "${PROJECT_SOURCE_DIR}/build/web" --limit 1000)
+set_tests_properties(web.first_visit_size_refuses_over_budget PROPERTIES PASS_REGULAR_EXPRESSION "over its budget of 1,000")
+set_tests_properties(web.first_visit_size web.first_visit_size_refuses_over_budget PROPERTIES FIXTURES_REQUIRED web_build)

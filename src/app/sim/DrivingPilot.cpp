@@ -30,7 +30,7 @@ constexpr float kTopSpeed = 60.0f;        // km/h the pilot cruises at when noth
 constexpr float kEasyDeceleration = 1.3f;  // m/s², a little under what easing the throttle gives
 constexpr float kBrakeDeceleration = 1.7f;  // m/s², what the brakes give at a platform's pace
 constexpr float kWaitBefore = 10.0f;       // metres short of a red lamp
-constexpr float kClearPast = 45.0f;        // a crossing train this far past our line has cleared it
+constexpr float kClearPast = 17.0f;        // a crossing train whose tail is this far past our line has cleared it
 constexpr float kReach = 6.0f;             // how far from the rail a platform or lamp may stand
 
 bool shown(GameObject* o) { return o && o->activeInHierarchy(); }
@@ -52,6 +52,12 @@ float halfLengthOf(GameObject& o) {
     return 0.5f * std::max(size.x, size.z);
   }
   return 5.0f;
+}
+
+// How far a crossing train's body reaches behind its origin, along its line.
+float tailOf(AITrain& train) {
+  auto* box = train.get<BoxCollider>();
+  return box ? 0.5f * box->size.z - box->center.z : 0.0f;
 }
 
 // The one instance of T in the scene, inactive objects included.
@@ -180,7 +186,7 @@ std::vector<DrivingPilot::Hold> DrivingPilot::holdsAhead(float here) {
   for (AITrainEnabler* rail : scene_.findAll<AITrainEnabler>()) {
     auto* train = rail->AITrain ? rail->AITrain->getInChildren<AITrain>(true) : nullptr;
     bool clear = train && (train->transform().localPosition.z >= train->limit ||
-                           train->transform().localPosition.z > kClearPast);
+                           train->transform().localPosition.z - tailOf(*train) > kClearPast);
     if (!clear)
       for (GameObject* lamp : rail->redLights) lampHold(lamp);
   }
