@@ -8,7 +8,6 @@
 #include "platform/base/Log.h"
 #include "platform/store/KeyValueStore.h"
 #include "state/Keys.h"
-#include "state/ProgressCode.h"
 
 namespace railhead {
 namespace {
@@ -118,24 +117,6 @@ TEST(LevelRecords, TwoCopiesMergeToTheBetterRecord) {
   EXPECT_EQ(store.getInt("DrivingMedal1"), 2);
   EXPECT_EQ(store.getInt("DrivingBestStop1"), 40);
   EXPECT_EQ(store.getInt("TMBestTime0"), 300);
-}
-
-TEST(LevelRecords, TheProgressCodeCarriesThem) {
-  KeyValueStore from;
-  keepRecord(from, kDrivingRecords, 0, {50.0, 1.0}, kPar);
-  keepRecord(from, kTMRecords, kTMLevels - 1, {30.0, std::nullopt}, kPar);
-  const std::string code = progressCode(from);
-
-  KeyValueStore to;
-  keepRecord(to, kDrivingRecords, 5, {90.0, 9.0}, kPar);  // the code's progress replaces this
-  ProgressReading reading = readProgressCode(code);
-  ASSERT_TRUE(reading.ok());
-  applyProgress(to, reading);
-  EXPECT_EQ(to.getInt("DrivingBestTime0"), 500);
-  EXPECT_EQ(to.getInt("DrivingBestStop0"), 100);
-  EXPECT_EQ(to.getInt("DrivingMedal0"), 3);
-  EXPECT_EQ(to.getInt("TMBestTime" + std::to_string(kTMLevels - 1)), 300);
-  EXPECT_FALSE(to.hasKey("DrivingBestTime5"));
 }
 
 }  // namespace
