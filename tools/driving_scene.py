@@ -171,11 +171,11 @@ def stop_mark(half, side):
     front = LOCO_BOX["size"][2] / 2
     bx = 2.8 if side == "left" else -2.8
     return node("StopMark", position=(0, RAIL_Y - 2.5, half - STOP_MARK_BEFORE_END), children=[
-        part("Line", "box", (3.2, 0.05, 0.5), (0, 0.02, front), "#ffd21f"),
-        part("Post", "box", (0.2, 3.6, 0.2), (bx, 1.8, front), "#2b2e33"),
-        part("Board", "box", (1.4, 1.4, 0.12), (bx, 3.6, front), "#ffd21f",
-             children=[part("Bar", "box", (1.0, 0.3, 0.14), (0, 0, 0), "#1b1b1b")]),
-        part("Lamp", "sphere", (0.5, 0.5, 0.5), (bx, 4.6, front), "#fff3b0", glow=True),
+        part("Line", "box", (3.4, 0.06, 0.6), (0, 0.03, front), "#ffd21f"),
+        part("Post", "box", (0.25, 4.0, 0.25), (bx, 2.0, front), "#2b2e33"),
+        part("Board", "box", (2.2, 2.2, 0.15), (bx, 4.4, front), "#ffd21f",
+             children=[part("Bar", "box", (1.6, 0.45, 0.17), (0, 0, 0), "#1b1b1b")]),
+        part("Lamp", "sphere", (0.6, 0.6, 0.6), (bx, 5.9, front), "#fff3b0", glow=True),
     ])
 
 

@@ -7,6 +7,7 @@
 #include "driving/UIManager.h"
 #include "state/GameTexts.h"
 #include "platform/scene/SceneLists.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/rail/LocomotiveController.h"
 #include "platform/scenefile/Registry.h"
@@ -49,6 +50,12 @@ std::string platformStopper::station() const {
   std::string name = gameObject().name();
   if (name.size() > 4 && name.compare(name.size() - 4, 4, "Stop") == 0) name.resize(name.size() - 4);
   return name;
+}
+
+Vec3 platformStopper::stopPoint() const {
+  if (stopMark) return stopMark->position();
+  if (const auto* box = get<BoxCollider>()) return box->bounds().center();
+  return transform().position();
 }
 
 void platformStopper::CompleteLevel() {

@@ -27,6 +27,8 @@ class platformStopper final : public Component {
   Transform* stopMark = nullptr;
 
   std::string station() const;
+  // Where a stop here should end: the stop mark, else the middle of the platform's volume.
+  Vec3 stopPoint() const;
 
   void CompleteLevel();
 

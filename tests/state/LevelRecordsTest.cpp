@@ -34,29 +34,29 @@ TEST(LevelRecords, MedalsFollowParAndTheStop) {
 
 TEST(LevelRecords, AWinKeepsOnlyWhatItBetters) {
   KeyValueStore store;
-  // The first win sets every record but is no "new record": there was none to beat.
-  RecordOutcome first = keepRecord(store, kDrivingRecords, 3, {70.0, 12.5}, kPar);
-  EXPECT_FALSE(first.newRecord);
-  EXPECT_EQ(first.medal, Medal::Bronze);
-  EXPECT_EQ(store.getInt("DrivingBestTime3"), 700);
-  EXPECT_EQ(store.getInt("DrivingBestStop3"), 1250);
-  EXPECT_EQ(store.getInt("DrivingMedal3"), 1);
-
-  RecordOutcome faster = keepRecord(store, kDrivingRecords, 3, {55.55, 1.5}, kPar);
-  EXPECT_TRUE(faster.newRecord);
-  EXPECT_EQ(faster.medal, Medal::Gold);
-  EXPECT_EQ(store.getInt("DrivingBestTime3"), 556);
-  EXPECT_EQ(store.getInt("DrivingBestStop3"), 150);
-  EXPECT_EQ(store.getInt("DrivingMedal3"), 3);
-
-  // Slower and farther: nothing replaced, no record, and the medal stays the best one won.
-  RecordOutcome slow = keepRecord(store, kDrivingRecords, 3, {90.0, 30.0}, kPar);
-  EXPECT_FALSE(slow.newRecord);
-  EXPECT_EQ(slow.medal, Medal::Bronze);
-  EXPECT_EQ(store.getInt("DrivingBestTime3"), 556);
-  EXPECT_EQ(store.getInt("DrivingBestStop3"), 150);
-  EXPECT_EQ(readRecord(store, kDrivingRecords, 3).medal, Medal::Gold);
-
+  struct Win {
+    LevelRun run;
+    bool newRecord;
+    Medal medal;
+    int32_t bestTenths, bestCm, bestMedal;  // the store's after it
+  } wins[] = {
+      // The first win sets every record but is no "new record": there was none to beat.
+      {{70.0, 12.5}, false, Medal::Bronze, 700, 1250, 1},
+      {{55.55, 1.5}, true, Medal::Gold, 556, 150, 3},
+      // Slower and farther: nothing replaced, and the medal kept is the best one won.
+      {{90.0, 30.0}, false, Medal::Bronze, 556, 150, 3},
+      // Slower but closer: the stop alone is a record.
+      {{58.0, 0.4}, true, Medal::Gold, 556, 40, 3},
+  };
+  for (const Win& win : wins) {
+    SCOPED_TRACE(std::to_string(win.run.seconds) + " s");
+    RecordOutcome outcome = keepRecord(store, kDrivingRecords, 3, win.run, kPar);
+    EXPECT_EQ(outcome.newRecord, win.newRecord);
+    EXPECT_EQ(outcome.medal, win.medal);
+    EXPECT_EQ(store.getInt("DrivingBestTime3"), win.bestTenths);
+    EXPECT_EQ(store.getInt("DrivingBestStop3"), win.bestCm);
+    EXPECT_EQ(store.getInt("DrivingMedal3"), win.bestMedal);
+  }
   // TM keeps a time and a medal, no stop; another level's records are its own.
   keepRecord(store, kTMRecords, 3, {40.0, std::nullopt}, kPar);
   EXPECT_EQ(store.getInt("TMBestTime3"), 400);

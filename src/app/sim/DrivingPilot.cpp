@@ -40,11 +40,6 @@ Vec3 centreOf(GameObject& o) {
   return o.transform().position();
 }
 
-// Where a platform's stop should end: its stop mark (a final platform), else its middle.
-Vec3 stopPointOf(platformStopper& stop) {
-  return stop.stopMark ? stop.stopMark->position() : centreOf(stop.gameObject());
-}
-
 // Half the length of a platform's volume along the track (its longer side on the ground).
 float halfLengthOf(GameObject& o) {
   if (auto* box = o.get<BoxCollider>()) {
@@ -165,7 +160,7 @@ std::vector<DrivingPilot::Hold> DrivingPilot::holdsAhead(float here) {
       continue;
     }
     if (!stop->gameObject().activeInHierarchy()) continue;
-    float at = routeDistanceOf(stopPointOf(*stop), kReach);
+    float at = routeDistanceOf(stop->stopPoint(), kReach);
     if (at < 0.0f) continue;
     float d = at - here;
     if (d < -halfLengthOf(stop->gameObject()) + 2.0f) continue;  // already behind us
