@@ -994,7 +994,7 @@ RESULT_PLACES = {"Medal": card_place((-370, 40), 330, (560, 110)), "Time": card_
 def canvas():
     stars = node("Stars", card_place((-370, 190), 470, (600, 170)), children=[
         node(f"Slot{i}", rect(((i - 2) * 190, 0), (150, 150)), image("#ffffff40", "star_empty", raycast=False),
-             children=[node("Star", stretch(), image(AMBER, "star", raycast=False))])
+             children=[node("Star", stretch(), image(AMBER, "star", raycast=False), {"type": "PopIn"})])
         for i in (1, 2, 3)
     ])
     # The level panels say what the driving ones say, in the same order: the outcome, what it

@@ -18,6 +18,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/rail/LocomotiveController.h"
 #include "platform/rail/TrackPiece.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/ThrottleSlider.h"
@@ -134,7 +135,13 @@ void DrivingPilot::setJunctions(PilotHands& hands, float here, std::string& note
     // buttons retire before the locomotive holds it goes at once.
     if (leg.from + leg.piece->length() + 20.0f < here || leg.piece->next.size() < 2) continue;
     TrackPiece* wanted = route_[i + 1].piece;
-    if (leg.piece->carryingNext() == wanted || leg.from + leg.piece->length() < here) return;
+    if (leg.piece->carryingNext() == wanted || leg.from + leg.piece->length() < here) {
+      junctionWantedSince_ = -1.0;
+      return;
+    }
+    const double now = scene_.engine().time().time;
+    if (junctionWantedSince_ < 0.0) junctionWantedSince_ = now;
+    if (now - junctionWantedSince_ < lateness) return;
     auto has = [&](const std::vector<GameObject*>& pieces) {
       return std::find(pieces.begin(), pieces.end(), &wanted->gameObject()) != pieces.end();
     };
@@ -145,6 +152,7 @@ void DrivingPilot::setJunctions(PilotHands& hands, float here, std::string& note
     if (buttonObject && hands.press(*buttonObject)) {
       note = std::string("junction ") + (left ? "left" : "right") + " for " + wanted->gameObject().path();
       framesSinceJunction_ = 0;
+      junctionWantedSince_ = -1.0;
     }
     return;
   }
@@ -195,7 +203,8 @@ void DrivingPilot::drive(PilotHands& hands, const Hold* hold, std::string& note)
   auto* slider = scene_.findOne<ThrottleSlider>();
   if (!slider) return;
   float speed = loco_->currentSpeed();
-  float d = hold ? hold->distance : 1e9f;
+  // A late driver sees the hold further off than it is.
+  float d = hold ? hold->distance + static_cast<float>(lateness) * std::max(speed, 0.0f) / 3.6f : 1e9f;
   bool atStop = hold && hold->stop && d < halfLengthOf(hold->stop->gameObject()) - 6.0f;
   float wanted = kTopSpeed;
   if (hold) {
@@ -231,7 +240,7 @@ void DrivingPilot::workDoors(PilotHands& hands, platformStopper* stop, std::stri
     doorsOpenAt_ = nullptr;
     return;
   }
-  if (!stop || doorsOpenAt_ || std::fabs(loco_->currentSpeed()) > 0.05f) return;
+  if (!doors || !stop || doorsOpenAt_ || std::fabs(loco_->currentSpeed()) > 0.05f) return;
   // The platform stands on the side of its "Doors" marker; without one the doors stay shut.
   GameObject* marker = stop->gameObject().findChild("Doors");
   if (!marker) return;
