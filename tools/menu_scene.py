@@ -152,8 +152,8 @@ def levels():
             # The level's best medal and time, once it has been won.
             medal_badge("Medal", rect((370, 170), (120, 120), portrait={"pos": (370, 250)}), mode=0, level=n, size=120),
             # Over the top of the picture, as a caption on it.
-            node("Best", rect((0, 196), (660, 56)), image(NAVY_DARK + "d8", corner=28, raycast=False),
-                 active=False, children=[node("Text", rect(size=(640, 50)), label("", 32, WHITE))]),
+            node("Best", rect((0, 196), (580, 56)), image(NAVY_DARK + "d8", corner=28, raycast=False),
+                 active=False, children=[node("Text", rect(size=(560, 50)), label("", 32, WHITE))]),
         ]
         if n > 0:
             lock = padlock((0, 0), (900, 500), icon_size=160, corner=40)
