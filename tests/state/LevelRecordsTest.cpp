@@ -75,9 +75,11 @@ TEST(LevelRecords, AnUnreadableRecordIsDroppedWithANotice) {
   EXPECT_EQ(record.stopCm, std::nullopt);
   EXPECT_EQ(record.medal, Medal::None);
   ASSERT_FALSE(store.notices().empty());
-  const std::string notice = store.notices().back();
+  const StoreNotice notice = store.notices().back();
+  EXPECT_EQ(notice.key, "store.values_replaced");
+  ASSERT_EQ(notice.args.size(), 1u);
   for (const char* key : {"DrivingBestTime2", "DrivingBestStop2", "DrivingMedal2"})
-    EXPECT_NE(notice.find(key), std::string::npos) << notice;
+    EXPECT_NE(notice.args[0].second.find(key), std::string::npos) << notice.args[0].second;
   // The next win writes good records over them; a level the keys do not have records nothing.
   keepRecord(store, kDrivingRecords, 2, {80.0, 3.0}, kPar);
   EXPECT_EQ(store.getInt("DrivingBestTime2"), 800);
