@@ -83,7 +83,9 @@ struct WebGame {
   bool started() {
     switch (startStep++) {
       case 0:
-        sound = OpenAlOutput::open();
+        // The page's audio context is made at the first touch (a long stall now, and a browser
+        // lets it play only from a touch anyway).
+        sound = OpenAlOutput::openAtFirstGesture();
         return false;
       case 1: {
         HostSettings settings;
