@@ -77,9 +77,13 @@ for i, name in enumerate(CAB_SWITCHES):
     PLACES[name] = (land, (TC, (-330 + 220 * pcol, -330 - 180 * prow), (130, 130)))
 CAB_CARD = dict(pos=(0, -510), size=(960, 590), anchor=TC, safe=True)
 
-# The strip over the world: hints and warnings (A), the level's objective under them (B).
+# The strip over the world: hints and warnings (A), the level's objective under them (B). A
+# landscape screen's horizon is too low for both: there the objective stands at the right,
+# under the junction read-out and clear of the hints (on a 4:3 tablet too), so it never covers
+# the line ahead; the cab panel's switches that come there put it away (DrivingHud).
 STRIP_A = dict(pos=(0, -250), size=(580, 130), anchor=TC, safe=True, portrait={"pos": (0, -390), "size": (900, 130)})
-STRIP_B = dict(pos=(0, -400), size=(580, 150), anchor=TC, safe=True, portrait={"pos": (0, -540), "size": (900, 150)})
+STRIP_B = dict(pos=(-340, -260), size=(380, 170), anchor=TR, safe=True,
+               portrait={"anchor": TC, "pos": (0, -540), "size": (900, 150)})
 
 
 def place(name, grow=0):
@@ -190,11 +194,13 @@ def controls():
     ])
     objective = node("Objective", rect(**STRIP_B), image(OVERLAY, corner=30, raycast=False),
                      comp("LevelObjective", panel="../Objective", text="./Text"), children=[
-        node("LevelLabel", rect((0, 40), (540, 50)), label(tr("hud.level"), 36, AMBER)),
-        node("Text", rect((0, -25), (540, 80)), label("", 32)),
+        node("LevelLabel", rect((0, 55), (350, 46), portrait={"pos": (0, 40), "size": (860, 50)}),
+             label(tr("hud.level"), 36, AMBER)),
+        node("Text", rect((0, -22), (350, 100), portrait={"pos": (0, -25), "size": (860, 80)}), label("", 32)),
     ])
     hud = comp("DrivingHud", dashboard=f"{CONTROLS}/Dashboard", junctionButtons=["./JunctionLeft", "./JunctionRight"],
                fastForward="./FastForward", doorButtons=["./LeftDoor", "./RightDoor"], cabPanel="./CabPanel",
+               objective="./Objective",
                junctionHints=["./TutorialPanel/LeftHalo", "./TutorialPanel/RightHalo"],
                cabHints=["./TutorialPanel/LightsHalo"])
     # Mirrored for a left hand, the junctions and the doors still read left to right.
@@ -235,7 +241,7 @@ def dashboard():
     ])
     stop = box("Stop", (TC, (0, -80)), (640, 130), TC, (0, -80), [
         node("Station", rect((0, 25), (610, 56)), label("", 40)),
-        node("Marker", rect((0, -35), (420, 44)), image(NAVY, corner=22, raycast=False),
+        node("Marker", rect((0, -35), (560, 44)), image(NAVY, corner=22, raycast=False),
              children=[node("Advice", stretch(), label("", 32))]),
     ])
     junction = box("Junction", (TR, (-380, -80)), (360, 130), TR, (-215, -230), [
@@ -292,7 +298,7 @@ def panels():
         x = (i - 1) * 190
         stars.append(node(f"Empty{i + 1}", rect(pos=(x, 0), size=(160, 160)), image("#ffffff40", "star", raycast=False)))
     stars += [node(f"Star{i + 1}", rect(pos=((i - 1) * 190, 0), size=(160, 160)), image("#ffd54f", "star", raycast=False),
-                   active=False) for i in range(3)]
+                   comp("PopIn"), active=False) for i in range(3)]
     # A modal panel's backdrop dims and catches everything behind it, the controls included.
     pause = node("PausePanel", stretch(), image(DIM), active=False, children=[card(
         tr("panel.paused"), 640,

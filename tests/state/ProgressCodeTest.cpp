@@ -1,0 +1,96 @@
+// Progress codes written by hand, as a player could paste them: the format is fixed (codes already
+// copied out of the game must keep reading), so this test writes codes with its own small
+// encoder, and each carried value outside its key's range must refuse the whole code.
+#include "state/ProgressCode.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <string>
+
+#include "state/Keys.h"
+
+namespace railhead {
+namespace {
+
+constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+
+// "RH1." + base64url (no padding) of the JSON list + "." + FNV-1a of that text in 8 hex digits.
+std::string codeOf(const nlohmann::json& values) {
+  const std::string bytes = values.dump();
+  std::string body;
+  uint32_t bits = 0;
+  int count = 0;
+  for (unsigned char c : bytes) {
+    bits = (bits << 8) | c;
+    for (count += 8; count >= 6;) body += kAlphabet[(bits >> (count -= 6)) & 63];
+  }
+  if (count > 0) body += kAlphabet[(bits << (6 - count)) & 63];
+  uint32_t check = 2166136261u;
+  for (unsigned char c : body) check = (check ^ c) * 16777619u;
+  char hex[9];
+  std::snprintf(hex, sizeof hex, "%08x", check);
+  return "RH1." + body + "." + hex;
+}
+
+nlohmann::json valuesOf(const std::string& code) {
+  const std::string body = code.substr(4, code.rfind('.') - 4);
+  std::string bytes;
+  uint32_t bits = 0;
+  int count = 0;
+  for (char c : body) {
+    bits = (bits << 6) | static_cast<uint32_t>(kAlphabet.find(c));
+    if ((count += 6) >= 8) bytes += static_cast<char>((bits >> (count -= 8)) & 0xff);
+  }
+  return nlohmann::json::parse(bytes);
+}
+
+// Where a key sits in the code's list: the one place that changes when only that key does.
+size_t placeOf(const SavedKey& key) {
+  KeyValueStore before, after;
+  after.setInt(key.name, key.defaultInt == key.max ? key.min : key.max);
+  const nlohmann::json a = valuesOf(progressCode(before)), b = valuesOf(progressCode(after));
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return i;
+  ADD_FAILURE() << key.name << " is not carried";
+  return 0;
+}
+
+TEST(ProgressCodes, AValueOutsideItsKeysRangeRefusesTheWholeCode) {
+  KeyValueStore played;
+  played.setInt(keys::CurrentCash.name, 4200);
+  const nlohmann::json good = valuesOf(progressCode(played));
+  ASSERT_TRUE(readProgressCode(codeOf(good)).ok()) << "the test's encoder must write what the game reads";
+
+  struct Case {
+    const SavedKey& key;
+    int value;
+    bool taken;
+  };
+  const Case cases[] = {
+      {keys::LevelsUnlocked, keys::LevelsUnlocked.max, true},
+      {keys::LevelsUnlocked, keys::LevelsUnlocked.max + 1, false},
+      {keys::LevelsUnlocked, -1, false},
+      {keys::TMLevelsUnlocked, keys::TMLevelsUnlocked.max + 1, false},
+      {keys::CurrentTrain, keys::CurrentTrain.max + 1, false},
+      {keys::Music, 2, false},
+      {keys::CurrentCash, -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key.name) + " = " + std::to_string(c.value));
+    nlohmann::json values = good;
+    values[placeOf(c.key)] = c.value;
+    const ProgressReading reading = readProgressCode(codeOf(values));
+    EXPECT_EQ(reading.ok(), c.taken);
+    if (c.taken) continue;
+    EXPECT_EQ(reading.refusal, ProgressReading::Refusal::BadValue);
+    EXPECT_EQ(reading.badKey, c.key.name);
+    EXPECT_EQ(reading.badValue, std::to_string(c.value));
+    EXPECT_TRUE(reading.values.empty());
+  }
+}
+
+}  // namespace
+}  // namespace railhead
