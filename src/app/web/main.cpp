@@ -9,6 +9,7 @@
 
 #include "app/common/GameHost.h"
 #include "app/web/ConsoleLog.h"
+#include "app/web/FirstPicture.h"
 #include "app/web/NoQuitButton.h"
 #include "app/web/PageBridge.h"
 #include "app/web/PageProbe.h"
@@ -44,6 +45,7 @@ struct WebGame {
   NoQuitButton noQuit;
   PageProgressTransfer progressFiles;
   StoragePersistence persistence{store};
+  FirstPicture firstPicture;
   bool wasInFront = true;
   double last = 0.0;
   bool drawnOnce = false;
@@ -67,6 +69,12 @@ struct WebGame {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     renderer->submit(width, height);
     shown = frame;
+  }
+
+  // The first frame is rehearsed off screen (FirstPicture) until the GPU is through with it.
+  bool firstPictureReady() {
+    int width = page->width(), height = page->height();
+    return firstPicture.ready(width, height, [this, width, height] { renderer->draw(host->engine, width, height); });
   }
 
   // The page's text input follows the game's text field: focused (keyboard up) from the
@@ -152,6 +160,7 @@ struct WebGame {
     double logicMs = emscripten_get_now() - started;
     if (!host->ui.focusedField() && page::textInputFocused()) page::blurTextInput();
     if (page->contextLost() || page->width() <= 0 || page->height() <= 0) return;
+    if (!drawnOnce && !firstPictureReady()) return;
     started = emscripten_get_now();
     draw();
     PageProbe::recordFrame(logicMs, emscripten_get_now() - started, renderer->stats());
