@@ -29,9 +29,10 @@ import random
 import copy
 
 from levels.driving_levels import LEVELS as DRIVING_LEVELS
-from railway_prefabs import STOP_RED, group, part, templates as prefab_templates
+from railway_prefabs import HEADLIGHTS, STOP_RED, group, part, rolling, templates as prefab_templates, wheel
 import scene_sounds
-from driving_hud import CRASH_REASONS, canvas, loading_canvas
+from driving_hud import CRASH_REASONS, RESULT_PLACES, canvas, loading_canvas
+import level_results
 from scenekit import GAME, INK, WHITE, box, call, comp, kinematic, look_at, main, node
 
 RAIL_Y = 0.5          # the rails' top above the ground: where a vehicle's origin rides
@@ -81,6 +82,16 @@ def smoke(name, pos, color="#9a9a9ab0", rate=6, active=True):
     return node(name, comp("ParticleSystem", loop=True, playOnAwake=True, rate=rate, lifetime=2.0, speed=1.0,
                           gravity=-1.5, size=0.6, color=color, endColor="#c8c8c800", maxParticles=24),
                position=pos, active=active)
+
+
+def exhaust(name, pos, color, seed):
+    """Puffs from a chimney or exhaust that follow the engine's throttle (ExhaustPuffs), on a
+    random stream of their own so that the player's throttle never moves the game's draws."""
+    # Short-lived: at speed the puffs stay behind the train, and must be gone before the chase
+    # camera reaches them.
+    return node(name, comp("ParticleSystem", loop=True, playOnAwake=True, rate=1.5, lifetime=0.9, speed=0.6,
+                           gravity=-3.0, size=0.35, color=color, endColor="#d0d0d000", maxParticles=20, seed=seed),
+                comp("ExhaustPuffs", locomotive="../../..", idleSize=0.35, fullSize=0.7), position=pos)
 
 
 # --- track ---------------------------------------------------------------------------------------
@@ -159,6 +170,25 @@ def train_signal(name, x, z, stop_on=False):
                children=[node("Stop", active=stop_on), node("Go", active=not stop_on)])
 
 
+STOP_MARK_BEFORE_END = 12  # metres from a final platform's far end to where the locomotive should rest
+
+
+def stop_mark(half, side):
+    """Where a final platform's stop counts from: the locomotive's origin at rest, `half` the
+    platform's length from its middle less STOP_MARK_BEFORE_END, so the wagons stand along the
+    platform. The driver sees a stop board beside the cab's front, on the side away from the
+    platform, and a yellow line across the rails; its lamp glows so it shows from afar."""
+    front = LOCO_BOX["size"][2] / 2
+    bx = 2.8 if side == "left" else -2.8
+    return node("StopMark", position=(0, RAIL_Y - 2.5, half - STOP_MARK_BEFORE_END), children=[
+        part("Line", "box", (3.4, 0.06, 0.6), (0, 0.03, front), "#ffd21f"),
+        part("Post", "box", (0.25, 4.0, 0.25), (bx, 2.0, front), "#2b2e33"),
+        part("Board", "box", (2.2, 2.2, 0.15), (bx, 4.4, front), "#ffd21f",
+             children=[part("Bar", "box", (1.6, 0.45, 0.17), (0, 0, 0), "#1b1b1b")]),
+        part("Lamp", "sphere", (0.6, 0.6, 0.6), (bx, 5.9, front), "#fff3b0", glow=True),
+    ])
+
+
 END_BUFFER_GAP = 45  # metres from a final platform's far end to the buffer stop that ends the line
 
 
@@ -183,14 +213,16 @@ def buffer_stop(name, x, z):
 def car_looks():
     def car(name, body, cabin, visible_length=4.2, tall=False):
         h = 1.5 if tall else 1.0
+        wheels = [wheel(f"Wheel{i}", 0.7, 0.3, (sx * 0.95, 0.35, sz * (visible_length / 2 - 0.8)), "#222222", spoke="#b0b4ba")
+                  for i, (sx, sz) in enumerate([(-1, 1), (1, 1), (-1, -1), (1, -1)])]
         return group(name,
                      part("Body", "box", (1.9, h, visible_length), (0, 0.45 + h / 2, 0), body),
                      part("Cabin", "box", (1.7, 0.8, 2.2 if not tall else 1.6), (0, 0.45 + h + 0.4, -0.3 if not tall else 1.1), cabin),
                      part("Windscreen", "box", (1.6, 0.6, 0.05), (0, 0.45 + h + 0.4, 0.8 if not tall else 1.92), "#1d2a36"),
-                     *[part(f"Wheel{i}", "cylinder", (0.7, 0.3, 0.7), (sx * 0.95, 0.35, sz * (visible_length / 2 - 0.8)),
-                            "#222222", rot=(0, 0, 90)) for i, (sx, sz) in enumerate([(-1, 1), (1, 1), (-1, -1), (1, -1)])],
+                     *wheels,
                      part("LampL", "sphere", (0.3, 0.3, 0.1), (-0.6, 0.9, visible_length / 2), "#fff6d0", glow=True),
-                     part("LampR", "sphere", (0.3, 0.3, 0.1), (0.6, 0.9, visible_length / 2), "#fff6d0", glow=True))
+                     part("LampR", "sphere", (0.3, 0.3, 0.1), (0.6, 0.9, visible_length / 2), "#fff6d0", glow=True),
+                     components=[rolling([w["name"] for w in wheels], 0.35)])
     return [flatten(car("Saloon", "#c62828", "#e57373")), flatten(car("Hatchback", "#1565c0", "#64b5f6", 3.8)),
             flatten(car("Van", "#eeeeee", "#cfd8dc", 4.8, tall=True))]
 
@@ -236,24 +268,39 @@ def road_crossing(name, z, trigger_z, world, wait=3.0, x=0):
     return trigger, crossing
 
 
+def goods_train(wagons):
+    """A diesel with `wagons` tank wagons, 11 m apart."""
+    return group("GoodsTrain", node("Locomotive", template="Flat.Locomotive.Diesel"),
+                 *[node(f"Wagon{i + 1}", template="Flat.Wagon.Tank", position=(0, 0, -13 - 11 * i)) for i in range(wagons)])
+
+
 def crossing_train_looks():
-    goods = group("GoodsTrain",
-                  node("Locomotive", template="Flat.Locomotive.Diesel"),
-                  node("Wagon1", template="Flat.Wagon.Tank", position=(0, 0, -13)),
-                  node("Wagon2", template="Flat.Wagon.Tank", position=(0, 0, -24)))
     local = group("LocalTrain",
                   node("Locomotive", template="Flat.Locomotive.Electric"),
                   node("Coach", template="Flat.Wagon.Coach", position=(0, 0, -16)))
-    return [goods, local]
+    return [goods_train(2), local]
 
 
-def rail_crossing(name, z, trigger_z, world, x=0):
+def rail_crossing(name, z, trigger_z, world, x=0, freight=None):
     """Another railway crossing the line at z. Its train sets off when the locomotive reaches
     trigger_z and the red lamps before the crossing come on for good; the train crashes ours if it
     meets it, until our locomotive is past the crossing (then it ignores our whole train). Returns
-    the level's trigger volumes and the crossing, which stands in the layout's shared world."""
+    the level's trigger volumes and the crossing, which stands in the layout's shared world.
+
+    `freight` = (wagons, speed, start) makes it a long goods train that waits `start` metres from
+    the crossing and rolls over it slowly at `speed` (metres per 1/60 s): it holds the crossing
+    long enough that a driver who only slows for the red lamps still meets it; only one who
+    stops and waits is safe."""
     at = f"{world}/{name}"
-    looks = crossing_train_looks()
+    if freight:
+        wagons, speed, start = freight
+        looks = [goods_train(wagons)]
+    else:
+        speed, start = 0.5, 170
+        looks = crossing_train_looks()
+    # The body covers the whole train: from the locomotive's nose back to the last wagon's end.
+    rear = 28 if not freight else 13 + 11 * (wagons - 1) + 6
+    body = ((3.2, 4.0, rear + 8), (0, 2.3, (8 - rear) / 2))
     lamps = node("Lamps", position=(-2.8, 0, -30), children=[
         part("Mast", "cylinder", (0.22, 4.2, 0.22), (0, 2.1, 0), "#2b2e33"),
         part("Plate", "box", (1.8, 0.9, 0.12), (0, 3.9, 0), "#15171a"),
@@ -268,9 +315,9 @@ def rail_crossing(name, z, trigger_z, world, x=0):
     line = node("Line", position=(0, 0, 0), rotation=(0, 90, 0), children=[
         node("Rails", comp("Spline", points=[[0, RAIL_Y, -420], [0, RAIL_Y, 420]])),
         node("CrossingTrain",
-            comp("AITrain", trains=[f"./{l['name']}" for l in looks], speed=0.5, limit=260),
-            box((3.2, 4.0, 36), (0, 2.3, -10)), kinematic(), comp("TrainBarrier", failureReason=CRASH_REASONS["crossing train"]), comp("IgnoreCollisionOnDemand"),
-            position=(0, RAIL_Y, -170), children=looks),
+            comp("AITrain", trains=[f"./{l['name']}" for l in looks], speed=speed, limit=260),
+            box(*body), kinematic(), comp("TrainBarrier", failureReason=CRASH_REASONS["crossing train"]), comp("IgnoreCollisionOnDemand"),
+            position=(0, RAIL_Y, -start), children=looks),
     ])
     triggers = node(name, position=(x, 0, z), children=[
         volume("Trigger", (0, 2.5, trigger_z - z), (8, 5, 8),
@@ -506,14 +553,15 @@ def piece_node(piece):
     return branch(piece["name"], piece["points"], piece["neighbour"], nxt, piece["active"])
 
 
-def coupling_yard():
-    """The wagons' siding behind the start and the loop past it: reversing over the points sets
-    them for the siding (and takes the loop away), and the locomotive couples."""
+def coupling_yard(side=-1):
+    """The wagons' siding behind the start and the loop past it, on the left (side -1) or the
+    right (+1): reversing over the points sets them for the siding (and takes the loop away), and
+    the locomotive couples."""
     pieces = [
         # The loop is listed before the siding's points, so a train backing off the departure
         # road would take it, unless the points volume below has set them for the siding.
-        curve("LoopSwitch", [(-34, -150), (-34, -130), (-30, -100), (-20, -65), (-9, -32), (-2, -10), (0, 0)],
-              nxt=["Approach"], components=[box((34, 5, 124), (-20, 2.5, -88), trigger=True),
+        curve("LoopSwitch", [(-side * x, z) for x, z in ((34, -150), (34, -130), (30, -100), (20, -65), (9, -32), (2, -10), (0, 0))],
+              nxt=["Approach"], components=[box((34, 5, 124), (-side * 20, 2.5, -88), trigger=True),
                                             comp("TrackChecker", neighbour="../SidingSwitch")]),
         straight("SidingRoad", (0, -150), (0, -20), nxt=["SidingSwitch"]),
         straight("SidingSwitch", (0, -20), (0, 0), nxt=["Approach"], active=False,
@@ -557,7 +605,7 @@ def layout(n, table):
     track = [piece_node(p) for p in pieces]
     content, stations, things = [], [], []
     if table.get("coupling"):
-        yard, points, siding_end = coupling_yard()
+        yard, points, siding_end = coupling_yard(1 if table["coupling"] == "right" else -1)
         track = yard + track
         content.append(points)
         things.append(siding_end)
@@ -576,9 +624,13 @@ def layout(n, table):
         # The read-outs and the objective say the name as the plan writes it, spaces and all.
         if object_name(name) != name:
             flags["stationName"] = name
+        if kind == "final":
+            flags["stopMark"] = "./StopMark"
         volume_node = stop(object_name(name) + "Stop", sx, z, length=2 * half, **flags)
         # Where the platform's edge is: the side the doors open on.
         volume_node["children"] = [node("Doors", position=(-1.9 if side == "left" else 1.9, 0, 0))]
+        if kind == "final":
+            volume_node["children"].append(stop_mark(half, side))
         stops.append(volume_node)
     triggers, crossings, clear = [], [], [(z, 40) for _name, z, *_rest in table["stops"]]
     for k, (z, trigger_z, wait) in enumerate(table.get("road", [])):
@@ -588,10 +640,10 @@ def layout(n, table):
         triggers.append(trigger)
         crossings.append(crossing)
         clear.append((z, 30))
-    for k, (z, trigger_z) in enumerate(table.get("rail", [])):
+    for k, (z, trigger_z, *freight) in enumerate(table.get("rail", [])):
         assert x(z) == x(trigger_z), f"{table['name']}: railway crossing {z} and its trigger must share a straight"
         name = "RailCrossing" if k == 0 else f"RailCrossing{k + 1}"
-        trigger, crossing = rail_crossing(name, z, trigger_z, world, x=x(z))
+        trigger, crossing = rail_crossing(name, z, trigger_z, world, x=x(z), freight=freight[0] if freight else None)
         triggers.append(trigger)
         crossings.append(crossing)
         clear.append((z, 25))
@@ -607,7 +659,7 @@ def layout(n, table):
     # The line ends at a buffer stop a little past the final platform: a train that runs through
     # the platform crashes there, and the level fails with its reason.
     final_z, final_length = next((z, length) for _name, z, kind, _side, *length in table["stops"] if kind == "final")
-    end_z = final_z + (final_length[0] if final_length else 70) / 2 + END_BUFFER_GAP
+    end_z = final_z + (final_length[0] if final_length else 70) / 2 + table.get("end_gap", END_BUFFER_GAP)
     things.append(buffer_stop("EndBuffer", x(end_z), end_z))
     clear.append((end_z, 12))
     if table.get("water"):
@@ -619,7 +671,9 @@ def layout(n, table):
     z_from = -170 if table.get("coupling") else table["begin"] - 40
     level = [node("Start", position=(0, RAIL_Y, table["start"])), node("Track", children=track), *content]
     if table.get("coupling"):
-        level += [camera("YardCamera", (18, 10, 42), (0, 1.5, -24), depth=5, active=False),
+        # The yard camera looks from the side away from the loop.
+        away = -18 if table["coupling"] == "right" else 18
+        level += [camera("YardCamera", (away, 10, 42), (0, 1.5, -24), depth=5, active=False),
                   node("CouplingTask", comp("Detatcher", Wagons="Train/Wagons", reverseInstructions="Canvas/ReverseHint",
                                             forwardInstruction="Canvas/CoupledHint", joystick="Canvas/Controls/Throttle",
                                             platforms=[f"../Stops/{s['name']}" for s in stops],
@@ -667,28 +721,45 @@ def livery(name, template, material, pos=None, rot=None, children=()):
 
 
 def locomotive_look(name, template, colour):
-    """An intact look: the livery, with its head-light beam and cab lamp."""
+    """An intact look: the livery, with its headlight's lamp and beam and its cab lamp (the
+    lights switch shows them)."""
+    lamp = [s * 1.15 for s in (0.42, 0.42, 0.2)]
     return livery(name, template, {"color": colour}, children=[
+        node("Headlamp", comp("MeshRenderer", mesh="sphere", size=lamp, material={"color": "#fff6d0", "emissive": True}),
+             position=HEADLIGHTS[template], active=False),
         node("Beam", comp("MeshRenderer", mesh="cone", size=[2.4, 9, 2.4], material="HeadlightBeam"),
             position=(0, 2.2, 12.2), rotation=(-90, 0, 0), active=False),
         node("CabLamp", comp("MeshRenderer", mesh="sphere", size=[0.5, 0.5, 0.5], material="CabLamp"),
             position=(0, 3.9, 4.5), active=False)])
 
 
+def crash_bursts():
+    """What flies at the moment of a crash: sparks off the steel and a cloud of dust, each once,
+    on random streams of their own (a look that must not move the game's draws)."""
+    return [node("Sparks", comp("ParticleSystem", playOnAwake=True, burst=70, rate=0, duration=0.1, lifetime=0.9,
+                                speed=11, gravity=14, size=0.35, color="#fff1a0ff", endColor="#ff7a1a00",
+                                maxParticles=70, seed=21), position=(0, 3.0, 5.5)),
+            node("Dust", comp("ParticleSystem", playOnAwake=True, burst=22, rate=0, duration=0.1, lifetime=2.2,
+                              speed=4.5, gravity=-0.6, size=2.6, color="#6f665ad0", endColor="#a0988800",
+                              maxParticles=22, seed=22), position=(0, 2.0, 4.0))]
+
+
 def train():
     looks = [
         locomotive_look(name, template, colour) for name, template, colour, _w, _l in LOCOMOTIVES
     ]
-    looks[0]["children"].append(smoke("Smoke", (0, 4.4, -4.5)))
+    looks[0]["children"] += [smoke("Smoke", (0, 4.4, -4.5)), exhaust("Puffs", (0, 4.3, -4.5), "#6a6a6aa0", seed=11)]
     looks[2]["position"] = [0, 0, -1.5]
-    looks[2]["children"].append(smoke("Steam", (0, 4.8, 4.9), color="#f0f0f0c0", rate=10))
+    looks[2]["children"] += [smoke("Steam", (0, 4.8, 4.9), color="#f0f0f0c0", rate=10),
+                             exhaust("Puffs", (0, 4.7, 4.9), "#f4f4f4d0", seed=12)]
     wrecks = []
     for name, template, _colour, _w, _wl in LOCOMOTIVES:
-        wrecks.append(node(name, active=False, children=[
+        wrecks.append(node(name, comp("WhenShown", calls=[call("../../Cameras", "Shake", "Play")]), active=False, children=[
             livery("Body", template, "Scorched", pos=(0.8, -0.35, 0), rot=(2, 7, 16)),
             smoke("Smoke", (0, 4.5, 2), color="#333333d0", rate=12),
             node("Fire", comp("ParticleSystem", loop=True, playOnAwake=True, rate=30, lifetime=0.8, speed=2.5, gravity=-2,
                              size=0.6, color="#ff7a1ae0", endColor="#ff2a0000", maxParticles=40), position=(0.5, 3.0, 4)),
+            *crash_bursts(),
         ]))
     cams = [camera("Chase", (0, 9, -19), (0, 2.5, 28)),
             camera("FreightCab", (0.9, 4.7, -4.6), (0.9, 3.2, 30), fov=70, active=False),
@@ -697,10 +768,12 @@ def train():
             # Just ahead of the windscreens: the driver's view of the line.
             camera("ShunterCab", (0, 3.5, 6.6), (0, 2.8, 40), fov=70, active=False),
             camera("ExpressCab", (0, 3.5, 7.7), (0, 2.8, 40), fov=70, active=False)]
+    # The crash jolts the view (every camera rides in this group); not with reduced motion.
+    camera_rig = node("Cameras", comp("Shake", distance=0.35, seconds=0.9, swings=7, vertical=0.6), children=cams)
     loco = node("Locomotive",
                comp("LocomotiveController", maxSpeed=TOP_SPEED,
                     wagons=[f"../Wagons/Wagon{i + 1}" for i in range(3)],
-                    externalLightObjects=[f"./Looks/{n}/Beam" for n, *_ in LOCOMOTIVES],
+                    externalLightObjects=[f"./Looks/{n}/{lamp}" for n, *_ in LOCOMOTIVES for lamp in ("Beam", "Headlamp")],
                     internalLightObjects=[f"./Looks/{n}/CabLamp" for n, *_ in LOCOMOTIVES],
                     hornSound="./Sounds/Horn", bellSound="./Sounds/Bell"),
                comp("TrainDeath", objectsToDisable=[f"./Looks/{n}" for n, *_ in LOCOMOTIVES],
@@ -719,7 +792,7 @@ def train():
                                   call("Managers", "trackSwitchController", "RightTracksSelected")]),
                comp("AudioListener"),
                tag="Player",
-               children=[node("Looks", children=looks), node("Wrecks", children=wrecks), node("Cameras", children=cams),
+               children=[node("Looks", children=looks), node("Wrecks", children=wrecks), camera_rig,
                          node("Sounds", children=[node("Horn", comp("AudioSource", clip="horn", length=1.6)),
                                                  node("Bell", comp("AudioSource", clip="bell", loop=True)),
                                                  node("Door", comp("AudioSource", clip="door", length=0.8))])])
@@ -842,7 +915,8 @@ def managers():
                     wagons=[f"Train/Wagons/Wagon{i + 1}" for i in range(3)], detachCam="DetachCamera",
                     joystick="Canvas/Controls/Throttle", forwardInstuction="Canvas/DetachedHint",
                     beforeReward="Canvas/CompletePanel/Card/DoubleCash", afterReward="Canvas/CompletePanel/Card/CashDoubled",
-                    failureReasonText="Canvas/GameOverPanel/Card/Reason"),
+                    failureReasonText="Canvas/GameOverPanel/Card/Reason", controls="Canvas/Controls",
+                    pars=level_results.pars("driving"), **level_results.flow_fields("Canvas/CompletePanel/Card", RESULT_PLACES)),
                comp("GameManager", player="Train", mobileUI="Canvas/Controls", gameOverPanel="Canvas/GameOverPanel",
                     trackLevels="Levels"),
                comp("trackSwitchController", **switch),

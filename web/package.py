@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Puts the page around a web build: copies web/ into the build folder beside railhead.js,
 .wasm and .data, draws the home-screen icons, writes the app manifest, the build's version (a
-hash of its files) and sizes for the loading bar, the offline cache's service worker, and a
-.gz and .br copy of every file for servers that send them.
+hash of its files) and sizes for the loading bar, the offline cache's service worker, the texts of the languages
+fetched when asked for (texts/), and a .gz and .br copy of every file for servers that send them.
 
     web/package.py BUILD_DIR [SCREENSHOTS_DIR]
 
@@ -26,6 +26,9 @@ GAME_FILES = ["railhead.js", "railhead.wasm", "railhead.data"]
 # The licence and the notices of what the build ships travel with it, as plain text.
 LEGAL_FILES = {"LICENSE": "LICENSE.txt", "THIRD_PARTY_NOTICES": "THIRD_PARTY_NOTICES.txt"}
 ICON_SIZES = [192, 512]
+# English travels in the game's data; every other language's texts are fetched when the player's
+# language first asks for them (src/app/web/LanguageFetch.h) and then kept for offline play.
+TEXTS = HERE.parent / "assets" / "texts"
 SCREENSHOTS = [("wide", "The driving cab on a level of the line"), ("narrow", "A network of trains on a phone")]
 
 
@@ -58,6 +61,14 @@ def manifest(screenshots):
     }, indent=2) + "\n"
 
 
+def page_texts():
+    """The page's own words (its loading screen, what it says when the game cannot run) in every
+    language, for the page to say before the game and its texts are loaded."""
+    return {source.stem: {key: text for key, text in json.loads(source.read_text(encoding="utf-8")).items()
+                          if key.startswith("page.")}
+            for source in sorted(TEXTS.glob("*.json"))}
+
+
 def compress(path):
     data = path.read_bytes()
     gz = path.with_name(path.name + ".gz")
@@ -79,6 +90,13 @@ def main():
         shutil.copyfile(HERE / name, out / name)
     for source, name in LEGAL_FILES.items():
         write_if_changed(out / name, (HERE.parent / source).read_bytes())
+    languages = []
+    (out / "texts").mkdir(exist_ok=True)
+    for source in sorted(TEXTS.glob("*.json")):
+        if source.stem == "en":
+            continue
+        write_if_changed(out / "texts" / source.name, source.read_bytes())
+        languages.append(f"texts/{source.name}")
     for size in ICON_SIZES:
         write_if_changed(out / f"icon-{size}.png", icon(size))
         write_if_changed(out / f"icon-maskable-{size}.png", icon(size, maskable=True))
@@ -99,18 +117,19 @@ def main():
     icons = [f"icon-{s}.png" for s in ICON_SIZES] + [f"icon-maskable-{s}.png" for s in ICON_SIZES]
     shipped = PAGE_FILES + GAME_FILES + icons + ["manifest.webmanifest"] + list(LEGAL_FILES.values())
     digest = hashlib.sha256()
-    for name in shipped:
+    for name in shipped + languages:
         digest.update(name.encode() + b"\0" + (out / name).read_bytes())
     version = digest.hexdigest()[:16]
     sizes = {name: (out / name).stat().st_size for name in GAME_FILES}
-    write_if_changed(out / "build.js", "window.railheadBuild = " + json.dumps({"version": version, "sizes": sizes}) + ";\n")
+    build = {"version": version, "sizes": sizes, "texts": page_texts()}
+    write_if_changed(out / "build.js", "window.railheadBuild = " + json.dumps(build) + ";\n")
 
     cached = ["./"] + shipped + ["build.js"]
     worker = (HERE / "sw.js").read_text().replace("@VERSION@", version).replace("@FILES@", json.dumps(cached))
     write_if_changed(out / "sw.js", worker)
 
     # The screenshots are for the install prompt only: served, never cached for offline play.
-    site = shipped + ["build.js", "sw.js"] + pictures
+    site = shipped + ["build.js", "sw.js"] + languages + pictures
     for name in list(site):
         if not name.endswith(".png"):
             compress(out / name)

@@ -131,19 +131,46 @@ void DriverDashboard::showStop(const RouteAhead& route) {
     stopMetres = 0.0f;
     return;
   }
-  float d = route.distanceTo(centreOf(*stop), kPlatformGap);
+  // Counted to where the stop should end: a final platform's stop mark, another's middle.
+  float d = route.distanceTo(stop->stopPoint(), kPlatformGap);
   if (d < 0.0f && !here) {
     bool someBranch = route.reachableBySomeBranch(centreOf(*stop), kPlatformGap);
     setText(stopText, texts.format(someBranch ? "hud.not_to" : "hud.wrong_way", {{"station", station}}));
-    setText(stopMarkerText, texts.text(someBranch ? "hud.switch_junction" : "hud.stop_go_back"));
+    // Say which button sets the way there, when one of them does.
+    const char* advice = !someBranch                                       ? "hud.stop_go_back"
+                         : buttonLeadsTo(route, true, centreOf(*stop))  ? "hud.switch_junction_right"
+                         : buttonLeadsTo(route, false, centreOf(*stop)) ? "hud.switch_junction_left"
+                                                                          : "hud.switch_junction";
+    setText(stopMarkerText, texts.text(advice));
     if (stopMarker) stopMarker->color = kWrongWay;
     return;
   }
-  if (d < 0.0f) d = 0.0f;  // inside the platform, past its centre
+  if (d < 0.0f) d = 0.0f;  // inside the platform, past where it should stop
   stopMetres = d;
   setText(stopText, texts.format("hud.station_distance", {{"station", station}, {"distance", metres(texts, d)}}));
   setText(stopMarkerText, texts.text(here ? "hud.stop_here" : d < slowDownDistance ? "hud.slow_down" : "hud.next_stop"));
   if (stopMarker) stopMarker->color = here ? kStopHere : d < slowDownDistance ? kSlowDown : kAhead;
+}
+
+bool DriverDashboard::buttonLeadsTo(const RouteAhead& route, bool right, Vec3 point) const {
+  auto* junctions = scene().findOne<trackSwitchController>();
+  int level = junctions ? junctions->cl : -1;
+  if (route.empty() || level < 0 || level >= trackSwitchController::kLevels) return false;
+  const auto& pieces = right ? junctions->rightPieces[static_cast<size_t>(level)] : junctions->leftPieces[static_cast<size_t>(level)];
+  // The way the train would roll once that button has set every fork it sets.
+  TrackPiece* piece = route.legs().front().piece;
+  for (size_t step = 0; piece && step < 64; ++step) {
+    if (!piece->line().empty()) {
+      Vec3 at = piece->line().poseAt(piece->line().nearest(point).distance).point;
+      float dx = at.x - point.x, dz = at.z - point.z;
+      if (dx * dx + dz * dz <= kPlatformGap * kPlatformGap) return true;
+    }
+    TrackPiece* follow = piece->carryingNext();
+    for (TrackPiece* branch : piece->next)
+      if (holds(pieces, branch)) follow = branch;
+    piece = follow;
+  }
+  return false;
 }
 
 void DriverDashboard::showJunction(const RouteAhead& route) {

@@ -23,6 +23,7 @@ class platformStopper;
 // not lead to the stop it says so instead of counting: "Not to <station>: switch the junction"
 // while a fork ahead could still take the train there, "Wrong way: not to <station>" once none
 // can.
+// Behind a junction set the other way, the advice names the button that sets the way there.
 // The junction read-out names the next fork on the line ahead and hides when none is left.
 class DriverDashboard final : public Component {
  public:
@@ -62,6 +63,9 @@ class DriverDashboard final : public Component {
   void showSpeed();
   void showStop(const RouteAhead& route);
   void showJunction(const RouteAhead& route);
+  // Whether the line leads past `point` once the right (or left) junction button has set every
+  // fork it sets.
+  bool buttonLeadsTo(const RouteAhead& route, bool right, Vec3 point) const;
 
   LocomotiveController* locomotive_ = nullptr;
 };

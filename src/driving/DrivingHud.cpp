@@ -40,6 +40,7 @@ void DrivingHud::onStart() {
 void DrivingHud::update() {
   bool cab = cabPanelOpen || anyShown(cabHints);
   setShown(cabPanel, cab);
+  if (cab) setShown(objective, false);
   bool junctionAhead = (dashboard && dashboard->junctionMetres >= 0.0f) || anyShown(junctionHints);
   setAllShown(junctionButtons, junctionAhead);
   bool doorOpen = doors_ && (doors_->leftCabDoorOpen || doors_->rightCabDoorOpen);
@@ -59,6 +60,7 @@ RAILHEAD_COMPONENT(DrivingHud) {
       .field("fastForward", &DrivingHud::fastForward)
       .field("doorButtons", &DrivingHud::doorButtons)
       .field("cabPanel", &DrivingHud::cabPanel)
+      .field("objective", &DrivingHud::objective)
       .field("junctionHints", &DrivingHud::junctionHints)
       .field("cabHints", &DrivingHud::cabHints)
       .field("longRun", &DrivingHud::longRun)

@@ -17,7 +17,8 @@ class button;
 //  - fast-forward on a long clear run: moving, no junction ahead, the next stop `longRun`
 //    metres off or more (and always while it is held, so the finger that holds it lets go of it);
 //  - the door buttons while the train stands at a platform or a door is open;
-//  - the cab panel, with every other switch, when the driver opens it (ToggleCabPanel).
+//  - the cab panel, with every other switch, when the driver opens it (ToggleCabPanel); the
+//    level's objective card, which stands where the panel's switches come, goes away for good.
 // A tutorial highlight that points at a control brings it: a junction hint the junction
 // buttons, a hint at a switch in the cab panel the panel. Hiding a control never changes what it
 // does: every button keeps its bindings and plays as before once shown.
@@ -28,6 +29,7 @@ class DrivingHud final : public Component {
   button* fastForward = nullptr;
   std::vector<GameObject*> doorButtons;
   GameObject* cabPanel = nullptr;
+  GameObject* objective = nullptr;
   std::vector<GameObject*> junctionHints;
   std::vector<GameObject*> cabHints;
   float longRun = 400.0f;

@@ -115,7 +115,8 @@ TEST_F(DashboardAtAFork, SaysWhenTheLineDoesNotLeadToTheStop) {
   frames(1);
   EXPECT_EQ(text("Hud/Junction/Text"), "Junction 100 m: left");
   EXPECT_EQ(text("Hud/Stop/Station"), "Not to Riverside");
-  EXPECT_EQ(text("Hud/Stop/Advice"), "Switch the junction");
+  // The advice names the button that sets the way there.
+  EXPECT_EQ(text("Hud/Stop/Advice"), "Set the junction right");
   EXPECT_LT(dashboard().stopMetres, 0.0f);
   setRight(true);
   frames(1);
@@ -128,6 +129,15 @@ TEST_F(DashboardAtAFork, SaysWhenTheLineDoesNotLeadToTheStop) {
   EXPECT_FALSE(scene().find("Hud/Junction")->activeSelf());  // past the fork: no junction ahead
   EXPECT_LT(dashboard().junctionMetres, 0.0f);
   EXPECT_EQ(text("Hud/Stop/Station"), "Wrong way: not to Riverside");
+  EXPECT_EQ(text("Hud/Stop/Advice"), "Stop, go back");
+}
+
+TEST_F(DashboardAtAFork, NamesTheLeftButtonWhenTheStopLiesOnTheLeftBranch) {
+  scene().find("RiversideStop")->transform().setPosition({-30, 0, 500});
+  setRight(true);
+  frames(1);
+  EXPECT_EQ(text("Hud/Stop/Station"), "Not to Riverside");
+  EXPECT_EQ(text("Hud/Stop/Advice"), "Set the junction left");
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ class Hud : public ::testing::Test, public testing::DrivingScene {
       hud.fastForward = &s.createObject("FastForward", &controls).add<button>();
       hud.doorButtons = {&s.createObject("LeftDoor", &controls), &s.createObject("RightDoor", &controls)};
       hud.cabPanel = &s.createObject("CabPanel", &controls);
+      hud.objective = &s.createObject("Objective", &controls);
       auto& halo = s.createObject("LightsHalo", &controls);
       halo.setActive(false);
       hud.cabHints = {&halo};
@@ -78,11 +79,13 @@ TEST_F(Hud, EachControlComesWithItsMoment) {
 }
 
 TEST_F(Hud, TheCabPanelOpensOnATapOrForAHintThatPointsIntoIt) {
+  EXPECT_TRUE(shown("Controls/Objective"));
   hud().ToggleCabPanel();
   EXPECT_TRUE(shown("Controls/CabPanel"));
   EXPECT_TRUE(shown("Controls/LeftDoor"));  // the doors are two of its switches
+  EXPECT_FALSE(shown("Controls/Objective"));  // its switches come where the objective card stood
   hud().ToggleCabPanel();
-  EXPECT_FALSE(shown("Controls/CabPanel") || shown("Controls/LeftDoor"));
+  EXPECT_FALSE(shown("Controls/CabPanel") || shown("Controls/LeftDoor") || shown("Controls/Objective"));
   scene().find("Controls/LightsHalo")->setActive(true);
   frames(1);
   EXPECT_TRUE(shown("Controls/CabPanel"));

@@ -18,6 +18,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/rail/LocomotiveController.h"
 #include "platform/rail/TrackPiece.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/ThrottleSlider.h"
@@ -28,8 +29,9 @@ namespace {
 
 constexpr float kTopSpeed = 60.0f;        // km/h the pilot cruises at when nothing is near
 constexpr float kEasyDeceleration = 1.3f;  // m/s², a little under what easing the throttle gives
+constexpr float kBrakeDeceleration = 1.7f;  // m/s², what the brakes give at a platform's pace
 constexpr float kWaitBefore = 10.0f;       // metres short of a red lamp
-constexpr float kClearPast = 45.0f;        // a crossing train this far past our line has cleared it
+constexpr float kClearPast = 17.0f;        // a crossing train whose tail is this far past our line has cleared it
 constexpr float kReach = 6.0f;             // how far from the rail a platform or lamp may stand
 
 bool shown(GameObject* o) { return o && o->activeInHierarchy(); }
@@ -46,6 +48,12 @@ float halfLengthOf(GameObject& o) {
     return 0.5f * std::max(size.x, size.z);
   }
   return 5.0f;
+}
+
+// How far a crossing train's body reaches behind its origin, along its line.
+float tailOf(AITrain& train) {
+  auto* box = train.get<BoxCollider>();
+  return box ? 0.5f * box->size.z - box->center.z : 0.0f;
 }
 
 // The one instance of T in the scene, inactive objects included.
@@ -127,7 +135,13 @@ void DrivingPilot::setJunctions(PilotHands& hands, float here, std::string& note
     // buttons retire before the locomotive holds it goes at once.
     if (leg.from + leg.piece->length() + 20.0f < here || leg.piece->next.size() < 2) continue;
     TrackPiece* wanted = route_[i + 1].piece;
-    if (leg.piece->carryingNext() == wanted || leg.from + leg.piece->length() < here) return;
+    if (leg.piece->carryingNext() == wanted || leg.from + leg.piece->length() < here) {
+      junctionWantedSince_ = -1.0;
+      return;
+    }
+    const double now = scene_.engine().time().time;
+    if (junctionWantedSince_ < 0.0) junctionWantedSince_ = now;
+    if (now - junctionWantedSince_ < lateness) return;
     auto has = [&](const std::vector<GameObject*>& pieces) {
       return std::find(pieces.begin(), pieces.end(), &wanted->gameObject()) != pieces.end();
     };
@@ -138,6 +152,7 @@ void DrivingPilot::setJunctions(PilotHands& hands, float here, std::string& note
     if (buttonObject && hands.press(*buttonObject)) {
       note = std::string("junction ") + (left ? "left" : "right") + " for " + wanted->gameObject().path();
       framesSinceJunction_ = 0;
+      junctionWantedSince_ = -1.0;
     }
     return;
   }
@@ -153,7 +168,7 @@ std::vector<DrivingPilot::Hold> DrivingPilot::holdsAhead(float here) {
       continue;
     }
     if (!stop->gameObject().activeInHierarchy()) continue;
-    float at = routeDistanceOf(centreOf(stop->gameObject()), kReach);
+    float at = routeDistanceOf(stop->stopPoint(), kReach);
     if (at < 0.0f) continue;
     float d = at - here;
     if (d < -halfLengthOf(stop->gameObject()) + 2.0f) continue;  // already behind us
@@ -174,7 +189,7 @@ std::vector<DrivingPilot::Hold> DrivingPilot::holdsAhead(float here) {
   for (AITrainEnabler* rail : scene_.findAll<AITrainEnabler>()) {
     auto* train = rail->AITrain ? rail->AITrain->getInChildren<AITrain>(true) : nullptr;
     bool clear = train && (train->transform().localPosition.z >= train->limit ||
-                           train->transform().localPosition.z > kClearPast);
+                           train->transform().localPosition.z - tailOf(*train) > kClearPast);
     if (!clear)
       for (GameObject* lamp : rail->redLights) lampHold(lamp);
   }
@@ -188,7 +203,8 @@ void DrivingPilot::drive(PilotHands& hands, const Hold* hold, std::string& note)
   auto* slider = scene_.findOne<ThrottleSlider>();
   if (!slider) return;
   float speed = loco_->currentSpeed();
-  float d = hold ? hold->distance : 1e9f;
+  // A late driver sees the hold further off than it is.
+  float d = hold ? hold->distance + static_cast<float>(lateness) * std::max(speed, 0.0f) / 3.6f : 1e9f;
   bool atStop = hold && hold->stop && d < halfLengthOf(hold->stop->gameObject()) - 6.0f;
   float wanted = kTopSpeed;
   if (hold) {
@@ -196,8 +212,14 @@ void DrivingPilot::drive(PilotHands& hands, const Hold* hold, std::string& note)
     wanted = std::min(kTopSpeed, 3.6f * std::sqrt(2.0f * kEasyDeceleration * room));
     if (d > 4.0f) wanted = std::max(wanted, 10.0f);
   }
+  // A stop mark is met by braking when the brakes' own distance is left; another platform
+  // anywhere near its middle will do.
+  const float metresPerSecond = std::max(speed, 0.0f) / 3.6f;
+  const bool marked = hold && hold->stop && hold->stop->stopMark;
   bool stand = (hold && hold->stop && hold->stop->alreadyCalled) ||
-               (atStop ? std::fabs(d) < 6.0f || speed < 4.0f : hold && d <= 4.0f);
+               (atStop && marked ? d < metresPerSecond * metresPerSecond / (2.0f * kBrakeDeceleration) + 0.3f
+                : atStop      ? std::fabs(d) < 6.0f || speed < 4.0f
+                              : hold && d <= 4.0f);
   if (stand) wanted = 0.0f;
   bool brake = stand || speed > wanted + 4.0f;
   hands.hold("space", brake && speed > 0.05f);
@@ -218,7 +240,7 @@ void DrivingPilot::workDoors(PilotHands& hands, platformStopper* stop, std::stri
     doorsOpenAt_ = nullptr;
     return;
   }
-  if (!stop || doorsOpenAt_ || std::fabs(loco_->currentSpeed()) > 0.05f) return;
+  if (!doors || !stop || doorsOpenAt_ || std::fabs(loco_->currentSpeed()) > 0.05f) return;
   // The platform stands on the side of its "Doors" marker; without one the doors stay shut.
   GameObject* marker = stop->gameObject().findChild("Doors");
   if (!marker) return;

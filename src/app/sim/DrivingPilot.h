@@ -21,6 +21,13 @@ class DrivingPilot final : public Pilot {
   explicit DrivingPilot(Scene& scene);
   PilotOutcome look(PilotHands& hands, std::string& note) override;
 
+  // Seconds each decision comes late (the decision search plays the level so, to see how late
+  // they may come): braking for a stop or a red lamp begins as if it lay that many seconds of
+  // travel further on, and a junction is set that long after the pilot first wants it.
+  double lateness = 0.0;
+  // Whether the pilot opens the doors at its stops.
+  bool doors = true;
+
  private:
   // A stretch of the planned route: a piece and where it starts, counted from the route's start.
   struct Leg {
@@ -55,6 +62,7 @@ class DrivingPilot final : public Pilot {
   GameObject* doorsOpenAt_ = nullptr;  // the platform whose doors the pilot opened
   GameObject* doorButton_ = nullptr;   // and the button it used
   std::vector<GameObject*> seenRedTrains_;
+  double junctionWantedSince_ = -1.0;  // game time the pilot first wanted the next junction set
 };
 
 }  // namespace railhead

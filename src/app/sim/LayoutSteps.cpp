@@ -1,8 +1,8 @@
 // {"layout": {}} checks the user interface on screen now (LayoutCheck.h);
 // {"layout": {"show": ["Canvas/PausePanel", ...]}} then shows each listed object in turn, on its
 // own, checks again and hides it back; {"layout": {"most": 7}} also fails a screen that offers
-// more than seven targets at once. In a driving scene every check also keeps the targets off the
-// player's locomotive and the track ahead of it (TrainInView.h). Every fault found names the widget; the script plays on
+// more than seven targets at once. In a driving scene every check also keeps the targets and the
+// shown texts off the player's locomotive and the track ahead of it (TrainInView.h). Every fault found names the widget; the script plays on
 // and the run fails at its end, so one run lists all that a screen size breaks.
 #include <algorithm>
 #include <memory>
@@ -61,7 +61,9 @@ bool runLayoutStep(Simulator& sim, const Json& step, std::string& error) {
   // The count is of the screen as it is: a panel shown on top brings its own targets.
   auto check = [&](const LayoutRules& r) {
     std::vector<std::string> faults = checkLayout(*scene, measuringFont(), r);
-    for (std::string& f : checkTrainInView(*scene, targetsInPlay(*scene))) faults.push_back(std::move(f));
+    std::vector<PlacedTarget> overWorld = targetsInPlay(*scene);
+    for (const PlacedTarget& t : textsShown(*scene)) overWorld.push_back(t);
+    for (std::string& f : checkTrainInView(*scene, overWorld)) faults.push_back(std::move(f));
     return faults;
   };
   const std::vector<std::string> base = check(rules);

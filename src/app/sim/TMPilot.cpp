@@ -409,11 +409,22 @@ PilotOutcome TMPilot::look(PilotHands& hands, std::string& note) {
         }
   }
   // One gesture now; the next look carries on with the rest.
-  for (size_t i = 0; i < controls_.size(); ++i)
-    if (controls_[i].kind == Control::Signal ? redNow(best[i]) != redNow(controls_[i].state) : best[i] != controls_[i].state) {
-      if (operateTMControl(scene_, hands, controls_[i], note)) nextLook_ = now() + 0.05;
-      break;
+  bool acted = false;
+  for (size_t i = 0; i < controls_.size(); ++i) {
+    bool change = controls_[i].kind == Control::Signal ? redNow(best[i]) != redNow(controls_[i].state) : best[i] != controls_[i].state;
+    if (!change) {
+      wantedSince_.erase(i);
+      continue;
     }
+    double since = wantedSince_.emplace(i, now()).first->second;
+    if (acted || now() - since < lateness - 1e-9) continue;
+    acted = true;
+    if (operateTMControl(scene_, hands, controls_[i], note)) {
+      nextLook_ = now() + 0.05;
+      worked.push_back({i, now()});
+      wantedSince_.erase(i);
+    }
+  }
   return PilotOutcome::Playing;
 }
 

@@ -25,6 +25,16 @@ class TMPilot final : public Pilot {
 
   using Control = TMControl;
 
+  // Seconds a decision waits before the pilot carries it out (the decision search plays the
+  // level with its decisions late, to see how late they may come).
+  double lateness = 0.0;
+  // Every control the pilot worked: its index among the level's controls and the game time.
+  struct Worked {
+    size_t control;
+    double at;
+  };
+  std::vector<Worked> worked;
+
  private:
   double now() const;
   // How bad the level goes over the next seconds under `states` (one per control): lower is better.
@@ -36,6 +46,7 @@ class TMPilot final : public Pilot {
   std::map<GameObject*, double> firstSeen_;  // train roots: when each was first shown
   double nextLook_ = 0.0;
   std::vector<int> plan_;
+  std::map<size_t, double> wantedSince_;  // controls the pilot wants changed: since when
 };
 
 }  // namespace railhead

@@ -3,97 +3,24 @@
 // never again) for each seed, each run from a fresh load of the scene, and traces how each
 // ended ("plan" lines) and the fewest controls of a winning plan. With "mustLose", any plan that
 // wins fails the step: a level it lists asks nothing of the player once it has started.
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "app/sim/PilotHands.h"
 #include "app/sim/SimStep.h"
 #include "app/sim/Simulator.h"
 #include "app/sim/TMControls.h"
+#include "app/sim/TMPlanRun.h"
 #include "app/sim/Trace.h"
 #include "platform/base/Log.h"
-#include "platform/rail/LocomotiveController.h"
-#include "platform/scene/Engine.h"
-#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/spline/PathFollower.h"
 #include "tm/TMLevelsManager.h"
-#include "tm/TrainSpawner.h"
-#include "tm/UITMManager.h"
 
 namespace railhead {
 
 namespace {
 
-constexpr double kWorkBy = 1.0;      // a static plan's controls are worked within this second
-constexpr double kStillFor = 6.0;    // nothing moving this long, with every train out: lost
-constexpr double kTutorialWait = 6.0;  // the first lesson's trains appear after its hints
-
-enum class Ending { Won, Lost, Stuck, TimedOut };
-const char* nameOf(Ending e) {
-  switch (e) {
-    case Ending::Won: return "won";
-    case Ending::Lost: return "lost";
-    case Ending::Stuck: return "stuck";
-    case Ending::TimedOut: return "timeout";
-  }
-  return "";
-}
-
-bool shown(GameObject* o) { return o && o->activeInHierarchy(); }
-
-struct Run {
-  Ending ending;
-  double seconds;
-};
-
-// Loads the TM scene anew with `seed` and plays it, working the controls listed in `plan`
-// (indices into the level's controls) once each as soon as the hands are free.
-Run playPlan(Simulator& sim, uint64_t seed, const std::vector<size_t>& plan, double timeout) {
-  Engine& engine = sim.engine();
-  const int buildIndex = sim.scene()->buildIndex();
-  engine.random().reseed(seed);
-  engine.loadScene(buildIndex);
-  sim.frame();
-  Scene& scene = *sim.scene();
-  auto* levels = scene.findOne<TMLevelsManager>(true);
-  auto* flow = scene.findOne<UITMManager>(true);
-  const int n = levels ? levels->currentTMLevel : -1;
-  if (!flow || n < 0 || n >= static_cast<int>(levels->levels.size()) || !levels->levels[static_cast<size_t>(n)])
-    return {Ending::Lost, 0.0};
-  GameObject& level = *levels->levels[static_cast<size_t>(n)];
-  std::vector<TMControl> controls = tmControls(scene, level);
-  double released = kTutorialWait;  // when the last train is out
-  for (auto* spawner : level.getAllInChildren<TrainSpawner>(true))
-    released = std::max(released, static_cast<double>(spawner->trains.size()) * spawner->timeBetweenEachSpawn);
-  std::vector<PathFollower*> cars = level.getAllInChildren<PathFollower>(true);
-  std::vector<LocomotiveController*> locos = level.getAllInChildren<LocomotiveController>(true);
-
-  PilotHands hands(sim);
-  const double start = engine.time().time;
-  size_t next = 0;
-  double lastMoved = 0.0;
-  for (;;) {
-    const double t = engine.time().time - start;
-    if (shown(flow->completePanel)) return {Ending::Won, t};
-    if (shown(flow->gameOverPanel) || levels->explosionOccured) return {Ending::Lost, t};
-    if (t > timeout) return {Ending::TimedOut, t};
-    while (next < plan.size() && !hands.busy() && t < kWorkBy) {
-      std::string note;
-      const TMControl& c = controls[plan[next++]];
-      if (tmControlReachable(c)) operateTMControl(scene, hands, c, note);
-    }
-    bool moving = false;
-    for (PathFollower* f : cars) moving = moving || (shown(&f->gameObject()) && f->isFollowing() && f->followSpeed() > 0.0f);
-    for (LocomotiveController* l : locos) moving = moving || (shown(&l->gameObject()) && std::fabs(l->currentSpeed()) > 0.1f);
-    if (moving) lastMoved = t;
-    if (t > released + 1.0 && t - lastMoved > kStillFor) return {Ending::Stuck, t};
-    hands.frame();
-  }
-}
+constexpr double kWorkBy = 1.0;  // a static plan's controls are worked within this second
 
 bool checkTMPlans(const Json& step, std::string& error) {
   if (!onlyKeys(step, {"tmPlans"}, error)) return false;
@@ -138,10 +65,12 @@ bool runTMPlans(Simulator& sim, const Json& step, std::string& error) {
         worked.push_back(names[k]);
       }
     for (const Json& s : p["seeds"]) {
-      Run run = playPlan(sim, s.get<uint64_t>(), plan, timeout);
+      std::vector<TMTap> taps;
+      for (size_t k : plan) taps.push_back({k, 0.0});
+      TMRun run = playTMPlan(sim, s.get<uint64_t>(), taps, timeout, kWorkBy);
       sim.trace().write("plan", {{"controls", worked}, {"seed", s.get<uint64_t>()}, {"ending", nameOf(run.ending)},
                                  {"seconds", run.seconds}});
-      if (run.ending != Ending::Won) continue;
+      if (run.ending != TMEnding::Won) continue;
       if (fewest < 0 || static_cast<int>(plan.size()) < fewest) fewest = static_cast<int>(plan.size());
       winners += (winners.empty() ? "" : "; ") + (worked.empty() ? std::string("nothing") : worked.dump());
       break;

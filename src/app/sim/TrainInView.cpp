@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 
 namespace railhead {
@@ -35,6 +36,15 @@ bool meets(const Rect& a, const Rect& b) {
 }
 
 }  // namespace
+
+std::vector<PlacedTarget> textsShown(const Scene& scene) {
+  std::vector<PlacedTarget> out;
+  for (const auto& e : UiSystem::layout(scene)) {
+    const auto* text = e.object->get<Text>();
+    if (e.layout && text && text->enabled() && !text->text.empty() && text->color.a > 0.05f) out.push_back({e.object, e.screenRect});
+  }
+  return out;
+}
 
 std::vector<std::string> checkTrainInView(Scene& scene, const std::vector<PlacedTarget>& targets, float metresAhead) {
   std::vector<std::string> faults;
