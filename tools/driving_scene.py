@@ -895,13 +895,13 @@ def station_scenes():
 
 
 def surroundings():
-    """The station scenes' country, one for each ground the levels have: TrackLevelsManager shows
-    the one of the level being played (stationSurroundings)."""
+    """The station scenes' ground, one for each ground the levels have: TrackLevelsManager shows
+    the one of the level being played (stationSurroundings). Their trees are the meadow's: a
+    set per season would cost the web's first visit more than it has to spare."""
     return node("Surroundings", children=[
-        node(ground, active=ground == "MeadowGrass", children=[
-            node("Ground", comp("MeshRenderer", mesh="plane", size=[500, 1, 500], material=ground)),
-            scenery(53, lambda z: 0, -150, 150, keep_clear=[(0, 40)], trees=40, houses=4, ground=ground)])
-        for ground in TREES])
+        *[node(ground, comp("MeshRenderer", mesh="plane", size=[500, 1, 500], material=ground),
+               active=ground == "MeadowGrass") for ground in TREES],
+        scenery(53, lambda z: 0, -150, 150, keep_clear=[(0, 40)], trees=40, houses=4)])
 
 
 # --- managers and the whole scene ----------------------------------------------------------------
