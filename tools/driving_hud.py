@@ -298,7 +298,7 @@ def panels():
         x = (i - 1) * 190
         stars.append(node(f"Empty{i + 1}", rect(pos=(x, 0), size=(160, 160)), image("#ffffff40", "star", raycast=False)))
     stars += [node(f"Star{i + 1}", rect(pos=((i - 1) * 190, 0), size=(160, 160)), image("#ffd54f", "star", raycast=False),
-                   active=False) for i in range(3)]
+                   comp("PopIn"), active=False) for i in range(3)]
     # A modal panel's backdrop dims and catches everything behind it, the controls included.
     pause = node("PausePanel", stretch(), image(DIM), active=False, children=[card(
         tr("panel.paused"), 640,

@@ -29,7 +29,7 @@ import random
 import copy
 
 from levels.driving_levels import LEVELS as DRIVING_LEVELS
-from railway_prefabs import STOP_RED, group, part, templates as prefab_templates
+from railway_prefabs import HEADLIGHTS, STOP_RED, group, part, rolling, templates as prefab_templates, wheel
 import scene_sounds
 from driving_hud import CRASH_REASONS, canvas, loading_canvas
 from scenekit import GAME, INK, WHITE, box, call, comp, kinematic, look_at, main, node
@@ -81,6 +81,16 @@ def smoke(name, pos, color="#9a9a9ab0", rate=6, active=True):
     return node(name, comp("ParticleSystem", loop=True, playOnAwake=True, rate=rate, lifetime=2.0, speed=1.0,
                           gravity=-1.5, size=0.6, color=color, endColor="#c8c8c800", maxParticles=24),
                position=pos, active=active)
+
+
+def exhaust(name, pos, color, seed):
+    """Puffs from a chimney or exhaust that follow the engine's throttle (ExhaustPuffs), on a
+    random stream of their own so that the player's throttle never moves the game's draws."""
+    # Short-lived: at speed the puffs stay behind the train, and must be gone before the chase
+    # camera reaches them.
+    return node(name, comp("ParticleSystem", loop=True, playOnAwake=True, rate=1.5, lifetime=0.9, speed=0.6,
+                           gravity=-3.0, size=0.35, color=color, endColor="#d0d0d000", maxParticles=20, seed=seed),
+                comp("ExhaustPuffs", locomotive="../../..", idleSize=0.35, fullSize=0.7), position=pos)
 
 
 # --- track ---------------------------------------------------------------------------------------
@@ -183,14 +193,16 @@ def buffer_stop(name, x, z):
 def car_looks():
     def car(name, body, cabin, visible_length=4.2, tall=False):
         h = 1.5 if tall else 1.0
+        wheels = [wheel(f"Wheel{i}", 0.7, 0.3, (sx * 0.95, 0.35, sz * (visible_length / 2 - 0.8)), "#222222", spoke="#b0b4ba")
+                  for i, (sx, sz) in enumerate([(-1, 1), (1, 1), (-1, -1), (1, -1)])]
         return group(name,
                      part("Body", "box", (1.9, h, visible_length), (0, 0.45 + h / 2, 0), body),
                      part("Cabin", "box", (1.7, 0.8, 2.2 if not tall else 1.6), (0, 0.45 + h + 0.4, -0.3 if not tall else 1.1), cabin),
                      part("Windscreen", "box", (1.6, 0.6, 0.05), (0, 0.45 + h + 0.4, 0.8 if not tall else 1.92), "#1d2a36"),
-                     *[part(f"Wheel{i}", "cylinder", (0.7, 0.3, 0.7), (sx * 0.95, 0.35, sz * (visible_length / 2 - 0.8)),
-                            "#222222", rot=(0, 0, 90)) for i, (sx, sz) in enumerate([(-1, 1), (1, 1), (-1, -1), (1, -1)])],
+                     *wheels,
                      part("LampL", "sphere", (0.3, 0.3, 0.1), (-0.6, 0.9, visible_length / 2), "#fff6d0", glow=True),
-                     part("LampR", "sphere", (0.3, 0.3, 0.1), (0.6, 0.9, visible_length / 2), "#fff6d0", glow=True))
+                     part("LampR", "sphere", (0.3, 0.3, 0.1), (0.6, 0.9, visible_length / 2), "#fff6d0", glow=True),
+                     components=[rolling([w["name"] for w in wheels], 0.35)])
     return [flatten(car("Saloon", "#c62828", "#e57373")), flatten(car("Hatchback", "#1565c0", "#64b5f6", 3.8)),
             flatten(car("Van", "#eeeeee", "#cfd8dc", 4.8, tall=True))]
 
@@ -685,28 +697,45 @@ def livery(name, template, material, pos=None, rot=None, children=()):
 
 
 def locomotive_look(name, template, colour):
-    """An intact look: the livery, with its head-light beam and cab lamp."""
+    """An intact look: the livery, with its headlight's lamp and beam and its cab lamp (the
+    lights switch shows them)."""
+    lamp = [s * 1.15 for s in (0.42, 0.42, 0.2)]
     return livery(name, template, {"color": colour}, children=[
+        node("Headlamp", comp("MeshRenderer", mesh="sphere", size=lamp, material={"color": "#fff6d0", "emissive": True}),
+             position=HEADLIGHTS[template], active=False),
         node("Beam", comp("MeshRenderer", mesh="cone", size=[2.4, 9, 2.4], material="HeadlightBeam"),
             position=(0, 2.2, 12.2), rotation=(-90, 0, 0), active=False),
         node("CabLamp", comp("MeshRenderer", mesh="sphere", size=[0.5, 0.5, 0.5], material="CabLamp"),
             position=(0, 3.9, 4.5), active=False)])
 
 
+def crash_bursts():
+    """What flies at the moment of a crash: sparks off the steel and a cloud of dust, each once,
+    on random streams of their own (a look that must not move the game's draws)."""
+    return [node("Sparks", comp("ParticleSystem", playOnAwake=True, burst=70, rate=0, duration=0.1, lifetime=0.9,
+                                speed=11, gravity=14, size=0.35, color="#fff1a0ff", endColor="#ff7a1a00",
+                                maxParticles=70, seed=21), position=(0, 3.0, 5.5)),
+            node("Dust", comp("ParticleSystem", playOnAwake=True, burst=22, rate=0, duration=0.1, lifetime=2.2,
+                              speed=4.5, gravity=-0.6, size=2.6, color="#6f665ad0", endColor="#a0988800",
+                              maxParticles=22, seed=22), position=(0, 2.0, 4.0))]
+
+
 def train():
     looks = [
         locomotive_look(name, template, colour) for name, template, colour, _w, _l in LOCOMOTIVES
     ]
-    looks[0]["children"].append(smoke("Smoke", (0, 4.4, -4.5)))
+    looks[0]["children"] += [smoke("Smoke", (0, 4.4, -4.5)), exhaust("Puffs", (0, 4.3, -4.5), "#6a6a6aa0", seed=11)]
     looks[2]["position"] = [0, 0, -1.5]
-    looks[2]["children"].append(smoke("Steam", (0, 4.8, 4.9), color="#f0f0f0c0", rate=10))
+    looks[2]["children"] += [smoke("Steam", (0, 4.8, 4.9), color="#f0f0f0c0", rate=10),
+                             exhaust("Puffs", (0, 4.7, 4.9), "#f4f4f4d0", seed=12)]
     wrecks = []
     for name, template, _colour, _w, _wl in LOCOMOTIVES:
-        wrecks.append(node(name, active=False, children=[
+        wrecks.append(node(name, comp("WhenShown", calls=[call("../../Cameras", "Shake", "Play")]), active=False, children=[
             livery("Body", template, "Scorched", pos=(0.8, -0.35, 0), rot=(2, 7, 16)),
             smoke("Smoke", (0, 4.5, 2), color="#333333d0", rate=12),
             node("Fire", comp("ParticleSystem", loop=True, playOnAwake=True, rate=30, lifetime=0.8, speed=2.5, gravity=-2,
                              size=0.6, color="#ff7a1ae0", endColor="#ff2a0000", maxParticles=40), position=(0.5, 3.0, 4)),
+            *crash_bursts(),
         ]))
     cams = [camera("Chase", (0, 9, -19), (0, 2.5, 28)),
             camera("FreightCab", (0.9, 4.7, -4.6), (0.9, 3.2, 30), fov=70, active=False),
@@ -715,10 +744,12 @@ def train():
             # Just ahead of the windscreens: the driver's view of the line.
             camera("ShunterCab", (0, 3.5, 6.6), (0, 2.8, 40), fov=70, active=False),
             camera("ExpressCab", (0, 3.5, 7.7), (0, 2.8, 40), fov=70, active=False)]
+    # The crash jolts the view (every camera rides in this group); not with reduced motion.
+    camera_rig = node("Cameras", comp("Shake", distance=0.35, seconds=0.9, swings=7, vertical=0.6), children=cams)
     loco = node("Locomotive",
                comp("LocomotiveController", maxSpeed=TOP_SPEED,
                     wagons=[f"../Wagons/Wagon{i + 1}" for i in range(3)],
-                    externalLightObjects=[f"./Looks/{n}/Beam" for n, *_ in LOCOMOTIVES],
+                    externalLightObjects=[f"./Looks/{n}/{lamp}" for n, *_ in LOCOMOTIVES for lamp in ("Beam", "Headlamp")],
                     internalLightObjects=[f"./Looks/{n}/CabLamp" for n, *_ in LOCOMOTIVES],
                     hornSound="./Sounds/Horn", bellSound="./Sounds/Bell"),
                comp("TrainDeath", objectsToDisable=[f"./Looks/{n}" for n, *_ in LOCOMOTIVES],
@@ -737,7 +768,7 @@ def train():
                                   call("Managers", "trackSwitchController", "RightTracksSelected")]),
                comp("AudioListener"),
                tag="Player",
-               children=[node("Looks", children=looks), node("Wrecks", children=wrecks), node("Cameras", children=cams),
+               children=[node("Looks", children=looks), node("Wrecks", children=wrecks), camera_rig,
                          node("Sounds", children=[node("Horn", comp("AudioSource", clip="horn", length=1.6)),
                                                  node("Bell", comp("AudioSource", clip="bell", loop=True)),
                                                  node("Door", comp("AudioSource", clip="door", length=0.8))])])

@@ -63,6 +63,7 @@ def passing_train():
         # Nose to the right (+x): the coaches follow to the left.
         cars.append(node(f"Coach{i + 1}", template="Wagon.Coach", position=(-16.5 * (i + 1), 0, 0), rotation=(0, 90, 0)))
     return node("PassingTrain", comp("Animation", clips=["MenuTrainPass"], clip="MenuTrainPass", playAutomatically=True),
+                comp("StillForReducedMotion"),
                 position=(-20, RAIL_Y, 0), children=cars)
 
 
@@ -95,6 +96,7 @@ def turntable():
     for loco in locos[1:]:
         loco["active"] = False
     deck = node("Deck", comp("Animation", clips=["TurntableTurn"], clip="TurntableTurn", playAutomatically=True),
+                comp("StillForReducedMotion"),
                 children=[part("Disc", "cylinder", (17, 0.4, 17), (0, -0.2, 0), "#5b5f66"),
                           part("Rim", "cylinder", (17.6, 0.3, 17.6), (0, -0.35, 0), "#2b2e33"),
                           part("Bed", "box", (3.6, 0.1, 16.4), (0, 0.05, 0), "#7a6a58"), *locos])

@@ -31,6 +31,11 @@ LAMP_WHITE = "#fff6d0"
 STOP_RED = "#ff3b2f"
 GO_GREEN = "#3cff6a"
 AMBER = "#ffb020"
+LAMP_GLASS = "#c9c4b0"
+
+# Where each locomotive's headlight sits: the lamp glass is part of the model, unlit; a scene
+# that drives the engine puts a glowing lamp here that the lights switch shows.
+HEADLIGHTS = {"Locomotive.Diesel": (0, 2.2, 7.0), "Locomotive.Electric": (0, 2.3, 7.55), "Locomotive.Steam": (0, 3.4, 5.8)}
 
 
 def part(name, mesh, size, pos=(0, 0, 0), color="#ffffff", rot=None, glow=False, children=(), see_through=False):
@@ -44,8 +49,23 @@ def part(name, mesh, size, pos=(0, 0, 0), color="#ffffff", rot=None, glow=False,
                 children=children)
 
 
-def group(name, *children, pos=(0, 0, 0), rot=None, active=True):
-    return node(name, position=pos, rotation=rot, active=active, children=children)
+def group(name, *children, pos=(0, 0, 0), rot=None, active=True, components=()):
+    return node(name, *components, position=pos, rotation=rot, active=active, children=children)
+
+
+def rolling(wheels, radius, rods=(), crank=0.3):
+    """Turns the named wheels (paths below the object) by the distance the object travels."""
+    fields = {"wheels": [f"./{w}" for w in wheels], "radius": radius}
+    if rods:
+        fields.update(rods=[f"./{r}" for r in rods], crank=crank)
+    return comp("RollingWheels", **fields)
+
+
+def wheel(name, diameter, width, pos, color, spoke="#8d939c", extra=()):
+    """A wheel standing on its rim, its axle along x, with a bar across its face that shows it turn.
+    In the wheel's own frame x points up at rest and y along the axle."""
+    bar = part("Spoke", "box", (diameter * 0.92, width + 0.04, diameter * 0.16), (0, 0, 0), spoke)
+    return part(name, "cylinder", (diameter, width, diameter), pos, color, rot=(0, 0, 90), children=[bar, *extra])
 
 
 def shadow(length, width=3.4):
@@ -53,11 +73,16 @@ def shadow(length, width=3.4):
     return part("Shadow", "plane", (width, 1, length), (0, -0.21, 0), "#00000070", see_through=True)
 
 
+def headlight(template, size):
+    return part("Headlight", "sphere", (size, size, 0.2), HEADLIGHTS[template], LAMP_GLASS)
+
+
 def bogie(name, z, gauge=1.5):
     """A two-axle bogie: a frame and four wheels standing on the rails (wheel radius 0.45)."""
-    wheels = [part(f"Wheel{i}", "cylinder", (0.9, 0.18, 0.9), (side * gauge / 2, 0.45, axle), WHEEL, rot=(0, 0, 90))
+    wheels = [wheel(f"Wheel{i}", 0.9, 0.18, (side * gauge / 2, 0.45, axle), WHEEL)
               for i, (side, axle) in enumerate([(s, a) for s in (-1, 1) for a in (-0.9, 0.9)])]
-    return group(name, part("Frame", "box", (2.2, 0.5, 3.0), (0, 0.7, 0), DARK), *wheels, pos=(0, 0, z))
+    return group(name, part("Frame", "box", (2.2, 0.5, 3.0), (0, 0.7, 0), DARK), *wheels, pos=(0, 0, z),
+                 components=[rolling([w["name"] for w in wheels], 0.45)])
 
 
 def buffers(z, facing):
@@ -78,19 +103,27 @@ def diesel(body, stripe):
                  part("SideWindowR", "box", (0.06, 0.8, 1.6), (1.42, 3.45, 4.6), GLASS),
                  part("Stripe", "box", (2.85, 0.3, 14.05), (0, 1.55, 0), stripe),
                  part("Exhaust", "cylinder", (0.35, 0.5, 0.35), (0, 3.95, -4.5), DARK),
-                 part("Headlight", "sphere", (0.4, 0.4, 0.2), (0, 2.2, 7.0), LAMP_WHITE, glow=True),
+                 headlight("Locomotive.Diesel", 0.4),
                  *buffers(7.0, 1), *buffers(-7.0, -1))
 
 
 def steam():
     red, black, brass = "#b3261e", "#1f2124", "#d4a235"
-    wheels = [part(f"Driver{side}{i}", "cylinder", (1.6, 0.22, 1.6), (s * 0.8, 0.8, z), red, rot=(0, 0, 90))
+    crank = 0.35
+    # The crank pin sits on the wheel's face above the axle at rest (local x of a wheel turned
+    # (0, 0, 90) is the world's up); the rod joining the pins rides round with them.
+    wheels = [wheel(f"Driver{side}{i}", 1.6, 0.22, (s * 0.8, 0.8, z), red, spoke="#7d1a14",
+                    extra=[part("Pin", "box", (0.2, 0.3, 0.2), (crank, -s * 0.15, 0), STEEL)])
               for side, s in (("L", -1), ("R", 1)) for i, z in enumerate((-1.8, 0.0, 1.8))]
+    rods = [group(f"Rod{side}", part("Bar", "box", (0.12, 0.24, 4.0), (0, 0, 0), "#b8bec6"), pos=(s * 1.05, 0.8 + crank, 0.0))
+            for side, s in (("L", -1), ("R", 1))]
+    lead = group("LeadAxle",
+                 wheel("LeadWheelL", 0.8, 0.2, (-0.75, 0.4, 0), red),
+                 wheel("LeadWheelR", 0.8, 0.2, (0.75, 0.4, 0), red),
+                 pos=(0, 0, 4.3), components=[rolling(["LeadWheelL", "LeadWheelR"], 0.4)])
     return group("Locomotive.Steam", shadow(12.0),
                  part("Footplate", "box", (2.6, 0.2, 11.0), (0, 1.55, 0.3), black),
-                 *wheels,
-                 part("LeadWheelL", "cylinder", (0.8, 0.2, 0.8), (-0.75, 0.4, 4.3), red, rot=(0, 0, 90)),
-                 part("LeadWheelR", "cylinder", (0.8, 0.2, 0.8), (0.75, 0.4, 4.3), red, rot=(0, 0, 90)),
+                 *wheels, *rods, lead,
                  part("Boiler", "cylinder", (1.9, 6.6, 1.9), (0, 2.6, 1.6), black, rot=(90, 0, 0)),
                  part("BoilerBand", "cylinder", (1.96, 0.2, 1.96), (0, 2.6, 2.6), brass, rot=(90, 0, 0)),
                  part("Smokebox", "cylinder", (2.0, 1.0, 2.0), (0, 2.6, 5.2), DARK, rot=(90, 0, 0)),
@@ -101,8 +134,9 @@ def steam():
                  part("CabWindowL", "box", (0.06, 0.8, 1.0), (-1.37, 3.3, -3.4), GLASS),
                  part("CabWindowR", "box", (0.06, 0.8, 1.0), (1.37, 3.3, -3.4), GLASS),
                  part("Cowcatcher", "wedge", (0.9, 0.8, 2.4), (0, 0.5, 5.9), red, rot=(0, 90, 0)),
-                 part("Headlight", "sphere", (0.45, 0.45, 0.2), (0, 3.4, 5.8), LAMP_WHITE, glow=True),
-                 *buffers(5.6, 1))
+                 headlight("Locomotive.Steam", 0.45),
+                 *buffers(5.6, 1),
+                 components=[rolling([w["name"] for w in wheels], 0.8, rods=[r["name"] for r in rods], crank=crank)])
 
 
 def electric(body, stripe):
@@ -119,7 +153,7 @@ def electric(body, stripe):
                        part("ArmLow", "box", (0.12, 0.12, 1.8), (0, 0.5, -0.5), STEEL, rot=(-35, 0, 0)),
                        part("ArmHigh", "box", (0.12, 0.12, 1.8), (0, 1.3, -0.5), STEEL, rot=(35, 0, 0)),
                        part("Head", "box", (1.8, 0.08, 0.25), (0, 1.85, 0), STEEL), pos=(0, 4.45, -3.0)),
-                 part("Headlight", "sphere", (0.4, 0.4, 0.2), (0, 2.3, 7.55), LAMP_WHITE, glow=True),
+                 headlight("Locomotive.Electric", 0.4),
                  *buffers(7.5, 1), *buffers(-7.5, -1))
 
 
@@ -136,14 +170,21 @@ def box_wagon(color):
                  part("Body", "box", (2.8, 2.8, 10.6), (0, 2.7, 0), color),
                  part("Roof", "box", (2.6, 0.2, 10.4), (0, 4.2, 0), STEEL),
                  part("DoorL", "box", (0.05, 2.2, 2.6), (-1.42, 2.6, 0), DARK),
-                 part("DoorR", "box", (0.05, 2.2, 2.6), (1.42, 2.6, 0), DARK))
+                 part("DoorR", "box", (0.05, 2.2, 2.6), (1.42, 2.6, 0), DARK),
+                 # The planked sides' uprights: a goods van, not a coach without windows.
+                 *[part(f"Rib{'L' if x < 0 else 'R'}{i}", "box", (0.1, 2.7, 0.16), (x, 2.7, z), "#5e261e")
+                   for x in (-1.43, 1.43) for i, z in enumerate((-4.6, -2.9, 2.9, 4.6))])
 
 
 def tank_wagon(color):
     return group("Wagon.Tank", *wagon_frame(10.0),
                  part("Tank", "capsule", (2.4, 9.6, 2.4), (0, 2.6, 0), color, rot=(90, 0, 0)),
                  part("Walkway", "box", (3.0, 0.1, 9.0), (0, 1.4, 0), STEEL),
-                 part("Hatch", "cylinder", (0.8, 0.3, 0.8), (0, 3.9, 0), STEEL))
+                 part("Hatch", "cylinder", (0.8, 0.3, 0.8), (0, 3.9, 0), STEEL),
+                 # Hoops round the barrel and a ladder up to the hatch.
+                 *[part(f"Hoop{i}", "cylinder", (2.5, 0.14, 2.5), (0, 2.6, z), DARK, rot=(90, 0, 0))
+                   for i, z in enumerate((-3.0, 3.0))],
+                 part("Ladder", "box", (0.5, 2.6, 0.08), (1.0, 2.5, 0.0), STEEL, rot=(0, 0, -18)))
 
 
 def coach(color, stripe):
@@ -197,7 +238,8 @@ def crossing():
                            part("Arm", "box", (0.18, 0.18, 5.6), (0, 0, 2.8), "#e0322a",
                                 children=[part(f"Band{i}", "box", (0.2, 0.2, 0.6), (0, 0, -2.0 + 1.4 * i), "#ffffff")
                                           for i in range(3)]),
-                           pos=(0, 1.1, 0), rot=(-80, 0, 0)),
+                           pos=(0, 1.1, 0), rot=(-80, 0, 0),
+                           components=[comp("BarrierArm", closedWhile="../Lights/Face/Clear")]),
                      group("Lights",
                            part("Mast", "cylinder", (0.15, 3.0, 0.15), (0, 1.5, 0), DARK),
                            part("Plate", "box", (1.6, 0.8, 0.1), (0, 2.8, 0), "#15171a"),

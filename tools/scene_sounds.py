@@ -12,6 +12,7 @@ and the interface's clicks are not. Music plays at half volume under everything 
 CLIP_SECONDS = {
     "horn": 1.6, "door": 0.8, "brake_hiss": 1.4, "brake_squeal": 1.6, "rail_joint": 0.35, "coupling": 0.7,
     "crash": 2.5, "station_chime": 2.6, "junction_click": 0.15, "signal_click": 0.12, "ui_click": 0.06,
+    "star_pop": 0.7,
 }
 MUSIC_VOLUME = 0.5
 
@@ -89,6 +90,14 @@ def clicks(canvas):
         component={"type": "ButtonClickSound", "sound": "./ClickSound", "storeSwitch": "Sound"})
 
 
+def star_pops(document):
+    """A completed level's stars chime as each pops in."""
+    for _path, o in walk(document["objects"]):
+        for pop in components(o, "PopIn"):
+            add(o, source("Pop", "star_pop", volume=0.8))
+            pop["sound"] = "./Pop"
+
+
 def music(o, clip):
     c = components(o, "AudioSource")[0]
     c["clip"] = clip
@@ -135,6 +144,7 @@ def driving(document):
                            "fullPitch": 1.5})
 
     add(find(document, "StationScenes"), source("Chime", "station_chime", awake=True, volume=0.7))
+    star_pops(document)
     clicks(find(document, "Canvas"))
     return document
 
@@ -158,6 +168,7 @@ def tm(document):
             add(o, source("Click", "signal_click"), component={"type": "TapSound", "sound": "./Click"})
         if o["name"] == "Explosion" and components(o, "ParticleSystem"):
             add(o, source("Bang", "crash", awake=True))
+    star_pops(document)
     clicks(find(document, "Canvas"))
     return document
 

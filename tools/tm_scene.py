@@ -980,7 +980,7 @@ def card(name, heading, children, size=(1000, 760), active=False):
 def canvas():
     stars = node("Stars", rect((0, 190), (600, 170)), children=[
         node(f"Slot{i}", rect(((i - 2) * 190, 0), (150, 150)), image("#ffffff40", "star_empty", raycast=False),
-             children=[node("Star", stretch(), image(AMBER, "star", raycast=False))])
+             children=[node("Star", stretch(), image(AMBER, "star", raycast=False), {"type": "PopIn"})])
         for i in (1, 2, 3)
     ])
     # The level panels say what the driving ones say, in the same order: the outcome, what it

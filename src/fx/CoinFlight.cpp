@@ -1,10 +1,12 @@
 #include "fx/CoinFlight.h"
 
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "state/MotionSetting.h"
 
 namespace railhead {
 
@@ -24,7 +26,7 @@ Vec2 placeOn(const RectTransform& coin, Vec2 screen) {
 }  // namespace
 
 void CoinFlight::Play() {
-  if (!from || !to) return;
+  if (!from || !to || motionReduced(engine().store())) return;
   const Vec2 start = from->screenRect().center(), end = to->screenRect().center();
   float delay = 0.0f;
   for (RectTransform* coin : coins) {

@@ -11,7 +11,8 @@ class RectTransform;
 // pictures laid on a full-screen layer, hidden until they fly) sets off from the centre of
 // `from`, one after another, and lands on the centre of `to` in `seconds`, where it hides
 // again. `to` may sit on another canvas: the flight is worked out in screen pixels. Runs on
-// real time, so a paused or slowed game still sees it.
+// real time, so a paused or slowed game still sees it. With reduced motion no coin flies: the
+// cash figure's change says it.
 class CoinFlight final : public Component {
  public:
   std::vector<RectTransform*> coins;

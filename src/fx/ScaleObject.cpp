@@ -2,9 +2,8 @@
 
 #include "platform/scenefile/Registry.h"
 #include "platform/scene/Engine.h"
-#include "platform/store/KeyValueStore.h"
 #include "platform/tween/TweenSystem.h"
-#include "state/Keys.h"
+#include "state/MotionSetting.h"
 
 namespace railhead {
 
@@ -16,7 +15,7 @@ void ScaleObject::onStart() {
 
 void ScaleObject::Scale(Vec3 scale) {
   // Reduced motion: the new size at once, and no pulsing back and forth.
-  bool still = keys::ReducedMotion.read(engine().store()) == 1;
+  bool still = motionReduced(engine().store());
   Tween tween = TweenSystem::of(*this).tweenLocalScale(&transform(), scale, still ? 0.0f : animationDuration).setEase(ease);
   if (isMenuPlay && !still) tween.onComplete([this] { Scale(currentScale); });
   currentScale = nearlyEqual(currentScale, finalScale) ? originalScale : finalScale;

@@ -5,30 +5,35 @@
 
 #include "platform/scene/Engine.h"
 #include "platform/scenefile/Registry.h"
+#include "state/MotionSetting.h"
 
 namespace railhead {
 
 void Shake::Play() {
-  if (left_ <= 0.0f) rest_ = transform().localPosition.x;
+  if (motionReduced(engine().store())) return;
+  if (left_ <= 0.0f) rest_ = transform().localPosition;
   left_ = seconds;
 }
 
 void Shake::update() {
   if (left_ <= 0.0f) return;
   left_ -= engine().time().unscaledDeltaTime;
-  Vec3 at = transform().localPosition;
+  Vec3 at = rest_;
   if (left_ <= 0.0f || seconds <= 0.0f) {
     left_ = 0.0f;
-    at.x = rest_;
   } else {
     float done = 1.0f - left_ / seconds;
-    at.x = rest_ + distance * (1.0f - done) * std::sin(done * swings * 2.0f * std::numbers::pi_v<float>);
+    float phase = done * swings * 2.0f * std::numbers::pi_v<float>;
+    float reach = distance * (1.0f - done);
+    at.x += reach * std::sin(phase);
+    at.y += reach * vertical * std::cos(phase);
   }
   transform().localPosition = at;
 }
 
 RAILHEAD_COMPONENT(Shake) {
-  c.field("distance", &Shake::distance).field("seconds", &Shake::seconds).field("swings", &Shake::swings).op("Play", &Shake::Play);
+  c.field("distance", &Shake::distance).field("seconds", &Shake::seconds).field("swings", &Shake::swings)
+      .field("vertical", &Shake::vertical).op("Play", &Shake::Play);
 }
 
 }  // namespace railhead

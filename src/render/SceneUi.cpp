@@ -12,6 +12,7 @@
 #include "platform/ui/ThrottleSlider.h"
 #include "platform/ui/UiSystem.h"
 #include "render/Pictures.h"
+#include "state/MotionSetting.h"
 
 namespace railhead {
 
@@ -66,6 +67,15 @@ void SceneUi::place(const SceneIndex& index, int node, const UiScreen& screen) {
   // An element under an object without a rectangle lays out in the canvas.
   const RectTransform::Placement& in = (up.rect || up.canvas) ? parent.placement : parent.canvas;
   p.placement = n.rect ? n.rect->placeIn(in) : in;
+  if (n.button && n.button->interactable && n.button->pressed()) {
+    // A held button sinks in: it and everything on it drawn a little smaller about its centre
+    // (a picture only: presses still meet the button where it lies).
+    Rect& r = p.placement.rect;
+    Vec2 centre = (r.min + r.max) * 0.5f;
+    r.min = centre + (r.min - centre) * pressedScale_;
+    r.max = centre + (r.max - centre) * pressedScale_;
+    p.placement.unit *= pressedScale_;
+  }
 }
 
 void SceneUi::image(const SceneIndex::Node& n, const ScreenRect& r, float unit, const ScreenTurn& turn,
@@ -146,6 +156,7 @@ void SceneUi::collect(const SceneIndex& index, Engine& engine, const FontAtlas* 
   atlas_ = atlas;
   screen_ = screen;
   realTime_ = engine.time().unscaledTime;
+  pressedScale_ = motionReduced(engine.store()) ? 1.0f : kPressedScale;
   const UiSystem* ui = engine.system<UiSystem>();
   focused_ = ui ? ui->focusedField() : nullptr;
   keyFocus_ = ui ? ui->keyFocus() : nullptr;

@@ -15,6 +15,7 @@ class Text;
 // them: images (colour, rounded corners, pictures, fill), labels, text fields with their caret
 // while typed into, pressed and disabled buttons, and the throttle slider's base and knob where
 // the scene gives them no image of their own. Layout runs once per element, parents first.
+// A held button is drawn darker and, unless the player asks for reduced motion, sunk in.
 class SceneUi {
  public:
   void collect(const SceneIndex& index, Engine& engine, const FontAtlas* atlas, Vec2 screen, UiBatch& out);
@@ -22,6 +23,8 @@ class SceneUi {
   static TextStyle textStyle(const Text& text, float unit);
 
  private:
+  static constexpr float kPressedScale = 0.93f;
+  float pressedScale_ = kPressedScale;
   struct Placed {
     RectTransform::Placement placement;  // this element, or what its children lay out in
     RectTransform::Placement canvas;     // the nearest canvas's

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "render/FrameHarness.h"
+#include "state/Keys.h"
 
 namespace railhead {
 namespace {
@@ -103,12 +104,13 @@ TEST(RenderedFrame, MapViewFillsWithTheCameraBackground) {
   EXPECT_FALSE(blue(frame.at(480 + 58, 270)));
 }
 
-TEST(RenderedFrame, APressedButtonDarkensAndAFieldBeingTypedIntoShowsItsCaret) {
+TEST(RenderedFrame, APressedButtonDarkensAndSinksInAndAFieldBeingTypedIntoShowsItsCaret) {
   FrameHarness frame(960, 540);
   ASSERT_TRUE(frame.ready());
   frame.loadFile(RAILHEAD_SOURCE_DIR "/tests/render/widgets.json");
   frame.render("widgets");
   Rgb idle = frame.at(120, 60);
+  ASSERT_EQ(frame.at(23, 60).r, idle.r);  // the button spans x 20..220
   // The caret would stand right after "Ann", in the field's middle row.
   auto dark = [](Rgb c) { return c.r < 90 && c.g < 90 && c.b < 90; };
   int caretBefore = frame.count(102, 455, 30, 50, dark);
@@ -121,10 +123,19 @@ TEST(RenderedFrame, APressedButtonDarkensAndAFieldBeingTypedIntoShowsItsCaret) {
   Rgb pressed = frame.at(120, 60);
   EXPECT_LT(pressed.r, idle.r - 20);
   EXPECT_LT(pressed.g, idle.g - 20);
+  // Sunk in about its centre, the button no longer covers x 23, just inside its idle edge.
+  EXPECT_NE(frame.at(23, 60).r, pressed.r);
 
   InputFeed release;
   release.mousePosition = press.mousePosition;
   frame.frames(1, release);
+  // With reduced motion the held button only darkens.
+  frame.engine().store().setInt(keys::ReducedMotion, 1);
+  frame.frames(1, press);
+  frame.render("button-pressed-still");
+  EXPECT_EQ(frame.at(23, 60).r, pressed.r);
+  frame.frames(1, release);
+  frame.engine().store().setInt(keys::ReducedMotion, 0);
   InputFeed focus;
   focus.mousePosition = Vec2(300, 60);
   focus.mouseButtons[0] = true;

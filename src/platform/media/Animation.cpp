@@ -49,7 +49,7 @@ void Animation::onEnable() {
 void Animation::update() {
   if (playing_ < 0) return;
   const AnimationClip& c = clips[playing_];
-  time_ += engine().time().deltaTime;
+  time_ += engine().time().deltaTime * speed;
   float length = c.length();
   if (c.loop && length > 0.0f) {
     c.sample(std::fmod(time_, length), transform());
@@ -63,6 +63,7 @@ RAILHEAD_COMPONENT(Animation) {
   c.field("clips", &Animation::clips)
       .field("clip", &Animation::clip)
       .field("playAutomatically", &Animation::playAutomatically)
+      .field("speed", &Animation::speed)
       .op("Play", &Animation::Play)
       .op("Stop", &Animation::Stop);
 }

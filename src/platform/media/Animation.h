@@ -16,6 +16,8 @@ class Animation final : public Component {
   std::string clip;
   // Plays the default clip each time the component becomes live.
   bool playAutomatically = false;
+  // How fast the clip plays: 1 as made, 0 holds the pose where it is (and keeps its place).
+  float speed = 1.0f;
 
   // Plays the default clip from its start; false (and logged) when there is no such clip.
   bool play();

@@ -12,6 +12,7 @@ void ParticleSystem::play() {
   emitting_ = true;
   elapsed_ = 0.0f;
   owed_ = 0.0f;
+  if (seed != 0) own_.reseed(static_cast<uint64_t>(seed));
   emit(burst);
 }
 
@@ -39,7 +40,7 @@ void ParticleSystem::onEnable() {
 void ParticleSystem::onDisable() { clear(); }
 
 void ParticleSystem::emit(int count) {
-  Random& random = engine().random();
+  Random& random = seed != 0 ? own_ : engine().random();
   Vec3 origin = transform().position();
   for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
     // A uniform direction on the sphere: height uniform in [-1, 1], angle uniform around it.
@@ -90,6 +91,7 @@ RAILHEAD_COMPONENT(ParticleSystem) {
       .field("endColor", &ParticleSystem::endColor)
       .field("maxParticles", &ParticleSystem::maxParticles)
       .field("playOnAwake", &ParticleSystem::playOnAwake)
+      .field("seed", &ParticleSystem::seed)
       .op("Play", &ParticleSystem::play)
       .op("Stop", &ParticleSystem::stop);
 }

@@ -3,6 +3,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/base/Math.h"
+#include "platform/base/Random.h"
 
 namespace railhead {
 
@@ -16,7 +17,9 @@ struct Particle {
 
 // A simple emitter (explosions, smoke, sparks): while playing it emits `rate` particles per
 // second (plus `burst` at once when it starts) from its object's position, in random directions
-// drawn from the engine's random source, so that a seed gives the same particles. Particles
+// drawn from the engine's random source, so that a seed gives the same particles (or, with a
+// non-zero `seed`, from a stream of its own, restarted at every play: an effect that only
+// dresses the picture, and emits as the picture needs, then leaves the game's draws alone). Particles
 // fly at `speed`, fall by `gravity` and die after `lifetime` scaled seconds; they fade from
 // `color` to `endColor` as they age. Emission ends after `duration` unless it loops.
 class ParticleSystem final : public Component {
@@ -33,6 +36,7 @@ class ParticleSystem final : public Component {
   Vec4 endColor{0.3f, 0.3f, 0.3f, 0.0f};
   int maxParticles = 200;
   bool playOnAwake = false;
+  int seed = 0;  // 0: the engine's random source
 
   // Starts emitting from the beginning of the duration.
   void play();
@@ -59,6 +63,7 @@ class ParticleSystem final : public Component {
   float elapsed_ = 0.0f;
   float owed_ = 0.0f;  // fraction of a particle carried to the next frame
   std::vector<Particle> particles_;
+  Random own_;
 };
 
 }  // namespace railhead

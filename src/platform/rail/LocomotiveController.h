@@ -40,6 +40,8 @@ class LocomotiveController final : public RailVehicle {
 
   // km/h along the track, positive forward; 0 once it has run off the rails.
   float currentSpeed() const;
+  // How hard the engine works, 0..1: the lever's pull as the speed model follows it.
+  float throttle() const { return speedModel_.throttle(); }
 
   void toggleEngines() { enginesOn = !enginesOn; }
   void toggleExternalLights();

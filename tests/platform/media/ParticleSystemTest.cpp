@@ -70,5 +70,27 @@ TEST_F(Particles, TheSameSeedGivesTheSameParticles) {
   }
 }
 
+// An effect with a seed of its own may emit as much as the picture wants: the engine's draws,
+// which the game's choices come from, stay where they were, and the effect repeats itself.
+TEST_F(Particles, AnEffectWithItsOwnSeedLeavesTheEnginesDrawsAlone) {
+  std::vector<Vec3> first;
+  for (int round = 0; round < 2; ++round) {
+    engine.random().reseed(7);
+    explosion();
+    ParticleSystem& fire = at("Explosion");
+    fire.seed = 5;
+    fire.rate = round == 0 ? 60.0f : 200.0f;
+    fire.play();
+    run(0.2);
+    EXPECT_EQ(engine.random().next(), Random(7).next());
+    std::vector<Vec3> burst;
+    for (int i = 0; i < fire.burst; ++i) burst.push_back(fire.particles()[i].velocity);
+    if (round == 0)
+      first = burst;
+    else
+      EXPECT_EQ(burst, first);
+  }
+}
+
 }  // namespace
 }  // namespace railhead

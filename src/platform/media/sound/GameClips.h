@@ -6,7 +6,8 @@
 //             "rail_joint" (one wheel set over a rail joint), "door", "coupling", "crash",
 //             "road_car" (a car's engine and tyres, loops)
 //   the line: "crossing_bell" (loops), "station_chime", "junction_click", "signal_click"
-//   screens:  "ui_click", "menu_theme" and "level_theme" (music, loop)
+//   screens:  "ui_click", "star_pop" (a completed level's star arriving), "menu_theme" and
+//             "level_theme" (music, loop)
 #include <vector>
 
 #include "platform/media/sound/ClipJob.h"

@@ -69,12 +69,25 @@ SoundClip uiClick() {
   return finished("ui_click", s, 0.0008f, 0.01f);
 }
 
+SoundClip starPop() {
+  // A star arriving: a soft pop under two quick rising bell notes.
+  Signal s = silence(0.7f);
+  Signal pop = tone(420.0f, 0.08f, {{1.0f, 1.0f, 0.02f}}, 0.001f);
+  mix(s, pop, 0, 0.6f);
+  const float notes[] = {84, 91};  // C6 G6
+  for (int i = 0; i < 2; ++i) {
+    Signal n = tone(noteHz(notes[i]), 0.55f, {{1.0f, 1.0f, 0.22f}, {2.0f, 0.3f, 0.1f}, {3.0f, 0.1f, 0.05f}}, 0.002f);
+    mix(s, n, samplesFor(0.02f + 0.07f * i), 0.7f);
+  }
+  return finished("star_pop", s, 0.001f, 0.08f);
+}
+
 }  // namespace
 
 std::vector<ClipRecipe> lineClips() {
   return {{"crossing_bell", inOneSlice<crossingBell>}, {"station_chime", inOneSlice<stationChime>},
           {"junction_click", inOneSlice<junctionClick>}, {"signal_click", inOneSlice<signalClick>},
-          {"ui_click", inOneSlice<uiClick>}};
+          {"ui_click", inOneSlice<uiClick>}, {"star_pop", inOneSlice<starPop>}};
 }
 
 }  // namespace railhead

@@ -46,7 +46,7 @@ TEST(GameClips, EveryClipHasItsLengthHeadroomNoOffsetAndCleanEnds) {
       {"door", {0.3f, 1.5f, false}},          {"coupling", {0.2f, 1.5f, false}},   {"crash", {1, 4, false}},
       {"crossing_bell", {0.5f, 3, true}},     {"station_chime", {1, 4, false}},    {"junction_click", {0.05f, 0.4f, false}},
       {"signal_click", {0.05f, 0.4f, false}}, {"ui_click", {0.02f, 0.2f, false}},  {"menu_theme", {12, 40, true}},
-      {"level_theme", {12, 40, true}},        {"road_car", {0.5f, 3, true}},
+      {"level_theme", {12, 40, true}},        {"road_car", {0.5f, 3, true}},       {"star_pop", {0.3f, 1, false}},
   };
   ASSERT_EQ(clips().size(), expected.size());
   // A device knows a clip by its recipe's name long before the clip is made.
