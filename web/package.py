@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Puts the page around a web build: copies web/ into the build folder beside railhead.js,
 .wasm and .data, draws the home-screen icons, writes the app manifest, the build's version (a
-hash of its files) and sizes for the loading bar, the offline cache's service worker, and a
-.gz and .br copy of every file for servers that send them.
+hash of its files) and sizes for the loading bar, the offline cache's service worker, the texts of the languages
+fetched when asked for (texts/), and a .gz and .br copy of every file for servers that send them.
 
     web/package.py BUILD_DIR [SCREENSHOTS_DIR]
 
@@ -26,6 +26,9 @@ GAME_FILES = ["railhead.js", "railhead.wasm", "railhead.data"]
 # The licence and the notices of what the build ships travel with it, as plain text.
 LEGAL_FILES = {"LICENSE": "LICENSE.txt", "THIRD_PARTY_NOTICES": "THIRD_PARTY_NOTICES.txt"}
 ICON_SIZES = [192, 512]
+# English travels in the game's data; every other language's texts are fetched when the player's
+# language first asks for them (src/app/web/LanguageFetch.h) and then kept for offline play.
+TEXTS = HERE.parent / "assets" / "texts"
 SCREENSHOTS = [("wide", "The driving cab on a level of the line"), ("narrow", "A network of trains on a phone")]
 
 
@@ -79,6 +82,13 @@ def main():
         shutil.copyfile(HERE / name, out / name)
     for source, name in LEGAL_FILES.items():
         write_if_changed(out / name, (HERE.parent / source).read_bytes())
+    languages = []
+    (out / "texts").mkdir(exist_ok=True)
+    for source in sorted(TEXTS.glob("*.json")):
+        if source.stem == "en":
+            continue
+        write_if_changed(out / "texts" / source.name, source.read_bytes())
+        languages.append(f"texts/{source.name}")
     for size in ICON_SIZES:
         write_if_changed(out / f"icon-{size}.png", icon(size))
         write_if_changed(out / f"icon-maskable-{size}.png", icon(size, maskable=True))
@@ -99,7 +109,7 @@ def main():
     icons = [f"icon-{s}.png" for s in ICON_SIZES] + [f"icon-maskable-{s}.png" for s in ICON_SIZES]
     shipped = PAGE_FILES + GAME_FILES + icons + ["manifest.webmanifest"] + list(LEGAL_FILES.values())
     digest = hashlib.sha256()
-    for name in shipped:
+    for name in shipped + languages:
         digest.update(name.encode() + b"\0" + (out / name).read_bytes())
     version = digest.hexdigest()[:16]
     sizes = {name: (out / name).stat().st_size for name in GAME_FILES}
@@ -110,7 +120,7 @@ def main():
     write_if_changed(out / "sw.js", worker)
 
     # The screenshots are for the install prompt only: served, never cached for offline play.
-    site = shipped + ["build.js", "sw.js"] + pictures
+    site = shipped + ["build.js", "sw.js"] + languages + pictures
     for name in list(site):
         if not name.endswith(".png"):
             compress(out / name)

@@ -143,6 +143,7 @@ void MainMenuManager::showSoundSwitches() {
 }
 
 void MainMenuManager::showTexts() {
+  textsLanguage_ = gameTexts(engine()).language();
   std::string name = engine().store().getString(keys::DriverName);
   setText(driverName, name.empty() ? gameTexts(engine()).text("menu.player") : name);
 }
@@ -252,7 +253,11 @@ void MainMenuManager::StartTMGame(int levelID) {
 void MainMenuManager::QuitGame() { engine().quit(); }
 
 // A daily claim, a purchase in the showroom: the bar shows what the player has now.
-void MainMenuManager::update() { showCash(); }
+void MainMenuManager::update() {
+  showCash();
+  // A language whose texts came after the menu started (the web page fetches them).
+  if (gameTexts(engine()).language() != textsLanguage_) showTexts();
+}
 
 void MainMenuManager::showCash() { cashShown_.refresh(cashText, engine().store()); }
 

@@ -96,6 +96,7 @@ class MainMenuManager final : public Component {
   void startScene(int buildIndex);
   void showCash();
   CashLabel cashShown_;
+  std::string textsLanguage_;  // the language showTexts wrote in
 };
 
 }  // namespace railhead

@@ -22,11 +22,15 @@ void setText(Text* label, std::string text) {
 constexpr const char* kGraphicsTexts[] = {"settings.graphics_auto", "settings.graphics_high", "settings.graphics_low"};
 }  // namespace
 
-void SettingsPanel::update() { refresh(); }
+void SettingsPanel::update() {
+  if (engine().store().revision() != shownRevision_ || gameTexts(engine()).language() != shownLanguage_) refresh();
+}
 
 void SettingsPanel::refresh() {
   const KeyValueStore& store = engine().store();
   const TextTable& texts = gameTexts(engine());
+  shownRevision_ = store.revision();
+  shownLanguage_ = texts.language();
   auto volume = [&](const SavedKey& key, Text* value, Image* level) {
     // A switch turned off shows as 0, whatever volume it will come back at.
     int shown = store.getInt(switchOf(key)) == 0 ? 0 : key.read(store);
@@ -61,7 +65,7 @@ void SettingsPanel::NextGraphics() {
 
 void SettingsPanel::NextLanguage() {
   KeyValueStore& store = engine().store();
-  std::string_view now = gameTexts(engine()).language();
+  std::string_view now = gameTexts(engine()).wanted();  // one still on its way counts
   size_t next = 0;
   for (size_t i = 0; i < kLanguages.size(); ++i)
     if (kLanguages[i] == now) next = (i + 1) % kLanguages.size();

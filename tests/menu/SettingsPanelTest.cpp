@@ -3,6 +3,10 @@
 #include "menu/SettingsPanel.h"
 
 #include "menu/MenuSceneFixture.h"
+#include "platform/base/Log.h"
+#include "platform/input/GamepadKeys.h"
+#include "platform/input/Input.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/media/AudioSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -92,6 +96,22 @@ TEST_F(Settings, TheChoicesTurnRoundTheirValuesAndAreSaved) {
   EXPECT_EQ(store.getInt("ReducedMotion"), 1);
 }
 
+TEST_F(Settings, AStoredValueOutOfRangeIsReportedOnceAndShowsItsDefault) {
+  std::vector<std::string> warnings;
+  auto token = Log::addSink([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning && line.find("Graphics holds 7") != std::string_view::npos) warnings.emplace_back(line);
+  });
+  openSettings({{"CurrentDriver", 1}, {"Graphics", 7}});
+  frames(120);
+  EXPECT_EQ(text("Canvas/Settings/GraphicsRow/Value"), "Auto");
+  EXPECT_EQ(warnings.size(), 1u);
+  // A change made elsewhere still shows at once.
+  store.setInt("Graphics", 2);
+  frames(1);
+  EXPECT_EQ(text("Canvas/Settings/GraphicsRow/Value"), "Low");
+  Log::removeSink(token);
+}
+
 TEST_F(Settings, TheLanguageChangesEveryLabelAtOnceAndIsSaved) {
   openSettings({{"CurrentDriver", 1}});
   EXPECT_EQ(text("Canvas/Settings/LanguageRow/Value"), "English");
@@ -106,6 +126,113 @@ TEST_F(Settings, TheLanguageChangesEveryLabelAtOnceAndIsSaved) {
   click("Canvas/Settings/LanguageRow");
   EXPECT_EQ(store.getString("Language"), "en");
   EXPECT_EQ(text("Canvas/Settings/Title"), "Settings");
+}
+
+// Settings walked and changed with the arrows and Enter alone, and with a gamepad (its D-pad
+// and A stand for those keys), on a phone held upright.
+class SettingsByKeys : public Settings {
+ protected:
+  SettingsByKeys() {
+    engine.addSystem(input);
+    engine.addSystem(ui);
+    feed.screenSize = Vec2(390.0f, 844.0f);
+    input.setFeed(feed);
+  }
+  ~SettingsByKeys() override {
+    engine.removeSystem(input);
+    engine.removeSystem(ui);
+  }
+  // One press of an arrow or of Enter: a key of the keyboard, or with `gamepad` set, the
+  // gamepad's D-pad or A (held for a frame, then let go).
+  void press(const std::string& way) {
+    if (gamepad) {
+      using B = GamepadState::Button;
+      GamepadState state;
+      state.buttons[way == "up" ? B::DpadUp : way == "down" ? B::DpadDown : way == "left" ? B::DpadLeft
+                    : way == "right" ? B::DpadRight : B::A] = true;
+      addGamepadKeys(state, feed.keysDown);
+    } else {
+      feed.keysPressed = {way};
+    }
+    input.setFeed(feed);
+    frames(1);
+    feed.keysPressed.clear();
+    feed.keysDown.clear();
+    input.setFeed(feed);
+    frames(1);
+  }
+  // The walk down the panel, row by row, changing each setting on the way.
+  void walkAndChangeEverySetting() {
+    openSettings({{"CurrentDriver", 1}});
+    for (int i = 0; i < 10; ++i) press("up");
+    EXPECT_EQ(focused(), "Canvas/Settings/BackButton") << "the walk starts at the top";
+    struct Step {
+      const char* way;
+      const char* focus;  // where the focus is then
+    };
+    auto go = [&](std::initializer_list<Step> steps) {
+      for (const Step& step : steps) {
+        press(step.way);
+        ASSERT_EQ(focused(), step.focus) << "after " << step.way;
+      }
+    };
+    go({{"down", "Canvas/Settings/MusicRow"}});
+    press("enter");
+    EXPECT_EQ(store.getInt("Music"), 0);
+    press("enter");
+    EXPECT_EQ(store.getInt("Music"), 1);
+    go({{"right", "Canvas/Settings/MusicRow/Down"}});
+    press("enter");
+    EXPECT_EQ(store.getInt("MusicVolume"), 90);
+    EXPECT_EQ(text("Canvas/Settings/MusicRow/Value"), "90");
+    go({{"right", "Canvas/Settings/MusicRow/Up"}});
+    press("enter");
+    EXPECT_EQ(store.getInt("MusicVolume"), 100);
+    go({{"left", "Canvas/Settings/MusicRow"}, {"down", "Canvas/Settings/SoundRow"}});
+    press("enter");
+    EXPECT_EQ(store.getInt("Sound"), 0);
+    press("enter");
+    EXPECT_EQ(store.getInt("Sound"), 1);
+    go({{"right", "Canvas/Settings/SoundRow/Down"}});
+    press("enter");
+    EXPECT_EQ(store.getInt("SoundVolume"), 90);
+    go({{"down", "Canvas/Settings/GraphicsRow"}});
+    press("enter");
+    EXPECT_EQ(store.getInt("Graphics"), 1);
+    EXPECT_EQ(text("Canvas/Settings/GraphicsRow/Value"), "High");
+    go({{"down", "Canvas/Settings/LanguageRow"}});
+    press("enter");
+    EXPECT_EQ(store.getString("Language"), "de");
+    EXPECT_EQ(text("Canvas/Settings/Title"), "Einstellungen");
+    go({{"down", "Canvas/Settings/LeftHandedRow"}});
+    press("enter");
+    EXPECT_EQ(store.getInt("LeftHanded"), 1);
+    go({{"down", "Canvas/Settings/ReducedMotionRow"}});
+    press("enter");
+    EXPECT_EQ(store.getInt("ReducedMotion"), 1);
+    go({{"down", "Canvas/Settings/CreditsButton"}});
+    press("enter");
+    EXPECT_TRUE(shown("Canvas/Credits"));
+  }
+  std::string focused() {
+    const GameObject* f = ui.keyFocus();
+    if (!f) return "";
+    std::string path = f->name();
+    for (const GameObject* o = f->parent(); o; o = o->parent()) path = o->name() + "/" + path;
+    return path;
+  }
+
+  Input input;
+  UiSystem ui{input};
+  InputFeed feed;
+  bool gamepad = false;
+};
+
+TEST_F(SettingsByKeys, TheArrowsAndEnterReachAndChangeEverySetting) { walkAndChangeEverySetting(); }
+
+TEST_F(SettingsByKeys, AGamepadsDpadAndAReachAndChangeEverySetting) {
+  gamepad = true;
+  walkAndChangeEverySetting();
 }
 
 }  // namespace

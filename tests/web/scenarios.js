@@ -192,21 +192,29 @@ const scenarios = {
     const page = await h.openGame(german, url);
     const text = async (path) => (await h.probe(page, { field: { component: "Text", object: path, name: "text" } })).value;
     await waitShown(page, "Canvas/AvatarSettings");
-    expect(await text("Canvas/AvatarSettings/Title") === "Dein Lokführer",
-           `a first visit in German reads "${await text("Canvas/AvatarSettings/Title")}"`);
+    // The page carries English only; German comes the moment the device asks for it.
+    await h.waitFor(page, "a first visit in German", async () => (await text("Canvas/AvatarSettings/Title")) === "Dein Lokführer", 20);
+    expect(page.lines.every((l) => !l.includes("did not come")), "the German texts did not come");
     await chooseAvatar(page);
     await h.tapWidget(page, "Canvas/MainMenu/IconRow/SettingsButton");
     await waitShown(page, "Canvas/Settings");
     expect(await text("Canvas/Settings/Title") === "Einstellungen", "the settings are not in German");
     await h.tapWidget(page, "Canvas/Settings/LanguageRow");  // German to Spanish
-    await h.waitFrames(page, 2);
-    expect(await text("Canvas/Settings/Title") === "Ajustes", "picking Spanish left the settings in another language");
+    await h.waitFor(page, "the settings in Spanish", async () => (await text("Canvas/Settings/Title")) === "Ajustes", 20);
     expect((await storeOf(page)).Language === "es", "the language picked is not saved");
     await h.shot(page, "settings-spanish-" + orientation);
+    // Offline, the reloaded page still speaks Spanish: the texts fetched are in the offline copy.
+    await page.waitForFunction(async () => {
+      for (const n of await caches.keys())
+        if (n.startsWith("railhead-") && await (await caches.open(n)).match("texts/es.json")) return true;
+      return false;
+    }, null, { timeout: 30000 });
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 60000 });
+    await german.setOffline(true);
     await page.reload();
     await h.waitReady(page);
     await waitShown(page, "Canvas/MainMenu");
-    expect(await text("Canvas/MainMenu/PlayButton/Label") === "Jugar", "after a reload the menu is not in Spanish");
+    await h.waitFor(page, "the menu in Spanish after an offline reload", async () => (await text("Canvas/MainMenu/PlayButton/Label")) === "Jugar", 20);
     await german.close();
   },
 
@@ -332,6 +340,14 @@ const scenarios = {
     await h.waitFor(page, "the TM scene", (s) => s.scene === 2);
     await h.waitFrames(page, 30);
     await h.shot(page, "tm-start");
+    // The browser refuses persistent storage here, so the notice strip may be up: it keeps
+    // clear of the read-out along the top.
+    const strip = await page.evaluate(() => JSON.parse(window.Module.ccall("railhead_probe", "string", ["string"],
+      [JSON.stringify({ widget: "StoreNotice/Strip" })])));
+    if (!strip.error && strip.active) {
+      const trains = await h.probe(page, { widget: "Canvas/HUD/TrainsBox" });
+      expect(strip.y >= trains.y + trains.h - 1, `the notice strip (top ${strip.y}) covers the trains read-out (bottom ${trains.y + trains.h})`);
+    }
 
     const lever = "Levels/Level0/Junctions/West/Lever";
     const track1 = () => h.probe(page, { field: { component: "TrackChangerTM", object: lever, name: "track1GuideCollider" } });

@@ -38,8 +38,8 @@ std::optional<InterstitialPacing> adPacingFor(const HostSettings& settings) {
   return std::nullopt;
 }
 
-std::unique_ptr<AdPresenter> adPresenterFor(const HostSettings& settings) {
-  if (houseAds(settings)) return std::make_unique<HouseAdPresenter>(houseAdTexts());
+std::unique_ptr<AdPresenter> adPresenterFor(const HostSettings& settings, const TextTable& texts) {
+  if (houseAds(settings)) return std::make_unique<HouseAdPresenter>([&texts] { return houseAdTexts(texts); });
   auto mode = SimulatedAdPresenter::modeNamed(settings.ads);
   if (!mode) logWarning("ads setting \"" + settings.ads + "\" is not watch, skip or unavailable; using watch");
   return std::make_unique<SimulatedAdPresenter>(mode.value_or(SimulatedAdPresenter::Mode::Watch));
@@ -80,8 +80,8 @@ GameHost::GameHost(KeyValueStore& store, HostSettings hostSettings)
       timedRewards(store, *rewardClock, timedPrize()),
       analyticsSink(analyticsSinkFor(settings)),
       texts(textsFolderFor(settings)),
-      ads(adPresenterFor(settings), adPacingFor(settings)),
-      storeNotices(store),
+      ads(adPresenterFor(settings, texts), adPacingFor(settings)),
+      storeNotices(store, texts),
       engine(store, engineOptionsFor(settings)) {
   store.setMergeRule(savedKeyMerge);
   texts.setLanguage(chosenLanguage(store, settings.locale));

@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<StoreBackend> backend = openStore();
   bool saving = backend != nullptr;
   KeyValueStore store(std::move(backend));
-  if (!saving) store.addNotice("Progress will not be saved: the saved data cannot be opened.");
+  if (!saving) store.addNotice({"store.not_opened", {}});
 
   std::string error;
   int width = 0, height = 0;

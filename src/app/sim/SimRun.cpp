@@ -225,7 +225,11 @@ int runSimulation(const SimOptions& options, std::ostream& err, const SimPicture
     OrderedJson entries = OrderedJson::object();
     for (auto& [key, value] : store->entries()) entries[key] = toJson(value);
     OrderedJson end = {{"store", entries}};
-    if (auto notices = store->notices(); !notices.empty()) end["notices"] = notices;
+    if (auto notices = store->notices(); !notices.empty()) {
+      OrderedJson lines = OrderedJson::array();
+      for (const StoreNotice& notice : notices) lines.push_back(host.texts.formatWith(notice.key, notice.args));
+      end["notices"] = lines;
+    }
     trace.write("end", end);
     if (!out.flush()) {
       err << "railhead-sim: cannot write the trace to " << (options.trace.empty() ? "standard output" : options.trace) << "\n";

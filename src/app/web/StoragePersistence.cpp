@@ -44,9 +44,7 @@ void StoragePersistence::endFrame(Scene&) {
     return;
   }
   logWarning("saved data: the browser did not grant persistent storage");
-  store_.addNotice(
-      "This browser may clear your progress to free space: add the game to your home screen, or keep a copy with "
-      "Settings > Progress > Export.");
+  store_.addNotice({"store.may_clear", {}});
 }
 
 }  // namespace railhead

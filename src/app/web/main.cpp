@@ -9,6 +9,7 @@
 
 #include "app/common/GameHost.h"
 #include "app/web/ConsoleLog.h"
+#include "app/web/LanguageFetch.h"
 #include "app/web/NoQuitButton.h"
 #include "app/web/PageBridge.h"
 #include "app/web/PageProbe.h"
@@ -44,6 +45,7 @@ struct WebGame {
   NoQuitButton noQuit;
   PageProgressTransfer progressFiles;
   StoragePersistence persistence{store};
+  std::unique_ptr<LanguageFetch> languages;
   bool wasInFront = true;
   double last = 0.0;
   bool drawnOnce = false;
@@ -96,6 +98,8 @@ struct WebGame {
         host->engine.addSystem(noQuit);
         host->engine.addSystem(progressFiles);
         host->engine.addSystem(persistence);
+        languages = std::make_unique<LanguageFetch>(host->texts, settings.assets + "/texts");
+        host->engine.addSystem(*languages);
         // Browsers let sound start only from inside a gesture's handler.
         host->audio.waitForGesture();
         page->setOnGesture([](void* g) { static_cast<WebGame*>(g)->host->audio.gesture(); }, this);

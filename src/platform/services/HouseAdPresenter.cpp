@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/TextTable.h"
+
 namespace railhead {
 
 namespace {
@@ -28,13 +30,14 @@ std::optional<HouseAdPresenter::CardView> HouseAdPresenter::view(float aspect) c
   v.secondsLeft = std::max(0.0, card.secondsLeft);
   v.card = cardArea(aspect);
   int whole = static_cast<int>(std::ceil(v.secondsLeft));
+  const Texts texts = texts_();
   if (card.kind == CardKind::Interstitial) {
-    v.title = texts_.interstitialTitle;
-    v.message = texts_.interstitialMessage;
-    v.countdown = whole > 0 ? texts_.closeCountdownPrefix + std::to_string(whole) : "";
+    v.title = texts.interstitialTitle;
+    v.message = texts.interstitialMessage;
+    v.countdown = whole > 0 ? TextTable::fill(texts.closeCountdown, {{"seconds", std::to_string(whole)}}) : "";
   } else {
-    v.title = texts_.rewardedTitle;
-    v.message = whole > 0 ? texts_.rewardedMessage : texts_.rewardEarned;
+    v.title = texts.rewardedTitle;
+    v.message = whole > 0 ? texts.rewardedMessage : texts.rewardEarned;
     v.countdown = whole > 0 ? std::to_string(whole) : "";
   }
   // Buttons sit in the bottom strip of the card, tall enough for a thumb on the shortest screen
@@ -43,7 +46,7 @@ std::optional<HouseAdPresenter::CardView> HouseAdPresenter::view(float aspect) c
   float tall = std::max(c.height * 0.12f, kButtonHeight);
   Area button{c.x + c.width * 0.25f, c.y + c.height * 0.975f - tall, c.width * 0.5f, tall};
   for (CardButton b : buttonsOf(card))
-    v.buttons.push_back({b, b == CardButton::Close ? texts_.close : texts_.skip, button});
+    v.buttons.push_back({b, b == CardButton::Close ? texts.close : texts.skip, button});
   return v;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/Callable.h"
 #include "platform/services/AdPresenter.h"
 
 namespace railhead {
@@ -22,15 +23,16 @@ class HouseAdPresenter final : public AdPresenter {
   // The least height of a card's button, as a fraction of the screen's.
   static constexpr float kButtonHeight = 0.142f;
 
-  // What the cards say; the game writes them. A countdown text gets the whole seconds left
-  // after its prefix.
+  // What the cards say; the game writes them, in the player's language of the moment (asked
+  // each time a card is laid out). The countdown's "{seconds}" gets the whole seconds left.
   struct Texts {
-    std::string interstitialTitle, interstitialMessage, closeCountdownPrefix;
+    std::string interstitialTitle, interstitialMessage, closeCountdown;
     std::string rewardedTitle, rewardedMessage, rewardEarned;
     std::string close, skip;
   };
+  using TextSource = Callable<Texts()>;
 
-  explicit HouseAdPresenter(Texts texts) : texts_(std::move(texts)) {}
+  explicit HouseAdPresenter(TextSource texts) : texts_(std::move(texts)) {}
 
   enum class CardKind { Interstitial, Rewarded };
   enum class CardButton { Close, Skip };
@@ -77,7 +79,7 @@ class HouseAdPresenter final : public AdPresenter {
   };
   std::vector<CardButton> buttonsOf(const Card& card) const;
 
-  Texts texts_;
+  TextSource texts_;
   std::deque<Card> cards_;
   std::optional<RewardOutcome> outcome_;
 };

@@ -115,6 +115,7 @@ void KeyValueStore::write(std::string_view key, StoreValue value) {
   else
     it->second = value;
   pending_[it->first] = value;
+  ++revision_;
   if (observer_) observer_(it->first, it->second);
 }
 
@@ -123,6 +124,7 @@ void KeyValueStore::deleteKey(std::string_view key) {
   if (it == values_.end()) return;
   pending_[it->first] = std::nullopt;
   values_.erase(it);
+  ++revision_;
 }
 
 bool KeyValueStore::save() { return commitFrame(); }
@@ -151,6 +153,7 @@ bool KeyValueStore::commitFrame() {
 }
 
 void KeyValueStore::absorb(const StoreBackend::Elsewhere& elsewhere) {
+  ++revision_;
   std::set<std::string, std::less<>> keys;
   for (const auto& [key, value] : elsewhere.before) keys.insert(key);
   for (const auto& [key, value] : elsewhere.after) keys.insert(key);
@@ -185,21 +188,19 @@ void KeyValueStore::absorb(const StoreBackend::Elsewhere& elsewhere) {
   }
 }
 
-std::vector<std::string> KeyValueStore::notices() const {
-  std::vector<std::string> lines = notices_;
+std::vector<StoreNotice> KeyValueStore::notices() const {
+  std::vector<StoreNotice> lines = notices_;
   if (backend_)
-    for (std::string& line : backend_->laterNotices()) lines.push_back(std::move(line));
+    for (StoreNotice& line : backend_->laterNotices()) lines.push_back(std::move(line));
   if (!replaced_.empty()) {
     std::string keys;
     for (const std::string& key : replaced_) keys += (keys.empty() ? "" : ", ") + key;
-    lines.push_back("Some saved values could not be read and start again from their defaults (" + keys + ").");
+    lines.push_back({"store.values_replaced", {{"keys", keys}}});
   }
-  if (unsaved() && backend_->writable())
-    lines.push_back(busy_ ? "Progress is waiting: another copy of the game is saving."
-                          : "Progress is not being saved right now (is the disk full?). The game keeps trying.");
+  if (unsaved() && backend_->writable()) lines.push_back({busy_ ? "store.waiting" : "store.not_saving", {}});
   return lines;
 }
 
-void KeyValueStore::addNotice(std::string line) { notices_.push_back(std::move(line)); }
+void KeyValueStore::addNotice(StoreNotice notice) { notices_.push_back(std::move(notice)); }
 
 }  // namespace railhead

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/base/Callable.h"
+#include "platform/store/StoreNotice.h"
 
 namespace railhead {
 
@@ -49,10 +50,10 @@ class StoreBackend {
   }
   // What the player must hear about how the saved data was opened (a damaged file set aside,
   // a read-only file, another copy of the game on it); empty when all is well.
-  virtual std::vector<std::string> notices() const { return {}; }
+  virtual std::vector<StoreNotice> notices() const { return {}; }
   // What the player must hear about that came up after the store was opened (another copy of
   // the game started on the same saved data); asked each time the notices are shown.
-  virtual std::vector<std::string> laterNotices() const { return {}; }
+  virtual std::vector<StoreNotice> laterNotices() const { return {}; }
   // False when the file was opened only for reading: its notices already say nothing is saved.
   virtual bool writable() const { return true; }
   // A refusal that the next frame may not meet (another copy of the game holding the file).
@@ -98,11 +99,14 @@ class KeyValueStore {
 
   // The lines the player should see about the saved data now: the backend's and the host's
   // notices, and one while commits are being refused.
-  std::vector<std::string> notices() const;
+  std::vector<StoreNotice> notices() const;
   // A host's own notice ("progress will not be saved" when no file could be opened).
-  void addNotice(std::string line);
+  void addNotice(StoreNotice notice);
 
   const std::map<std::string, StoreValue, std::less<>>& entries() const { return values_; }
+  // Counts the changes to the values (writes, deletions, changes made elsewhere), so that a
+  // reader can tell a change happened without reading every value again.
+  uint64_t revision() const { return revision_; }
 
   // How each key meets a change made elsewhere (all Latest until set).
   using MergeRule = Callable<StoreMerge(std::string_view key)>;
@@ -118,11 +122,12 @@ class KeyValueStore {
   std::unique_ptr<StoreBackend> backend_;
   std::map<std::string, StoreValue, std::less<>> values_;
   std::map<std::string, std::optional<StoreValue>, std::less<>> pending_;
-  std::vector<std::string> notices_;
+  std::vector<StoreNotice> notices_;
   WriteObserver observer_;
   MergeRule mergeRule_;
   mutable std::set<std::string, std::less<>> reportedUnreadable_;
   mutable std::vector<std::string> replaced_;  // keys whose default stands in for what was saved
+  uint64_t revision_ = 0;
   bool failing_ = false;  // the last commit was refused; logged once until one succeeds
   bool busy_ = false;     // ... because another connection held the file
 };

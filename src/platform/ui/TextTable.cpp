@@ -51,7 +51,7 @@ std::string fillPairs(std::string_view pattern, const std::vector<std::pair<std:
 }  // namespace
 
 TextTable::TextTable(std::string folder) : folder_(std::move(folder)) {
-  if (read(kEnglish, english_)) language_ = kEnglish;
+  if (read(kEnglish, english_)) language_ = wanted_ = kEnglish;
 }
 
 bool TextTable::read(std::string_view code, Texts& into) const {
@@ -80,6 +80,7 @@ bool TextTable::read(std::string_view code, Texts& into) const {
 }
 
 bool TextTable::setLanguage(std::string_view code) {
+  wanted_ = code;
   if (code == kEnglish) {
     chosen_.clear();
     language_ = kEnglish;
@@ -109,6 +110,11 @@ std::string TextTable::text(std::string_view key) const {
 
 std::string TextTable::format(std::string_view key, std::initializer_list<TextArg> args) const {
   return fill(text(key), args);
+}
+
+std::string TextTable::formatWith(std::string_view key,
+                                  const std::vector<std::pair<std::string, std::string>>& args) const {
+  return fillPairs(text(key), args);
 }
 
 std::string TextTable::fill(std::string_view pattern, std::initializer_list<TextArg> args) {

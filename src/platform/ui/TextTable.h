@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/scene/EngineSystem.h"
 
@@ -30,9 +31,14 @@ class TextTable final : public EngineSystem {
   // missing or not an object of texts. English is always loaded first as the fallback.
   bool setLanguage(std::string_view code);
   const std::string& language() const { return language_; }
+  // The language asked for last, whether or not its texts could be read: a host that fetches
+  // a language's file when it is first asked for (the web page's) sees here which to fetch.
+  const std::string& wanted() const { return wanted_; }
 
   std::string text(std::string_view key) const;
   std::string format(std::string_view key, std::initializer_list<TextArg> args) const;
+  // The same with values kept beside the key (a store notice's).
+  std::string formatWith(std::string_view key, const std::vector<std::pair<std::string, std::string>>& args) const;
   // Fills the placeholders of a pattern; a placeholder without a value stays as written.
   static std::string fill(std::string_view pattern, std::initializer_list<TextArg> args);
 
@@ -49,6 +55,7 @@ class TextTable final : public EngineSystem {
 
   std::string folder_;
   std::string language_;
+  std::string wanted_;
   Texts english_, chosen_;
   Scene* live_ = nullptr;
   mutable std::set<std::string, std::less<>> reported_;

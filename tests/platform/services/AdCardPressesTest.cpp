@@ -4,7 +4,7 @@
 
 #include "platform/input/InputFeed.h"
 #include "platform/services/HouseAdPresenter.h"
-#include "state/HouseAdTexts.h"
+#include "support/EnglishHouseAds.h"
 
 namespace railhead {
 namespace {
@@ -20,7 +20,7 @@ InputFeed fingerAt(HouseAdPresenter::Area area, Vec2 screen) {
 
 TEST(AdCardPresses, TheCardOnScreenTakesEveryPressAndTheGameSeesNone) {
   const Vec2 screen{1280, 720};
-  HouseAdPresenter presenter{houseAdTexts()};
+  HouseAdPresenter presenter{testing::englishHouseAds};
   AdCardPresses presses;
 
   InputFeed idle = fingerAt({0.1f, 0.1f, 0, 0}, screen);

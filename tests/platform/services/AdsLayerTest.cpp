@@ -168,7 +168,7 @@ struct StartsAtFullSpeed final : Component {
 // holds the game's clock, and the scale the game set under it comes back when it closes.
 class PacedAds : public ::testing::Test, public testing::EngineFixture {
  protected:
-  PacedAds() : layer(std::make_unique<HouseAdPresenter>(HouseAdPresenter::Texts{}), InterstitialPacing{}) {
+  PacedAds() : layer(std::make_unique<HouseAdPresenter>([] { return HouseAdPresenter::Texts{}; }), InterstitialPacing{}) {
     engine.addSystem(layer);
     load([](Scene& s) { s.createObject("Level"); });
   }

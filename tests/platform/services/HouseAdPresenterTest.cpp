@@ -1,5 +1,5 @@
 #include "platform/services/HouseAdPresenter.h"
-#include "state/HouseAdTexts.h"
+#include "support/EnglishHouseAds.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ std::vector<Button> buttonsOn(const HouseAdPresenter& p) {
 }
 
 TEST(HouseAdPresenter, InterstitialOffersItsCloseButtonOnlyAfterTheCountdown) {
-  HouseAdPresenter p{houseAdTexts()};
+  HouseAdPresenter p{testing::englishHouseAds};
   p.showInterstitial();
   EXPECT_FALSE(p.canServe());
   EXPECT_EQ(p.view(kLandscape)->countdown, "Close in 3");
@@ -42,7 +42,7 @@ TEST(HouseAdPresenter, InterstitialOffersItsCloseButtonOnlyAfterTheCountdown) {
 }
 
 TEST(HouseAdPresenter, RewardedCardIsEarnedAtItsEndOrLostBySkipping) {
-  HouseAdPresenter watched{houseAdTexts()};
+  HouseAdPresenter watched{testing::englishHouseAds};
   watched.showRewarded();
   EXPECT_EQ(buttonsOn(watched), std::vector{Button::Skip});
   EXPECT_EQ(watched.view(kLandscape)->buttons[0].label, "Skip");
@@ -55,7 +55,7 @@ TEST(HouseAdPresenter, RewardedCardIsEarnedAtItsEndOrLostBySkipping) {
   EXPECT_FALSE(watched.takeRewardOutcome());
   EXPECT_TRUE(watched.canServe());
 
-  HouseAdPresenter skipped{houseAdTexts()};
+  HouseAdPresenter skipped{testing::englishHouseAds};
   skipped.showRewarded();
   skipped.advance(2.0);
   skipped.press(Button::Skip);
@@ -64,7 +64,7 @@ TEST(HouseAdPresenter, RewardedCardIsEarnedAtItsEndOrLostBySkipping) {
 }
 
 TEST(HouseAdPresenter, CardsAskedForTogetherAreShownOneAfterTheOther) {
-  HouseAdPresenter p{houseAdTexts()};
+  HouseAdPresenter p{testing::englishHouseAds};
   p.showInterstitial();
   p.showRewarded();
   EXPECT_EQ(p.view(kLandscape)->kind, HouseAdPresenter::CardKind::Interstitial);
@@ -75,7 +75,7 @@ TEST(HouseAdPresenter, CardsAskedForTogetherAreShownOneAfterTheOther) {
 }
 
 TEST(HouseAdPresenter, CardFitsTheScreenAndItsButtonIsThumbSized) {
-  HouseAdPresenter p{houseAdTexts()};
+  HouseAdPresenter p{testing::englishHouseAds};
   p.showRewarded();
   for (float aspect : {kLandscape, 9.0f / 19.5f}) {
     auto v = *p.view(aspect);
@@ -88,7 +88,7 @@ TEST(HouseAdPresenter, CardFitsTheScreenAndItsButtonIsThumbSized) {
 
 // The card's buttons on phones both ways up and under a browser's bar: never under 48 dp.
 TEST(HouseAdPresenter, ItsButtonsAreAThumbWideAndHighOnEveryPhone) {
-  HouseAdPresenter p{houseAdTexts()};
+  HouseAdPresenter p{testing::englishHouseAds};
   p.showRewarded();
   for (auto [w, h] : {std::pair{844.0f, 390.0f}, std::pair{844.0f, 340.0f}, std::pair{390.0f, 844.0f}}) {
     auto view = p.view(w / h);
@@ -98,6 +98,18 @@ TEST(HouseAdPresenter, ItsButtonsAreAThumbWideAndHighOnEveryPhone) {
     EXPECT_GE(area.width * w, 48.0f) << w << " x " << h;
     EXPECT_LE(area.y + area.height, view->card.y + view->card.height) << w << " x " << h;
   }
+}
+
+TEST(HouseAdPresenter, TheCardsSpeakThePlayersLanguageOfTheMoment) {
+  TextTable texts(defaultTextsFolder());
+  HouseAdPresenter p{[&texts] { return houseAdTexts(texts); }};
+  p.showInterstitial();
+  EXPECT_EQ(p.view(kLandscape)->countdown, "Close in 3");
+  ASSERT_TRUE(texts.setLanguage("de"));  // chosen while the card is up
+  EXPECT_EQ(p.view(kLandscape)->countdown, "Schlie\u00dfen in 3");
+  EXPECT_EQ(p.view(kLandscape)->title, "Railhead");
+  p.advance(3.0);
+  EXPECT_EQ(p.view(kLandscape)->buttons.at(0).label, "Schlie\u00dfen");
 }
 
 }  // namespace

@@ -117,8 +117,7 @@ std::unique_ptr<SqliteStoreBackend> SqliteStoreBackend::open(const std::string& 
     if (!backend->openFile(true, error)) return nullptr;
     health = backend->check(error);
     if (health == Health::Sound) {
-      backend->notices_.push_back("Progress will not be saved: the disk refused the saved data (" +
-                                  why.substr(why.rfind(": ") + 2) + "). What was saved is kept.");
+      backend->notices_.push_back({"store.disk_refused", {{"why", why.substr(why.rfind(": ") + 2)}}});
     }
   }
   if (health == Health::Unreachable) return nullptr;
@@ -133,7 +132,7 @@ std::unique_ptr<SqliteStoreBackend> SqliteStoreBackend::open(const std::string& 
   }
   if (readOnly) {
     if (backend->notices_.empty())
-      backend->notices_.push_back("Progress will not be saved: the saved data is read-only.");
+      backend->notices_.push_back({"store.read_only", {}});
     logWarning(path + ": read-only, progress will not be saved");
   } else {
     backend->holdInstanceLock();
@@ -249,7 +248,7 @@ void SqliteStoreBackend::holdInstanceLock() {
   lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (lockFd_ < 0) {
     std::string why = std::strerror(errno);
-    notices_.push_back("A second copy of the game would go unnoticed: " + lockPath + " cannot be used (" + why + ").");
+    notices_.push_back({"store.lock_unusable", {{"path", lockPath}, {"why", why}}});
     logWarning(lockPath + ": cannot be used, so another copy of the game would go unnoticed: " + why);
     return;
   }
@@ -258,7 +257,7 @@ void SqliteStoreBackend::holdInstanceLock() {
     if (::write(lockFd_, "another copy started\n", 21) < 0) logWarning(lockPath + ": cannot tell the other copy");
     close(lockFd_);
     lockFd_ = -1;
-    notices_.push_back("Another copy of the game is running: progress from one of them may be lost.");
+    notices_.push_back({"store.another_copy", {}});
     logWarning(path_ + ": another copy of the game holds it");
     return;
   }
@@ -266,10 +265,10 @@ void SqliteStoreBackend::holdInstanceLock() {
   if (ftruncate(lockFd_, 0) != 0) logWarning(lockPath + ": cannot clear it");
 }
 
-std::vector<std::string> SqliteStoreBackend::laterNotices() const {
+std::vector<StoreNotice> SqliteStoreBackend::laterNotices() const {
   struct stat lock {};
   if (lockFd_ < 0 || fstat(lockFd_, &lock) != 0 || lock.st_size == 0) return {};
-  return {"Another copy of the game was started on this saved data: progress from one of them may be lost."};
+  return {{"store.another_copy_started", {}}};
 }
 
 bool SqliteStoreBackend::prepare(std::string& error) {
@@ -348,8 +347,7 @@ bool SqliteStoreBackend::setAsideAndRecover(std::string& error) {
   if (!apply(changes, error)) return false;
   loaded_ = std::move(recovered);
   logError(path_ + ": damaged; " + std::to_string(loaded_.size()) + " values recovered, the file is kept as " + aside);
-  notices_.push_back("Your saved data was damaged: " + std::to_string(loaded_.size()) +
-                     " saved values were recovered (the old file is kept beside it).");
+  notices_.push_back({"store.damaged", {{"count", std::to_string(loaded_.size())}}});
   return true;
 }
 

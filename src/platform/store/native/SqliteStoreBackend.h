@@ -35,8 +35,8 @@ class SqliteStoreBackend final : public StoreBackend {
 
   std::map<std::string, StoreValue, std::less<>> load() override;
   bool apply(const std::vector<Change>& changes, std::string& error) override;
-  std::vector<std::string> notices() const override { return notices_; }
-  std::vector<std::string> laterNotices() const override;
+  std::vector<StoreNotice> notices() const override { return notices_; }
+  std::vector<StoreNotice> laterNotices() const override;
   bool writable() const override { return writable_; }
   bool lastRefusalWasBusy() const override { return lastBusy_; }
 
@@ -62,7 +62,7 @@ class SqliteStoreBackend final : public StoreBackend {
   sqlite3_stmt* erase_ = nullptr;
   std::string path_;
   std::map<std::string, StoreValue, std::less<>> loaded_;
-  std::vector<std::string> notices_;
+  std::vector<StoreNotice> notices_;
   bool writable_ = true;
   bool existed_ = false;  // the file was there before this run opened it
   bool lastBusy_ = false;

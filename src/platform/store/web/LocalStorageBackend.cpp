@@ -75,7 +75,7 @@ StoreEntries LocalStorageBackend::load() {
   if (!readItem(item_, text, refused)) {
     if (refused) {
       logError("saved data: the browser's storage cannot be read; progress starts afresh");
-      notices_.push_back("Progress will not be saved: this browser keeps no data for this page.");
+      notices_.push_back({"store.no_browser_storage", {}});
     }
     return {};
   }
@@ -83,7 +83,7 @@ StoreEntries LocalStorageBackend::load() {
   StoreJsonRead read = storeFromJson(text);
   if (read.damaged()) {
     for (const std::string& line : read.dropped) logError("saved data unreadable, defaults used: " + line);
-    notices_.push_back("Some saved progress could not be read and starts afresh.");
+    notices_.push_back({"store.browser_damaged", {}});
     std::string error;
     if (writeItem(item_ + ".bad", text, error)) logWarning("saved data: the text as found is kept in " + item_ + ".bad");
     else logError("saved data: " + error);

@@ -24,11 +24,11 @@ class LocalStorageBackend final : public StoreBackend {
   StoreEntries load() override;
   bool apply(const std::vector<Change>& changes, std::string& error) override;
   std::optional<Elsewhere> changedElsewhere(bool beforeWrite) override;
-  std::vector<std::string> notices() const override { return notices_; }
+  std::vector<StoreNotice> notices() const override { return notices_; }
 
  private:
   std::string item_;
-  std::vector<std::string> notices_;
+  std::vector<StoreNotice> notices_;
   StoreEntries saved_;    // what the item holds (or will, once a refused write goes through)
   std::string lastText_;  // the item's text as this tab last read or wrote it
 };

@@ -18,6 +18,7 @@
 #include "platform/base/Callable.h"
 #include "platform/base/Log.h"
 #include "platform/store/native/SavedFile.h"
+#include "platform/ui/TextTable.h"
 #include "state/Keys.h"
 #include "state/Progress.h"
 
@@ -52,8 +53,16 @@ std::vector<fs::path> setAside(const fs::path& folder) {
   return found;
 }
 
-bool mentions(const std::vector<std::string>& notices, const std::string& words) {
-  for (auto& line : notices)
+// The notices as an English-speaking player reads them.
+std::vector<std::string> inEnglish(const std::vector<StoreNotice>& notices) {
+  static const TextTable english(RAILHEAD_SOURCE_DIR "/assets/texts");
+  std::vector<std::string> lines;
+  for (const StoreNotice& notice : notices) lines.push_back(english.formatWith(notice.key, notice.args));
+  return lines;
+}
+
+bool mentions(const std::vector<StoreNotice>& notices, const std::string& words) {
+  for (auto& line : inEnglish(notices))
     if (line.find(words) != std::string::npos) return true;
   return false;
 }
@@ -89,7 +98,7 @@ TEST_F(StoreFaults, ADamagedFileIsSetAsideWholeAndWhatCanBeReadGoesOn) {
   EXPECT_EQ(store->getString("CompanyName"), "Northern Lines");
   EXPECT_EQ(store->getInt("CurrentCash"), 13000);
   EXPECT_GT(store->entries().size(), 3u);
-  EXPECT_TRUE(mentions(store->notices(), "saved data was damaged")) << ::testing::PrintToString(store->notices());
+  EXPECT_TRUE(mentions(store->notices(), "saved data was damaged")) << ::testing::PrintToString(inEnglish(store->notices()));
 
   auto aside = setAside(dir.path());
   ASSERT_EQ(aside.size(), 1u);
@@ -139,7 +148,7 @@ TEST_F(StoreFaults, AFileCutShortOrWithoutTheStoreTableIsTreatedAsDamaged) {
     c.harm(file);
     auto store = openStore(file);
     ASSERT_NE(store, nullptr) << c.name;
-    EXPECT_TRUE(mentions(store->notices(), "saved data was damaged")) << c.name << ": " << ::testing::PrintToString(store->notices());
+    EXPECT_TRUE(mentions(store->notices(), "saved data was damaged")) << c.name << ": " << ::testing::PrintToString(inEnglish(store->notices()));
     EXPECT_EQ(setAside(place.path()).size(), 1u) << c.name;
     store.reset();
     EXPECT_EQ(integrityOf(file), "ok") << c.name;
@@ -170,7 +179,7 @@ TEST_F(StoreFaults, WholeNumbersInAnyStoredFormReadAsTheirNumber) {
       auto store = openStore(file);
       EXPECT_EQ(keys::CurrentCash.read(*store), 1000) << c.stored;  // the number, or the default
       EXPECT_EQ(mentions(store->notices(), "start again from their defaults (CurrentCash)"), !c.readable)
-          << c.stored << ": " << ::testing::PrintToString(store->notices());
+          << c.stored << ": " << ::testing::PrintToString(inEnglish(store->notices()));
       if (c.readable) addCash(*store, 500);
     }
     if (c.readable) {
@@ -185,7 +194,7 @@ TEST_F(StoreFaults, AValueOutsideItsKeysRangeReadsAsTheDefaultWithANotice) {
   auto store = openStore(path);
   store->setInt("CurrentTrackLevel", 2147483647);
   EXPECT_EQ(keys::CurrentTrackLevel.read(*store), 0);
-  EXPECT_TRUE(mentions(store->notices(), "(CurrentTrackLevel)")) << ::testing::PrintToString(store->notices());
+  EXPECT_TRUE(mentions(store->notices(), "(CurrentTrackLevel)")) << ::testing::PrintToString(inEnglish(store->notices()));
 }
 
 
@@ -201,7 +210,7 @@ TEST_F(StoreFaults, TextsInIntegerKeysReadAsTheirNumberAndNoWriteLosesAnUnreadab
     EXPECT_EQ(store->getInt("CurrentTrain"), 0);
     EXPECT_EQ(store->getInt("TMLevelsUnlocked"), 0);
     EXPECT_EQ(store->getInt("Music", 1), 1);
-    EXPECT_TRUE(mentions(store->notices(), "(CurrentTrain, TMLevelsUnlocked, Music)")) << ::testing::PrintToString(store->notices());
+    EXPECT_TRUE(mentions(store->notices(), "(CurrentTrain, TMLevelsUnlocked, Music)")) << ::testing::PrintToString(inEnglish(store->notices()));
     // A win on level 3: the unlock rule and the credit read the numbers the texts hold.
     unlockAfter(*store, "LevelsUnlocked", 3, 10);
     addCash(*store, 500);
@@ -318,7 +327,7 @@ TEST_F(StoreFaults, ASecondCopyOfTheGameIsToldAtStart) {
 TEST_F(StoreFaults, TheCopyAlreadyRunningIsToldWhenASecondOneStarts) {
   auto first = openStore(path);
   auto second = openStore(path);
-  EXPECT_TRUE(mentions(first->notices(), "Another copy of the game was started")) << ::testing::PrintToString(first->notices());
+  EXPECT_TRUE(mentions(first->notices(), "Another copy of the game was started")) << ::testing::PrintToString(inEnglish(first->notices()));
   second.reset();
   first.reset();
   EXPECT_TRUE(openStore(path)->notices().empty());  // the next run starts with nothing to say
@@ -328,7 +337,7 @@ TEST_F(StoreFaults, ALockPathThatCannotBeUsedIsTold) {
   fs::create_directory(path + ".lock");
   auto store = openStore(path);
   ASSERT_NE(store, nullptr);
-  EXPECT_TRUE(mentions(store->notices(), "A second copy of the game would go unnoticed")) << ::testing::PrintToString(store->notices());
+  EXPECT_TRUE(mentions(store->notices(), "A second copy of the game would go unnoticed")) << ::testing::PrintToString(inEnglish(store->notices()));
   store->setInt("CurrentCash", 1200);
   EXPECT_TRUE(store->save());  // the saved data itself is fine
 }
@@ -422,7 +431,7 @@ TEST_F(StoreFaults, ADiskThatFailsAtStartIsReadWithoutSavingInsteadOfStartingEmp
     EXPECT_EQ(store->getInt("CurrentCash"), 13000);
     EXPECT_EQ(store->getInt("LevelsUnlocked"), 7);
     EXPECT_TRUE(mentions(store->notices(), "Progress will not be saved: the disk refused the saved data"))
-        << ::testing::PrintToString(store->notices());
+        << ::testing::PrintToString(inEnglish(store->notices()));
     store->setInt("CurrentCash", 13500);
     EXPECT_FALSE(store->save());
   }
@@ -480,10 +489,10 @@ TEST_F(StoreFaults, ReadOnlySavedDataIsReadAndThePlayerIsToldNothingWillBeSaved)
       if (!backend) return "refused: " + error;
       KeyValueStore store(std::move(backend));
       std::string text = std::to_string(store.getInt("LevelsUnlocked")) + " " + store.getString("DriverName");
-      for (auto& line : store.notices()) text += " | " + line;
+      for (auto& line : inEnglish(store.notices())) text += " | " + line;
       store.setInt("LevelsUnlocked", 8);
       text += store.save() ? " | saved" : " | not saved";
-      for (auto& line : store.notices()) text += " | " + line;
+      for (auto& line : inEnglish(store.notices())) text += " | " + line;
       return text;
     });
     chmod(place.path().c_str(), 0755);
