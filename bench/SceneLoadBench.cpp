@@ -61,7 +61,7 @@ void BM_ParseSceneText(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
-BENCHMARK(BM_ParseSceneText)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseSceneText)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace railhead

@@ -4,6 +4,12 @@
 
 namespace railhead {
 
+// Some of a mesh's indices, `count` of them from `first`: a part of a mesh drawn on its own.
+struct IndexRange {
+  GLsizei first = 0;
+  GLsizei count = 0;
+};
+
 // A mesh uploaded once: vertex array, vertex and index buffers. Vertex attributes 0 (position)
 // and 1 (colour) come from the mesh; the instance attributes are pointed by whoever draws it.
 class GpuMesh {
@@ -15,6 +21,7 @@ class GpuMesh {
 
   GLuint vertexArray() const { return vao_; }
   GLsizei indexCount() const { return indexCount_; }
+  IndexRange whole() const { return {0, indexCount_}; }
   // Radius around the mesh origin that holds every vertex; for culling.
   float boundingRadius() const { return radius_; }
 

@@ -199,6 +199,7 @@ void WorldRenderer::fingerprint(FrameFingerprint& out) const {
     }
   for (const OneOff& o : oneOffs_) {
     out.add(o.mesh);
+    out.add(o.part);
     out.add(o.instance);
     out.add(o.surface);
   }
@@ -209,12 +210,17 @@ bool WorldRenderer::visible(const GpuMesh& mesh, const Mat4& model, float& dista
                            glm::dot(Vec3(model[2]), Vec3(model[2]))});
   float radius = mesh.boundingRadius() * std::sqrt(scale2);
   Vec3 centre(model[3]);
+  if (!inView(centre, radius)) return false;
+  distanceInRadii = glm::distance(centre, camera_.position) / std::max(radius, 1e-6f);
+  return true;
+}
+
+bool WorldRenderer::inView(Vec3 centre, float radius) {
   for (const Vec4& plane : frustum_)
     if (glm::dot(Vec3(plane), centre) + plane.w < -radius) {
       ++stats_.culled;
       return false;
     }
-  distanceInRadii = glm::distance(centre, camera_.position) / std::max(radius, 1e-6f);
   return true;
 }
 
@@ -243,7 +249,12 @@ void WorldRenderer::add(MeshShape shape, const Mat4& model, Vec4 colour, Surface
 void WorldRenderer::addMesh(const GpuMesh& mesh, const Mat4& model, Vec4 colour, Surface surface) {
   float away = 0.0f;
   if (colour.a <= 0.0f || !visible(mesh, model, away)) return;
-  oneOffs_.push_back({&mesh, {}, surface});
+  addMeshPart(mesh, mesh.whole(), model, colour, surface);
+}
+
+void WorldRenderer::addMeshPart(const GpuMesh& mesh, IndexRange part, const Mat4& model, Vec4 colour, Surface surface) {
+  if (colour.a <= 0.0f || part.count <= 0) return;
+  oneOffs_.push_back({&mesh, part, {}, surface});
   fill(oneOffs_.back().instance.model, model);
   oneOffs_.back().instance.colour = packColour(colour);
 }
@@ -254,7 +265,8 @@ void WorldRenderer::upload() {
   auto addList = [&](const GpuMesh& mesh, const std::vector<Instance>& list) {
     if (list.empty()) return;
     // The ground and other flat planes only take shadows.
-    batches_.push_back({&mesh, staging_.size(), list.size(), &mesh != shapes_[static_cast<size_t>(MeshShape::Plane)].get()});
+    batches_.push_back({&mesh, mesh.whole(), staging_.size(), list.size(),
+                        &mesh != shapes_[static_cast<size_t>(MeshShape::Plane)].get()});
     staging_.insert(staging_.end(), list.begin(), list.end());
   };
   for (size_t s = 0; s < surfaceCount; ++s) {
@@ -263,7 +275,7 @@ void WorldRenderer::upload() {
       if (const GpuMesh* mesh = shapeMesh(k)) addList(*mesh, instances_[s][k]);
     for (auto& o : oneOffs_)
       if (static_cast<size_t>(o.surface) == s) {
-        batches_.push_back({o.mesh, staging_.size(), 1, false});
+        batches_.push_back({o.mesh, o.part, staging_.size(), 1, false});
         staging_.push_back(o.instance);
       }
   }
@@ -296,11 +308,12 @@ void WorldRenderer::drawBatches(Surface surface, Pass pass) {
     glEnableVertexAttribArray(6);
     glVertexAttribPointer(6, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Instance), base + offsetof(Instance, colour));
     glVertexAttribDivisor(6, 1);
-    glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount(), GL_UNSIGNED_INT, nullptr,
+    const void* firstIndex = reinterpret_cast<const void*>(static_cast<uintptr_t>(batch.part.first) * sizeof(uint32_t));
+    glDrawElementsInstanced(GL_TRIANGLES, batch.part.count, GL_UNSIGNED_INT, firstIndex,
                             static_cast<GLsizei>(batch.count));
     ++stats_.drawCalls;
     if (pass == Pass::Colour)
-      stats_.triangles += static_cast<long>(batch.mesh->indexCount() / 3) * static_cast<long>(batch.count);
+      stats_.triangles += static_cast<long>(batch.part.count / 3) * static_cast<long>(batch.count);
   }
   glBindVertexArray(0);
 }

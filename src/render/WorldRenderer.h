@@ -67,6 +67,11 @@ class WorldRenderer {
   void begin(const CameraView& camera);
   void add(MeshShape shape, const Mat4& model, Vec4 colour, Surface surface = Surface::Lit);
   void addMesh(const GpuMesh& mesh, const Mat4& model, Vec4 colour, Surface surface = Surface::Lit);
+  // Part of a mesh, for a caller that culls its parts itself (inView) and gathers neighbours.
+  void addMeshPart(const GpuMesh& mesh, IndexRange part, const Mat4& model, Vec4 colour,
+                   Surface surface = Surface::Lit);
+  // False (and counted as culled) when a sphere of the world lies outside the camera's frustum.
+  bool inView(Vec3 centre, float radius);
   // Clears colour and depth of the bound framebuffer and draws everything added since begin();
   // first, when shadows are on, the sun's depth picture of what is solid.
   void draw(const Lighting& lighting, int width, int height);
@@ -89,11 +94,13 @@ class WorldRenderer {
   };
   struct OneOff {
     const GpuMesh* mesh;
+    IndexRange part;
     Instance instance;
     Surface surface;
   };
   struct Batch {
     const GpuMesh* mesh;
+    IndexRange part;
     size_t first, count;
     // Drawn into the sun's depth picture: the shapes that stand up. Planes and track ribbons are
     // not: they lie flat, their shadows would not show, and the tracks are most of a level's

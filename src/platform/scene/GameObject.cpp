@@ -4,9 +4,9 @@
 
 namespace railhead {
 
-GameObject::GameObject(Scene& scene, std::string name)
+GameObject::GameObject(Scene& scene, std::string_view name)
     : scene_(scene),
-      name_(std::move(name)),
+      name_(name),
       transform_(*this),
       children_(ChildList::allocator_type(scene.arena_)),
       components_(ComponentList::allocator_type(scene.arena_)) {}

@@ -16,7 +16,7 @@ class Scene;
 // "Active in the scene" means the object and all its ancestors are active.
 class GameObject {
  public:
-  GameObject(Scene& scene, std::string name);
+  GameObject(Scene& scene, std::string_view name);
   ~GameObject();
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;

@@ -16,8 +16,8 @@ Scene::~Scene() {
   while (!objects_.empty()) objects_.pop_back();
 }
 
-GameObject& Scene::createObject(std::string name, GameObject* parent) {
-  objects_.emplace_back(arena_.make<GameObject>(*this, std::move(name)));
+GameObject& Scene::createObject(std::string_view name, GameObject* parent) {
+  objects_.emplace_back(arena_.make<GameObject>(*this, name));
   GameObject& o = *objects_.back();
   o.parent_ = parent;
   if (parent)

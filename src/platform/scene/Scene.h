@@ -27,7 +27,7 @@ class Scene {
   const std::string& name() const { return name_; }
   bool isLive() const { return live_; }
 
-  GameObject& createObject(std::string name, GameObject* parent = nullptr);
+  GameObject& createObject(std::string_view name, GameObject* parent = nullptr);
   const std::vector<GameObject*>& roots() const { return roots_; }
   // Every object in creation order (depth first, file order for a loaded scene).
   const std::vector<ArenaPtr<GameObject>>& objects() const { return objects_; }

@@ -24,6 +24,9 @@ struct FieldInfo {
   bool readOnly = false;
   Callable<bool(Component&, const SceneValue&, LoadContext&)> read;
   Callable<Json(const Component&)> write;
+  // Sets the field of the first component to the second's value, as reading the value that
+  // gave the second would; null for a field read through functions or one that cannot be copied.
+  Callable<void(Component&, const Component&)> copy;
 };
 
 struct OpInfo {
@@ -88,6 +91,10 @@ class ClassBuilder {
       return FieldCodec<M>::read(j, static_cast<T&>(c).*member, ctx);
     };
     f.write = [member](const Component& c) { return FieldCodec<M>::write(static_cast<const T&>(c).*member); };
+    if constexpr (std::is_copy_assignable_v<M>)
+      f.copy = [member](Component& to, const Component& from) {
+        static_cast<T&>(to).*member = static_cast<const T&>(from).*member;
+      };
     info_.fields.push_back(std::move(f));
     return *this;
   }

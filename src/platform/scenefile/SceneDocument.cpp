@@ -66,7 +66,23 @@ size_t utf8Length(const unsigned char* p, const unsigned char* end) {
 constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-bool byKey(const SceneMember& a, const SceneMember& b) { return a.key < b.key; }
+// Keys of a scene file are short and mostly differ in their first letter: told apart here
+// without a call into the library's compare.
+bool sameText(const char* a, const char* b, size_t n) {
+  for (size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+bool keyLess(std::string_view a, std::string_view b) {
+  if (!a.empty() && !b.empty() && a[0] != b[0])
+    return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
+  return a < b;
+}
+
+bool byKey(const SceneMember& a, const SceneMember& b) { return keyLess(a.key, b.key); }
+
+bool sameKey(std::string_view a, std::string_view b) { return a.size() == b.size() && sameText(a.data(), b.data(), a.size()); }
 
 // Stable, so that of equal keys the last written stays last. An object's few keys sort in place
 // (std::stable_sort would take a buffer from the heap for each object).
@@ -116,13 +132,13 @@ const SceneValue* SceneValue::find(std::string_view key) const {
     }
     for (uint32_t i = 0; i < size; ++i) {
       std::string_view k = members[i].key;
-      if (k.size() == key.size() && k[0] == key[0] && std::memcmp(k.data(), key.data(), key.size()) == 0)
+      if (k.size() == key.size() && k[0] == key[0] && sameText(k.data(), key.data(), key.size()))
         return &members[i].value;
     }
     return nullptr;
   }
   const SceneMember* end = members + size;
-  const SceneMember* at = std::lower_bound(members, end, key, [](const SceneMember& m, std::string_view k) { return m.key < k; });
+  const SceneMember* at = std::lower_bound(members, end, key, [](const SceneMember& m, std::string_view k) { return keyLess(m.key, k); });
   return at != end && at->key == key ? &at->value : nullptr;
 }
 
@@ -179,7 +195,7 @@ SceneValue SceneDocument::makeObject(std::vector<SceneMember>& members) {
   sortByKey(members.begin(), members.end());
   size_t kept = 0;
   for (size_t i = 0; i < members.size(); ++i) {
-    if (i + 1 < members.size() && members[i + 1].key == members[i].key) continue;
+    if (i + 1 < members.size() && sameKey(members[i + 1].key, members[i].key)) continue;
     members[kept++] = members[i];
   }
   members.resize(kept);
@@ -204,7 +220,10 @@ SceneValue SceneDocument::makeArray(const std::vector<SceneValue>& items) {
 
 // Recursive descent, one level of C++ recursion per level of nesting (at most kMaxDepth).
 // Entries of the lists and objects being read wait on two stacks and move into the document's
-// blocks, each container in one piece, when it closes.
+// blocks, each container in one piece, when it closes. Each reader returns its value (16 bytes
+// come back in two registers) and says that it failed in failed_: a value written field by
+// field into the caller's memory and read back whole at once stalls the processor, which cost
+// about half the time of reading a file.
 class SceneDocument::Parser {
  public:
   Parser(SceneDocument& doc, std::string_view text) : doc_(doc), p_(text.data()), begin_(text.data()), end_(text.data() + text.size()) {}
@@ -213,52 +232,57 @@ class SceneDocument::Parser {
     // A byte-order mark at the very start is allowed, and nothing else that starts like one.
     if (end_ - p_ >= 1 && static_cast<unsigned char>(*p_) == 0xEF) {
       if (end_ - p_ < 3 || static_cast<unsigned char>(p_[1]) != 0xBB || static_cast<unsigned char>(p_[2]) != 0xBF)
-        return fail();
+        return false;
       p_ += 3;
     }
     skipSpace();
-    if (!value(out, 0)) return false;
+    out = value(0);
+    if (failed_) return false;
     skipSpace();
-    return p_ == end_ || fail();
+    return p_ == end_;
   }
   size_t offset() const { return static_cast<size_t>(p_ - begin_); }
   bool tooDeep() const { return tooDeep_; }
 
  private:
-  bool fail() { return false; }
+  SceneValue fail() {
+    failed_ = true;
+    return {};
+  }
+  static SceneValue make(SceneValue::Type type) {
+    SceneValue v;
+    v.type = type;
+    return v;
+  }
 
   void skipSpace() {
     while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
   }
 
-  bool literal(const char* word, size_t length) {
+  SceneValue literal(const char* word, size_t length, SceneValue v) {
     if (static_cast<size_t>(end_ - p_) < length || std::memcmp(p_, word, length) != 0) return fail();
     p_ += length;
-    return true;
+    return v;
   }
 
-  bool value(SceneValue& out, int depth) {
+  SceneValue value(int depth) {
     if (p_ >= end_) return fail();
     switch (*p_) {
-      case '{': return object(out, depth + 1);
-      case '[': return array(out, depth + 1);
-      case '"': return string(out);
-      case 't':
-        out.type = SceneValue::Type::Boolean;
-        out.boolean = true;
-        return literal("true", 4);
-      case 'f':
-        out.type = SceneValue::Type::Boolean;
-        out.boolean = false;
-        return literal("false", 5);
-      case 'n':
-        out.type = SceneValue::Type::Null;
-        return literal("null", 4);
-      default: return number(out);
+      case '{': return object(depth + 1);
+      case '[': return array(depth + 1);
+      case '"': return string();
+      case 't': {
+        SceneValue v = make(SceneValue::Type::Boolean);
+        v.boolean = true;
+        return literal("true", 4, v);
+      }
+      case 'f': return literal("false", 5, make(SceneValue::Type::Boolean));
+      case 'n': return literal("null", 4, SceneValue());
+      default: return number();
     }
   }
 
-  bool array(SceneValue& out, int depth) {
+  SceneValue array(int depth) {
     if (depth > kMaxDepth) return deep();
     ++p_;
     size_t first = values_.size();
@@ -267,9 +291,9 @@ class SceneDocument::Parser {
       ++p_;
     } else {
       for (;;) {
-        SceneValue item;
         skipSpace();
-        if (!value(item, depth)) return false;
+        SceneValue item = value(depth);
+        if (failed_) return {};
         values_.push_back(item);
         skipSpace();
         if (p_ >= end_) return fail();
@@ -283,16 +307,16 @@ class SceneDocument::Parser {
       }
     }
     size_t count = values_.size() - first;
-    out.type = SceneValue::Type::Array;
+    SceneValue out = make(SceneValue::Type::Array);
     out.size = static_cast<uint32_t>(count);
     SceneValue* items = doc_.newValues(count);
     std::copy(values_.begin() + static_cast<std::ptrdiff_t>(first), values_.end(), items);
     out.items = items;
     values_.resize(first);
-    return true;
+    return out;
   }
 
-  bool object(SceneValue& out, int depth) {
+  SceneValue object(int depth) {
     if (depth > kMaxDepth) return deep();
     ++p_;
     size_t first = members_.size();
@@ -303,16 +327,19 @@ class SceneDocument::Parser {
       for (;;) {
         skipSpace();
         if (p_ >= end_ || *p_ != '"') return fail();
-        SceneValue key;
-        if (!string(key)) return false;
+        SceneValue key = string();
+        if (failed_) return {};
         skipSpace();
         if (p_ >= end_ || *p_ != ':') return fail();
         ++p_;
         skipSpace();
-        SceneMember m;
+        SceneValue item = value(depth);
+        if (failed_) return {};
+        // Field by field into its place: a member put together on the stack and copied whole
+        // meets the same stall.
+        SceneMember& m = members_.emplace_back();
         m.key = key.string();
-        if (!value(m.value, depth)) return false;
-        members_.push_back(m);
+        m.value = item;
         skipSpace();
         if (p_ >= end_) return fail();
         if (*p_ == ',') {
@@ -328,34 +355,34 @@ class SceneDocument::Parser {
     sortByKey(from, members_.end());
     size_t kept = first;
     for (size_t i = first; i < members_.size(); ++i) {
-      if (i + 1 < members_.size() && members_[i + 1].key == members_[i].key) continue;
+      if (i + 1 < members_.size() && sameKey(members_[i + 1].key, members_[i].key)) continue;
       members_[kept++] = members_[i];
     }
     size_t count = kept - first;
-    out.type = SceneValue::Type::Object;
+    SceneValue out = make(SceneValue::Type::Object);
     out.size = static_cast<uint32_t>(count);
     SceneMember* members = doc_.newMembers(count);
     std::copy(members_.begin() + static_cast<std::ptrdiff_t>(first), members_.begin() + static_cast<std::ptrdiff_t>(kept), members);
     out.members = members;
     members_.resize(first);
-    return true;
+    return out;
   }
 
-  bool deep() {
+  SceneValue deep() {
     tooDeep_ = true;
-    return false;
+    return fail();
   }
 
-  bool string(SceneValue& out) {
+  SceneValue string() {
     ++p_;  // the opening quote
     const char* start = p_;
     while (p_ < end_ && kPlain.plain[static_cast<unsigned char>(*p_)]) ++p_;
+    SceneValue out = make(SceneValue::Type::String);
     if (p_ < end_ && *p_ == '"') {
-      out.type = SceneValue::Type::String;
       out.text = start;
       out.size = static_cast<uint32_t>(p_ - start);
       ++p_;
-      return true;
+      return out;
     }
     // Escapes or characters beyond ASCII: checked and decoded into the document's blocks.
     scratch_.assign(start, p_);
@@ -366,7 +393,7 @@ class SceneDocument::Parser {
         scratch_ += *p_++;
       } else if (c == '\\') {
         decoded = true;
-        if (!escape()) return false;
+        if (!escape()) return fail();
       } else if (c < 0x20) {
         return fail();
       } else {
@@ -377,7 +404,6 @@ class SceneDocument::Parser {
       }
     }
     if (p_ >= end_) return fail();
-    out.type = SceneValue::Type::String;
     out.size = static_cast<uint32_t>(scratch_.size());
     if (decoded) {
       char* text = static_cast<char*>(doc_.arena_.allocate(scratch_.size() ? scratch_.size() : 1, 1));
@@ -387,15 +413,15 @@ class SceneDocument::Parser {
       out.text = start;  // valid as written
     }
     ++p_;
-    return true;
+    return out;
   }
 
   bool hex4(uint32_t& out) {
-    if (end_ - p_ < 4) return fail();
+    if (end_ - p_ < 4) return false;
     out = 0;
     for (int i = 0; i < 4; ++i) {
       int h = hexValue(p_[i]);
-      if (h < 0) return fail();
+      if (h < 0) return false;
       out = out * 16 + static_cast<uint32_t>(h);
     }
     p_ += 4;
@@ -404,7 +430,7 @@ class SceneDocument::Parser {
 
   bool escape() {
     ++p_;
-    if (p_ >= end_) return fail();
+    if (p_ >= end_) return false;
     char c = *p_++;
     switch (c) {
       case '"': scratch_ += '"'; return true;
@@ -418,23 +444,24 @@ class SceneDocument::Parser {
       case 'u': {
         uint32_t cp;
         if (!hex4(cp)) return false;
-        if (cp >= 0xDC00 && cp <= 0xDFFF) return fail();  // a second half with no first
+        if (cp >= 0xDC00 && cp <= 0xDFFF) return false;  // a second half with no first
         if (cp >= 0xD800 && cp <= 0xDBFF) {
           uint32_t low;
-          if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') return fail();
+          if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') return false;
           p_ += 2;
-          if (!hex4(low) || low < 0xDC00 || low > 0xDFFF) return fail();
+          if (!hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
           cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
         }
         appendUtf8(scratch_, cp);
         return true;
       }
-      default: return fail();
+      default: return false;
     }
   }
 
-  bool number(SceneValue& out) {
+  SceneValue number() {
     const char* start = p_;
+    SceneValue out;
     bool negative = p_ < end_ && *p_ == '-';
     if (negative) ++p_;
     if (p_ >= end_ || !isDigit(*p_)) return fail();
@@ -489,12 +516,12 @@ class SceneDocument::Parser {
         if (!negative) {
           out.type = SceneValue::Type::Unsigned;
           out.unsignedInteger = mantissa;
-          return true;
+          return out;
         }
         if (mantissa <= uint64_t{1} << 63) {
           out.type = SceneValue::Type::Integer;
           out.integer = mantissa == uint64_t{1} << 63 ? INT64_MIN : -static_cast<int64_t>(mantissa);
-          return true;
+          return out;
         }
       } else if (!negative && static_cast<size_t>(p_ - start) == 20) {
         // Twenty digits may still fit an unsigned 64-bit number.
@@ -502,7 +529,7 @@ class SceneDocument::Parser {
         if (u != ~0ULL || std::string_view(start, size_t(p_ - start)) == "18446744073709551615") {
           out.type = SceneValue::Type::Unsigned;
           out.unsignedInteger = u;
-          return true;
+          return out;
         }
       }
       // Too large for 64 bits: a double, as nlohmann reads it.
@@ -519,7 +546,7 @@ class SceneDocument::Parser {
     if (!std::isfinite(value)) return fail();
     out.type = SceneValue::Type::Float;
     out.number = value;
-    return true;
+    return out;
   }
 
   SceneDocument& doc_;
@@ -527,6 +554,7 @@ class SceneDocument::Parser {
   const char* begin_;
   const char* end_;
   bool tooDeep_ = false;
+  bool failed_ = false;
   std::vector<SceneValue> values_;
   std::vector<SceneMember> members_;
   std::string scratch_;

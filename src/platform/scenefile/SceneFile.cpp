@@ -118,6 +118,9 @@ struct ComponentPlan {
   std::vector<Member> members;
   bool complete = false;  // every member read once and the required fields found
   bool refers = false;    // reads other objects, so waits until every object exists
+  // The first component the entry filled whole, when every field it sets can be copied: the
+  // entry's later components copy its values instead of decoding the same text again.
+  const Component* prototype = nullptr;
 };
 
 struct PendingComponent {
@@ -334,11 +337,11 @@ class Loader {
     };
     if (depth >= kMaxObjectDepth)
       return refuse(error, where(guessedPath()) + ": objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
-    const SceneValue* templateName = raw.find("template");
-    if (!withinBudget(templateName, depth, guessedPath, error)) return false;
+    // A plain object met before has no template: known without looking for one.
     if (const PlainObject* known = inTemplate_ ? plainObjects_.find(&raw) : nullptr) {
+      if (!withinBudget(nullptr, depth, guessedPath, error)) return false;
       const PlainObject& plain = *known;
-      GameObject& obj = scene_.createObject(std::string(plain.name), parent);
+      GameObject& obj = scene_.createObject(plain.name, parent);
       obj.transform().localPosition = plain.position;
       obj.transform().localRotation = plain.rotation;
       obj.transform().localScale = plain.scale;
@@ -346,6 +349,8 @@ class Loader {
       obj.setActive(plain.active);
       return addParts(obj, plain.parts, depth, error);
     }
+    const SceneValue* templateName = raw.find("template");
+    if (!withinBudget(templateName, depth, guessedPath, error)) return false;
     const SceneValue* source = nullptr;
     const SceneValue* own = nullptr;
     if (!sourceOf(raw, templateName, source, own, guessedPath, error)) return false;
@@ -355,7 +360,7 @@ class Loader {
       return refuse(error, where(guessedPath()) + ": every object needs a \"name\"");
     if (name->string().find('/') != std::string_view::npos)
       return refuse(error, where(guessedPath()) + ": a name cannot hold '/'");
-    GameObject& obj = scene_.createObject(std::string(name->string()), parent);
+    GameObject& obj = scene_.createObject(name->string(), parent);
     ObjectParts parts;
     for (uint32_t i = 0; i < source->size; ++i) {
       const SceneMember& m = source->members[i];
@@ -525,11 +530,17 @@ class Loader {
       Component& comp = info->addTo(obj);
       // Read while it is fresh in the cache, unless it needs objects that may not exist yet (or
       // is wrong: then it is refused where it always was, after every object is made).
+      if (plan && plan->prototype) {
+        copyFields(*plan, c, comp);
+        continue;
+      }
       PendingComponent pending{&comp, info, plan, &c, &obj};
       bool refers = plan ? plan->refers : referringClasses_.count(info) != 0;
       if (refers) {
         pending_.push_back(pending);
-      } else if (Fill fill = fillComponent(pending, true, error); fill != Fill::Done) {
+      } else if (Fill fill = fillComponent(pending, true, error); fill == Fill::Done) {
+        if (plan && copies(*plan)) plan->prototype = &comp;
+      } else {
         // A template's entry is known by its own plan; another is judged by its class, after one
         // component of the class has needed objects.
         if (fill == Fill::NeedsObjects && plan) plan->refers = true;
@@ -541,6 +552,24 @@ class Loader {
   }
 
   enum class Fill { Done, NeedsObjects, Refused };
+
+  static bool copies(const ComponentPlan& plan) {
+    if (!plan.complete || plan.refers) return false;
+    for (const ComponentPlan::Member& m : plan.members)
+      if (m.field && !m.field->copy) return false;
+    return true;
+  }
+
+  // The entry's values as its prototype holds them (each was read from this same entry).
+  static void copyFields(const ComponentPlan& plan, const SceneValue& entry, Component& to) {
+    for (size_t i = 0; i < plan.members.size(); ++i) {
+      const ComponentPlan::Member& m = plan.members[i];
+      if (m.enabled)
+        to.setEnabled(entry.members[i].value.boolean);
+      else if (m.field)
+        m.field->copy(to, *plan.prototype);
+    }
+  }
 
   // Early: made with its object, before the rest of the file's objects exist. Then a refusal
   // leaves no message, and the component is read again, whole, once every object exists.
