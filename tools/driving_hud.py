@@ -21,6 +21,7 @@ dp, shows about 2000 x 850; a 4:3 tablet 1660 x 1250. So:
   - the whole layout mirrors for a left-handed driver (LeftHandedLayout reads "LeftHanded").
 Everything a finger or an eye must reach lies in the screen's safe area.
 """
+from level_results import results
 from scenekit import (BACK, AMBER, GREEN, INK, MIN_DP_PER_UNIT, MUTED, NAVY, OVERLAY, WHITE, call, comp, icon, image,
                       TEXTS, label, node, rect, round_button, safe_area, shortcut, stretch, tr, with_shortcut)
 
@@ -282,14 +283,27 @@ def banner(name, text, sprite, color, text_color=INK):
     ])
 
 
-def card(title, height, *children):
-    return node("Card", rect(size=(900, height)), image(NAVY, corner=40), children=[
-        node("Title", rect((0, -70), (800, 100), (0.5, 1)), label(title, 60)), *children])
+def card(title, height, *children, width=900, portrait=None):
+    return node("Card", rect(size=(width, height), portrait=portrait), image(NAVY, corner=40), children=[
+        node("Title", rect((0, -70), (width - 100, 100), (0.5, 1),
+                           portrait=portrait and {"size": (portrait["size"][0] - 100, 100)}), label(title, 60)),
+        *children])
 
 
-def panel_button(name, y, text, method, sprite, color=WHITE, text_color=INK, width=640):
+def panel_button(name, y, text, method, sprite, color=WHITE, text_color=INK, width=640, where=None):
     return wide_button(name, (0, y), (width, 130), text, comp("Button", onClick=[call(UI, "UIManager", method)]),
-                       sprite=sprite, color=color, text_color=text_color)
+                       sprite=sprite, color=color, text_color=text_color, where=where)
+
+
+def card_place(landscape, portrait_y, size):
+    """A part of the completion card: in its column when held sideways, stacked when upright."""
+    return rect(landscape, size, portrait={"pos": (0, portrait_y)})
+
+
+# Where the completion card's results stand (level_results.results builds them).
+RESULT_PLACES = {"Medal": card_place((-370, 50), 330, (560, 110)), "Time": card_place((-370, -50), 230, (680, 60)),
+                 "Stop": card_place((-370, -115), 165, (680, 56)), "NewRecord": card_place((-370, -205), 75, (460, 90)),
+                 "NextMedal": card_place((-370, -300), -20, (680, 100))}
 
 
 def panels():
@@ -306,16 +320,23 @@ def panels():
         panel_button("Restart", -60, tr("panel.restart"), "ResetGame", "restart"),
         panel_button("Menu", -210, tr("panel.main_menu"), "GoToMainMenu", "home"),
     )])
-    # 800 units high: it fits a landscape phone whose browser bar takes part of the screen.
+    # Two columns on a screen held sideways (800 units high: it fits a landscape phone whose
+    # browser bar takes part of the screen), one on a screen held upright.
+    at = card_place
+    places = RESULT_PLACES
     complete = node("CompletePanel", stretch(), image(DIM), active=False, children=[card(
         tr("panel.complete"), 800,
-        node("Stars", rect(pos=(0, 190), size=(600, 170)), children=stars),
-        node("Reward", rect(pos=(0, 70), size=(600, 90)), children=[
+        node("Stars", at((-370, 190), 470, (600, 170)), children=stars),
+        *results(places),
+        node("Reward", at((370, 190), -130, (600, 90)), children=[
             icon("cash", 70, (-120, 0), AMBER), node("Amount", rect(pos=(40, 0), size=(260, 90)), label("+500", 56, AMBER))]),
-        panel_button("DoubleCash", -50, tr("panel.double"), "RewardDouble", "video", GREEN, WHITE),
-        node("CashDoubled", rect(pos=(0, -50), size=(640, 130)), label(tr("panel.doubled"), 44, GREEN), active=False),
-        panel_button("Continue", -190, tr("panel.continue"), "ContineGame", "next", color=AMBER),
-        panel_button("Menu", -330, tr("panel.main_menu"), "GoToMainMenu", "home"),
+        panel_button("DoubleCash", 0, tr("panel.double"), "RewardDouble", "video", GREEN, WHITE,
+                     where=at((370, 60), -250, (640, 130))),
+        node("CashDoubled", at((370, 60), -250, (640, 130)), label(tr("panel.doubled"), 44, GREEN), active=False),
+        panel_button("Continue", 0, tr("panel.continue"), "ContineGame", "next", color=AMBER,
+                     where=at((370, -90), -400, (640, 130))),
+        panel_button("Menu", 0, tr("panel.main_menu"), "GoToMainMenu", "home", where=at((370, -240), -550, (640, 130))),
+        width=1500, portrait={"size": (900, 1400)},
     )])
     game_over = node("GameOverPanel", stretch(), image(DIM), active=False, children=[card(
         tr("panel.failed"), 780,

@@ -31,7 +31,8 @@ import copy
 from levels.driving_levels import LEVELS as DRIVING_LEVELS
 from railway_prefabs import HEADLIGHTS, STOP_RED, group, part, rolling, templates as prefab_templates, wheel
 import scene_sounds
-from driving_hud import CRASH_REASONS, canvas, loading_canvas
+from driving_hud import CRASH_REASONS, RESULT_PLACES, canvas, loading_canvas
+import level_results
 from scenekit import GAME, INK, WHITE, box, call, comp, kinematic, look_at, main, node
 
 RAIL_Y = 0.5          # the rails' top above the ground: where a vehicle's origin rides
@@ -167,6 +168,25 @@ def train_signal(name, x, z, stop_on=False):
     """The colour-light signal prefab facing trains along +z; its Stop lamp is a cross, Go a ring."""
     return node(name, template="Flat.Signal", position=(x, 0, z),
                children=[node("Stop", active=stop_on), node("Go", active=not stop_on)])
+
+
+STOP_MARK_BEFORE_END = 12  # metres from a final platform's far end to where the locomotive should rest
+
+
+def stop_mark(half, side):
+    """Where a final platform's stop counts from: the locomotive's origin at rest, `half` the
+    platform's length from its middle less STOP_MARK_BEFORE_END, so the wagons stand along the
+    platform. The driver sees a stop board beside the cab's front, on the side away from the
+    platform, and a yellow line across the rails; its lamp glows so it shows from afar."""
+    front = LOCO_BOX["size"][2] / 2
+    bx = 2.8 if side == "left" else -2.8
+    return node("StopMark", position=(0, RAIL_Y - 2.5, half - STOP_MARK_BEFORE_END), children=[
+        part("Line", "box", (3.4, 0.06, 0.6), (0, 0.03, front), "#ffd21f"),
+        part("Post", "box", (0.25, 4.0, 0.25), (bx, 2.0, front), "#2b2e33"),
+        part("Board", "box", (2.2, 2.2, 0.15), (bx, 4.4, front), "#ffd21f",
+             children=[part("Bar", "box", (1.6, 0.45, 0.17), (0, 0, 0), "#1b1b1b")]),
+        part("Lamp", "sphere", (0.6, 0.6, 0.6), (bx, 5.9, front), "#fff3b0", glow=True),
+    ])
 
 
 END_BUFFER_GAP = 45  # metres from a final platform's far end to the buffer stop that ends the line
@@ -604,9 +624,13 @@ def layout(n, table):
         # The read-outs and the objective say the name as the plan writes it, spaces and all.
         if object_name(name) != name:
             flags["stationName"] = name
+        if kind == "final":
+            flags["stopMark"] = "./StopMark"
         volume_node = stop(object_name(name) + "Stop", sx, z, length=2 * half, **flags)
         # Where the platform's edge is: the side the doors open on.
         volume_node["children"] = [node("Doors", position=(-1.9 if side == "left" else 1.9, 0, 0))]
+        if kind == "final":
+            volume_node["children"].append(stop_mark(half, side))
         stops.append(volume_node)
     triggers, crossings, clear = [], [], [(z, 40) for _name, z, *_rest in table["stops"]]
     for k, (z, trigger_z, wait) in enumerate(table.get("road", [])):
@@ -891,7 +915,8 @@ def managers():
                     wagons=[f"Train/Wagons/Wagon{i + 1}" for i in range(3)], detachCam="DetachCamera",
                     joystick="Canvas/Controls/Throttle", forwardInstuction="Canvas/DetachedHint",
                     beforeReward="Canvas/CompletePanel/Card/DoubleCash", afterReward="Canvas/CompletePanel/Card/CashDoubled",
-                    failureReasonText="Canvas/GameOverPanel/Card/Reason"),
+                    failureReasonText="Canvas/GameOverPanel/Card/Reason", controls="Canvas/Controls",
+                    pars=level_results.pars("driving"), **level_results.flow_fields("Canvas/CompletePanel/Card", RESULT_PLACES)),
                comp("GameManager", player="Train", mobileUI="Canvas/Controls", gameOverPanel="Canvas/GameOverPanel",
                     trackLevels="Levels"),
                comp("trackSwitchController", **switch),

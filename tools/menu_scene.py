@@ -16,6 +16,7 @@ import menu_world
 import notices
 import scene_sounds
 from levels.driving_levels import LEVELS as DRIVING_PLAN
+from level_results import medal_badge
 from scenekit import (GAME, AMBER, GREEN, INK, MIN_DP_PER_UNIT, MUTED, NAVY, NAVY_DARK, PANEL, WHITE, band, button, call, image, label,
                       loading_screen, main, node, rect, stretch, tr, with_shortcut)
 
@@ -148,6 +149,11 @@ def levels():
             node("Picture", rect((0, 88), (496, 279)), image(WHITE, f"level{n}", raycast=False)),
             node("Name", rect((0, -110), (800, 80)), label(tr("levels.level_of", level=n + 1, levels=DRIVING_LEVEL_COUNT), 56)),
             node("Title", rect((0, -190), (800, 64)), label(DRIVING_PLAN[n]["name"], 44, WHITE)),
+            # The level's best medal and time, once it has been won.
+            medal_badge("Medal", rect((370, 170), (120, 120), portrait={"pos": (370, 250)}), mode=0, level=n, size=120),
+            # Over the top of the picture, as a caption on it.
+            node("Best", rect((0, 196), (580, 56)), image(NAVY_DARK + "d8", corner=28, raycast=False),
+                 active=False, children=[node("Text", rect(size=(560, 50)), label("", 32, WHITE))]),
         ]
         if n > 0:
             lock = padlock((0, 0), (900, 500), icon_size=160, corner=40)
@@ -184,6 +190,8 @@ def tm_levels():
         tile["children"][0]["components"][0] = rect((0, -55), (size, 56))
         tile["children"].insert(0, node("Picture", rect((0, 22), (size - 16, (size - 16) * 9 / 16)),
                                         image(WHITE, f"level{DRIVING_LEVEL_COUNT + n}", raycast=False)))
+        # The level's best medal on the tile's corner, once it has been won.
+        tile["children"].append(medal_badge("Medal", rect((size / 2 - 24, size / 2 - 24), (60, 60)), mode=1, level=n, size=60))
         kids = [tile]
         if n > 0:
             lock = padlock((0, 0), (size, size), icon_size=90, corner=size / 4)

@@ -26,6 +26,7 @@ import json
 import math
 import sys
 
+import level_results
 import railway_prefabs as prefabs
 import scene_sounds
 from levels.tm_levels import LEVELS as TM_TABLES
@@ -967,18 +968,31 @@ def level_companions():
          for n, (table, (_root, buttons)) in enumerate(zip(TM_TABLES, TABLE_BUILT), start=4)]
 
 
-def card(name, heading, children, size=(1000, 760), active=False):
+def card(name, heading, children, size=(1000, 760), active=False, portrait_size=None):
+    upright = portrait_size and {"size": portrait_size}
+    heading_upright = portrait_size and {"pos": (0, portrait_size[1] / 2 - 90), "size": (portrait_size[0] - 80, 110)}
     return node(name, stretch(), active=active, children=[
         node("Dim", stretch(), image(DIM)),
-        node("Card", rect((0, 0), size), image(PANEL, corner=40), children=[
-            node("Heading", rect((0, size[1] / 2 - 90), (size[0] - 80, 110)), label(heading, 68)),
+        node("Card", rect((0, 0), size, portrait=upright), image(PANEL, corner=40), children=[
+            node("Heading", rect((0, size[1] / 2 - 90), (size[0] - 80, 110), portrait=heading_upright), label(heading, 68)),
             *children,
         ]),
     ])
 
 
+def card_place(landscape, portrait_y, size):
+    """A part of the completion card: in its column when held sideways, stacked when upright."""
+    return rect(landscape, size, portrait={"pos": (0, portrait_y)})
+
+
+# Where the completion card's results stand (level_results.results builds them); TM has no stop.
+RESULT_PLACES = {"Medal": card_place((-370, 40), 330, (560, 110)), "Time": card_place((-370, -60), 230, (680, 60)),
+                 "NewRecord": card_place((-370, -160), 140, (460, 90)),
+                 "NextMedal": card_place((-370, -260), 40, (680, 100))}
+
+
 def canvas():
-    stars = node("Stars", rect((0, 190), (600, 170)), children=[
+    stars = node("Stars", card_place((-370, 190), 470, (600, 170)), children=[
         node(f"Slot{i}", rect(((i - 2) * 190, 0), (150, 150)), image("#ffffff40", "star_empty", raycast=False),
              children=[node("Star", stretch(), image(AMBER, "star", raycast=False), {"type": "PopIn"})])
         for i in (1, 2, 3)
@@ -987,16 +1001,18 @@ def canvas():
     # earned or why it ended, the offer of a video, the way on, the way back.
     complete = card("CompletePanel", tr("panel.complete"), [
         stars,
-        node("Cash", rect((0, 70), (600, 90)), children=[
+        *level_results.results(RESULT_PLACES),
+        node("Cash", card_place((370, 190), -130, (600, 90)), children=[
             node("Icon", rect((-120, 0), (70, 70)), image(AMBER, "cash", raycast=False)),
             node("Amount", rect((40, 0), (260, 90)), label("+500", 56, AMBER))]),
-        button("BeforeReward", (0, -50), (640, 130), tr("panel.double"), flow_call("RewardDouble"), icon="video",
-               color=GREEN, text_color=WHITE),
-        node("AfterReward", rect((0, -50), (640, 130)), label(tr("panel.doubled"), 44, GREEN), active=False),
-        button("ContinueButton", (0, -190), (640, 130), tr("panel.continue"), flow_call("ContineGame"), icon="next"),
-        button("MenuButton", (0, -330), (640, 130), tr("panel.main_menu"), flow_call("GoToMainMenu"), icon="home",
-               color=WHITE, text_color=INK),
-    ], size=(900, 800))
+        button("BeforeReward", (370, 60), (640, 130), tr("panel.double"), flow_call("RewardDouble"), icon="video",
+               color=GREEN, text_color=WHITE, portrait={"pos": (0, -250)}),
+        node("AfterReward", card_place((370, 60), -250, (640, 130)), label(tr("panel.doubled"), 44, GREEN), active=False),
+        button("ContinueButton", (370, -90), (640, 130), tr("panel.continue"), flow_call("ContineGame"), icon="next",
+               portrait={"pos": (0, -400)}),
+        button("MenuButton", (370, -240), (640, 130), tr("panel.main_menu"), flow_call("GoToMainMenu"), icon="home",
+               color=WHITE, text_color=INK, portrait={"pos": (0, -550)}),
+    ], size=(1500, 800), portrait_size=(900, 1400))
     game_over = card("GameOverPanel", tr("panel.failed"), [
         node("Message", rect((0, 190), (800, 100)), label(tr("tm.collided_message"), 36, MUTED)),
         button("RestartButton", (0, 50), (640, 130), tr("panel.try_again"), flow_call("ResetGame"), icon="restart"),
@@ -1060,6 +1076,8 @@ def flow():
         "music": "Music",
         "beforeReward": f"{panel}/BeforeReward",
         "afterReward": f"{panel}/AfterReward",
+        "pars": level_results.pars("tm"),
+        **level_results.flow_fields(panel, RESULT_PLACES),
     })
 
 

@@ -58,8 +58,9 @@ void generatedFile() {
           "both read the whole file");
   row("scene file of 10,000 objects (" + std::to_string(bytes / 1024) + " KB), loaded", "simdjson read + parse",
       compare(oursLoad, parseOnly, 5, 9),
-      "both read the same file from disk; ours builds and switches in every object, simdjson parses it into "
-      "its DOM (padded_string::load, one reused parser)");
+      "both read the same file from disk; ours parses it, builds every object and component and switches the "
+      "scene in (tearing down the one before it, inside the timing); simdjson parses it into its DOM "
+      "(padded_string::load, then parse with one reused parser)");
   std::filesystem::remove(path);
 }
 
@@ -83,8 +84,9 @@ void gameScene(const char* file) {
   row(std::string("game scene ") + file + " (" + std::to_string(std::filesystem::file_size(path) / 1024) +
           " KB), built",
       "simdjson read + parse", compare(oursBuild, parseOnly, 20, 9),
-      "both read the same file from disk; ours builds every object and component, simdjson parses it into its "
-      "DOM (padded_string::load, one reused parser)");
+      "both read the same file from disk; ours parses it, builds every object and component and tears the "
+      "scene down again, inside the timing; simdjson parses it into its DOM (padded_string::load, then parse "
+      "with one reused parser)");
 }
 
 }  // namespace

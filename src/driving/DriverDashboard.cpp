@@ -131,7 +131,8 @@ void DriverDashboard::showStop(const RouteAhead& route) {
     stopMetres = 0.0f;
     return;
   }
-  float d = route.distanceTo(centreOf(*stop), kPlatformGap);
+  // Counted to where the stop should end: a final platform's stop mark, another's middle.
+  float d = route.distanceTo(stop->stopPoint(), kPlatformGap);
   if (d < 0.0f && !here) {
     bool someBranch = route.reachableBySomeBranch(centreOf(*stop), kPlatformGap);
     setText(stopText, texts.format(someBranch ? "hud.not_to" : "hud.wrong_way", {{"station", station}}));
@@ -144,7 +145,7 @@ void DriverDashboard::showStop(const RouteAhead& route) {
     if (stopMarker) stopMarker->color = kWrongWay;
     return;
   }
-  if (d < 0.0f) d = 0.0f;  // inside the platform, past its centre
+  if (d < 0.0f) d = 0.0f;  // inside the platform, past where it should stop
   stopMetres = d;
   setText(stopText, texts.format("hud.station_distance", {{"station", station}, {"distance", metres(texts, d)}}));
   setText(stopMarkerText, texts.text(here ? "hud.stop_here" : d < slowDownDistance ? "hud.slow_down" : "hud.next_stop"));

@@ -1,6 +1,9 @@
 #include "driving/UIManager.h"
 
+#include "level/MedalBadge.h"
+
 #include "state/GameTexts.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/SceneLists.h"
 #include "platform/scenefile/Registry.h"
 #include "platform/ui/Text.h"
@@ -11,12 +14,15 @@ namespace railhead {
 
 namespace {
 constexpr LevelRules kDrivingRules{keys::CurrentTrackLevel, keys::LevelsUnlocked, kDrivingLevels, kDrivingScene,
-                               /*eventOffset=*/0, AdLocation::LevelFailReward, /*askBeforeLeaving=*/true};
+                               /*eventOffset=*/0, AdLocation::LevelFailReward, kDrivingRecords,
+                               /*askBeforeLeaving=*/true};
 }  // namespace
 
 UIManager::UIManager() : LevelFlow(kDrivingRules) {}
 
+
 void UIManager::update() {
+  if (!stopped_ && controls && controls->activeInHierarchy()) drivenFor_ += engine().time().deltaTime;
   if (hasDetached && joystick && joystick->vertical() > 0.0f) {
     setShown(forwardInstuction, false);
     start(DisableWagons());
@@ -25,7 +31,13 @@ void UIManager::update() {
   LevelFlow::update();
 }
 
-void UIManager::MissionComplete() { completeLevel(); }
+void UIManager::finalStop(std::optional<double> metresFromMark) {
+  if (stopped_) return;
+  stopped_ = true;
+  stopMetres_ = metresFromMark;
+}
+
+void UIManager::MissionComplete() { completeLevel(LevelRun{drivenFor_, stopMetres_}); }
 
 void UIManager::GameOver() {
   // No guard: the failing parts stop the train themselves; each call shows the panel again.
@@ -90,6 +102,14 @@ RAILHEAD_COMPONENT(UIManager) {
       .op("SkipLevel", &UIManager::SkipLevel)
       .op("MissionComplete", &UIManager::MissionComplete)
       .field("failureReasonText", &UIManager::failureReasonText)
+      .field("controls", &UIManager::controls)
+      .field("pars", &UIManager::pars)
+      .field("timeText", &UIManager::timeText)
+      .field("stopText", &UIManager::stopText)
+      .field("nextMedalText", &UIManager::nextMedalText)
+      .field("medal", &UIManager::medal)
+      .field("newRecord", &UIManager::newRecord)
+      .readOnly<double>("drivenFor", [](const UIManager& u) { return u.drivenFor(); })
       .readOnly<std::string>("failureReason", [](const UIManager& u) { return u.failureReason(); })
       .op("GameOver", &UIManager::GameOver)
       .op("EnableDetatchButton", &UIManager::EnableDetatchButton)

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,15 @@ class UIManager final : public LevelFlow {
   GameObject* forwardInstuction = nullptr;
   // Where the game-over panel says what went wrong (optional).
   Text* failureReasonText = nullptr;
+  // The drive's clock runs while these controls are shown: the station scenes, watched or
+  // skipped, take nothing from a record.
+  GameObject* controls = nullptr;
 
   void MissionComplete();
+  // Told by the final platform when the train comes to rest there: the clock stops, and the
+  // stop's distance from the platform's stop mark is kept for the completion panel.
+  void finalStop(std::optional<double> metresFromMark);
+  double drivenFor() const { return drivenFor_; }
   void GameOver();
   void EnableDetatchButton();
   void DisableDetatchButton();
@@ -44,6 +52,9 @@ class UIManager final : public LevelFlow {
   Routine ShowGameOverPanel();
 
   std::string failureReason_;
+  double drivenFor_ = 0.0;
+  bool stopped_ = false;
+  std::optional<double> stopMetres_;
 };
 
 }  // namespace railhead

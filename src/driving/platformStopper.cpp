@@ -1,9 +1,13 @@
 #include "driving/platformStopper.h"
 
+#include <cmath>
+#include <optional>
+
 #include "driving/TrackLevelsManager.h"
 #include "driving/UIManager.h"
 #include "state/GameTexts.h"
 #include "platform/scene/SceneLists.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/rail/LocomotiveController.h"
 #include "platform/scenefile/Registry.h"
@@ -14,6 +18,7 @@ namespace railhead {
 void platformStopper::onTriggerStay(Collider& other) {
   auto* loco = other.gameObject().get<LocomotiveController>();
   if (!loco) return;  // wagons and other bodies never count
+  loco_ = loco;
   if (loco->currentSpeed() <= 0.0f) CompleteLevel();
   // Once the locomotive has been here, the brake button completes this stop for the rest of
   // the level, whatever the speed.
@@ -47,9 +52,25 @@ std::string platformStopper::station() const {
   return name;
 }
 
+Vec3 platformStopper::stopPoint() const {
+  if (stopMark) return stopMark->position();
+  if (const auto* box = get<BoxCollider>()) return box->bounds().center();
+  return transform().position();
+}
+
 void platformStopper::CompleteLevel() {
   if (alreadyCalled) return;
   alreadyCalled = true;
+  if (!isPause && !isDetatch)
+    if (auto* ui = scene().findOne<UIManager>()) {
+      // Along the ground: the mark stands on the rails the locomotive rides.
+      std::optional<double> metres;  // a platform without a mark measures no stop
+      if (stopMark && loco_) {
+        Vec3 gap = loco_->gameObject().transform().position() - stopMark->position();
+        metres = std::sqrt(double{gap.x} * gap.x + double{gap.z} * gap.z);
+      }
+      ui->finalStop(metres);
+    }
   start(CallUIComplete());
 }
 
@@ -85,6 +106,7 @@ RAILHEAD_COMPONENT(platformStopper) {
       .field("isDetatch", &platformStopper::isDetatch)
       .field("deadTrainWagons", &platformStopper::deadTrainWagons)
       .field("stationName", &platformStopper::stationName)
+      .field("stopMark", &platformStopper::stopMark)
       .op("CompleteLevel", &platformStopper::CompleteLevel);
 }
 

@@ -7,6 +7,7 @@
 namespace railhead {
 
 class Button;
+class LocomotiveController;
 
 // A station platform's trigger volume: decides when a stop counts and what follows it — the
 // final-station scene and the completion panel, a mid-station scene, or the detach offer.
@@ -21,8 +22,13 @@ class platformStopper final : public Component {
   std::vector<GameObject*> deadTrainWagons;
   // The station's name as the driver reads it; empty: the object's name without "Stop".
   std::string stationName;
+  // A final platform's stop mark: where the locomotive should come to rest. How far from it the
+  // train stopped goes into the level's records.
+  Transform* stopMark = nullptr;
 
   std::string station() const;
+  // Where a stop here should end: the stop mark, else the middle of the platform's volume.
+  Vec3 stopPoint() const;
 
   void CompleteLevel();
 
@@ -32,6 +38,7 @@ class platformStopper final : public Component {
  private:
   Routine CallUIComplete();
   bool brakeClickRegistered_ = false;
+  LocomotiveController* loco_ = nullptr;  // the last one inside, for the stop's distance
 };
 
 }  // namespace railhead

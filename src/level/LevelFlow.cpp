@@ -1,11 +1,15 @@
 #include "level/LevelFlow.h"
 
+#include "level/MedalBadge.h"
 #include "menu/LoadingPanel.h"
+#include "platform/base/Log.h"
 #include "platform/media/AudioListener.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneLists.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/Text.h"
 #include "state/CustomAnalytics.h"
+#include "state/GameTexts.h"
 #include "state/Keys.h"
 #include "state/Progress.h"
 
@@ -98,10 +102,11 @@ void LevelFlow::SkipLevel() {
 
 void LevelFlow::unlockNext() { unlockAfter(engine().store(), rules_.unlocked, currentLevel, rules_.levels - 2); }
 
-void LevelFlow::completeLevel() {
+void LevelFlow::completeLevel(const LevelRun& run) {
   setAllShown(stars, false);
   unlockNext();
   start(showStars());
+  showResults(run);
   setShown(completePanel, true);
   addCash(engine().store(), kCashPerWin);
   CustomAnalytics::eventMessage(eventName("L_C_"));
@@ -113,6 +118,35 @@ Routine LevelFlow::showStars() {
     co_await seconds(0.75);
     setShown(star, true);
   }
+}
+
+void LevelFlow::showResults(const LevelRun& run) {
+  const float* par = entryAt(pars, currentLevel, "LevelFlow.pars");
+  // A level without a par is still recorded; it earns bronze at best.
+  RecordOutcome outcome = keepRecord(engine().store(), rules_.records, currentLevel, run, par ? *par : 0.0);
+  const TextTable& texts = gameTexts(engine());
+  const std::string point = texts.text("result.decimal_point");
+  std::string time = clockText(tenthsOf(run.seconds), point);
+  if (timeText)
+    timeText->text = par ? texts.format("result.time_par", {{"time", time}, {"par", clockText(tenthsOf(*par), point)}})
+                         : texts.format("result.time", {{"time", time}});
+  if (stopText)
+    stopText->text = run.stopMetres ? texts.format("result.stop", {{"metres", metresText(*run.stopMetres, point)}}) : "";
+  if (nextMedalText) {
+    const bool stops = !rules_.records.stops.empty();
+    const char* next = outcome.medal == Medal::Gold      ? nullptr
+                       : outcome.medal == Medal::Silver  ? "result.next_gold"
+                       : stops                           ? "result.next_silver"
+                                                         : "result.next_gold_tm";
+    nextMedalText->text = next ? texts.text(next) : "";
+  }
+  if (medal) medal->show(outcome.medal);
+  setShown(newRecord, outcome.newRecord);
+  const int32_t tenths = tenthsOf(run.seconds);
+  log("record: level " + std::to_string(currentLevel) + " won in " + std::to_string(tenths / 10) + "." +
+      std::to_string(tenths % 10) + " s" +
+      (run.stopMetres ? ", " + metresText(*run.stopMetres) + " m from the stop mark" : "") + ", medal " +
+      std::to_string(static_cast<int>(outcome.medal)) + (outcome.newRecord ? ", a new record" : ""));
 }
 
 void LevelFlow::reportFailure() { CustomAnalytics::eventMessage(eventName("L_F_")); }

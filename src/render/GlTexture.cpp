@@ -15,4 +15,12 @@ GLuint makeLinearTexture(GLenum format, int width, int height) {
   return texture;
 }
 
+GLuint makeRenderbuffer(int samples, GLenum format, int width, int height) {
+  GLuint id = 0;
+  glGenRenderbuffers(1, &id);
+  glBindRenderbuffer(GL_RENDERBUFFER, id);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+  return id;
+}
+
 }  // namespace railhead

@@ -19,14 +19,6 @@ out vec4 fragColour;
 void main() { fragColour = vec4(texture(uPicture, vNdc * 0.5 + 0.5).rgb, 1.0); }
 )";
 
-GLuint renderbuffer(int samples, GLenum format, int width, int height) {
-  GLuint id = 0;
-  glGenRenderbuffers(1, &id);
-  glBindRenderbuffer(GL_RENDERBUFFER, id);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
-  return id;
-}
-
 }  // namespace
 
 WorldTarget::WorldTarget() : program_("world overlay", fullScreenTriangleVertex, overlayFragment) {
@@ -41,15 +33,15 @@ WorldTarget::~WorldTarget() {
 
 void WorldTarget::make() {
   if (samples_ > 0) {
-    multisampledColour_ = renderbuffer(samples_, GL_RGBA8, width_, height_);
-    multisampledDepth_ = renderbuffer(samples_, GL_DEPTH_COMPONENT24, width_, height_);
+    multisampledColour_ = makeRenderbuffer(samples_, GL_RGBA8, width_, height_);
+    multisampledDepth_ = makeRenderbuffer(samples_, GL_DEPTH_COMPONENT24, width_, height_);
     glGenFramebuffers(1, &multisampled_);
     glBindFramebuffer(GL_FRAMEBUFFER, multisampled_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, multisampledColour_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, multisampledDepth_);
   } else {
     // Drawn into directly: the resolved target needs a depth buffer of its own.
-    resolvedDepth_ = renderbuffer(0, GL_DEPTH_COMPONENT24, width_, height_);
+    resolvedDepth_ = makeRenderbuffer(0, GL_DEPTH_COMPONENT24, width_, height_);
   }
   picture_ = makeLinearTexture(GL_RGBA8, width_, height_);
   glGenFramebuffers(1, &resolved_);

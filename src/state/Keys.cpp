@@ -25,6 +25,15 @@ const SavedKey* savedKeyNamed(std::string_view name) {
 StoreMerge savedKeyMerge(std::string_view name) {
   for (const SavedKey& key : {keys::LevelsUnlocked, keys::TMLevelsUnlocked, keys::Train1Unlocked, keys::Train2Unlocked})
     if (key.name == name) return StoreMerge::Larger;
+  auto within = [name](const auto& levelKeys) {
+    for (const SavedKey& key : levelKeys)
+      if (key.name == name) return true;
+    return false;
+  };
+  // A merge keeps the better record: the higher medal, the shorter time, the closer stop.
+  if (within(keys::DrivingMedal) || within(keys::TMMedal)) return StoreMerge::Larger;
+  if (within(keys::DrivingBestTime) || within(keys::TMBestTime) || within(keys::DrivingBestStop))
+    return StoreMerge::Smaller;
   if (name == keys::CurrentCash.name || name == keys::TimedRewardTotal.name) return StoreMerge::Balance;
   return StoreMerge::Latest;
 }

@@ -2,6 +2,8 @@
 // Every key the game keeps in the store, with its type, the value it starts from and the values
 // it may hold. Saved games rely on the names: never rename one. Code names a key as keys::X
 // (it reads as the key's name wherever the store takes one); tests walk kSavedKeys.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -34,6 +36,39 @@ struct SavedKey {
   // unlocked count or a list index out of range is judged where it is used instead.
   int32_t read(const KeyValueStore& store) const;
 };
+
+// The names of one key per level of a mode: the prefix and the level's number from 0
+// ("DrivingBestTime0", "DrivingBestTime1", ...), kept here so the keys can point at them.
+template <size_t Levels>
+struct LevelKeyNames {
+  std::array<std::array<char, 32>, Levels> text{};
+  std::array<size_t, Levels> size{};
+
+  constexpr explicit LevelKeyNames(std::string_view prefix) {
+    for (size_t level = 0; level < Levels; ++level) {
+      size_t n = 0;
+      for (char c : prefix) text[level][n++] = c;
+      char digits[8]{};
+      size_t count = 0;
+      size_t rest = level;
+      do {
+        digits[count++] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+      } while (rest > 0);
+      while (count > 0) text[level][n++] = digits[--count];
+      size[level] = n;
+    }
+  }
+};
+
+// The keys of one kind of record, one per level, each holding min..max (missing: no record).
+template <size_t Levels>
+constexpr std::array<SavedKey, Levels> levelKeys(const LevelKeyNames<Levels>& names, int32_t min, int32_t max) {
+  std::array<SavedKey, Levels> out{};
+  for (size_t level = 0; level < Levels; ++level)
+    out[level] = SavedKey{std::string_view(names.text[level].data(), names.size[level]), SavedKey::Type::Int, min, min, max};
+  return out;
+}
 
 namespace keys {
 using T = SavedKey::Type;
@@ -98,9 +133,44 @@ inline constexpr SavedKey TimedLastClaimMinute{TimedRewards::kLastClaimMinuteKey
 inline constexpr SavedKey WindowWidth{"WindowWidth", T::Int, 1280, 320, 16384};
 inline constexpr SavedKey WindowHeight{"WindowHeight", T::Int, 720, 240, 16384};
 inline constexpr SavedKey Fullscreen{"Fullscreen", T::Int, 0, 0, 1};
+
+// Each level's records (state/LevelRecords.h), one key per level and kind, named with the
+// level's number from 0: "DrivingBestTime3" is driving level 3's (the fourth's) best time. A
+// level never won has none of them; each is written when a win betters it.
+//   DrivingBestTime<N>, TMBestTime<N>: the best time in tenths of a second (driving: from the
+//     start of the drive to the final stop, counted while the controls are shown; TM: from the
+//     level's start to the last train delivered), 1 to 10 hours.
+//   DrivingBestStop<N>: the closest the train came to rest to the final platform's stop mark,
+//     in centimetres, 0 to 1 km.
+//   DrivingMedal<N>, TMMedal<N>: the best medal won, 1 bronze, 2 silver, 3 gold.
+// A value outside its range is dropped with a notice (the level then has no such record).
+inline constexpr int32_t kMaxRecordTenths = 10 * 3600 * 10;
+inline constexpr int32_t kMaxRecordStopCm = 100000;
+namespace names {
+inline constexpr LevelKeyNames<kDrivingLevels> DrivingBestTime("DrivingBestTime");
+inline constexpr LevelKeyNames<kDrivingLevels> DrivingBestStop("DrivingBestStop");
+inline constexpr LevelKeyNames<kDrivingLevels> DrivingMedal("DrivingMedal");
+inline constexpr LevelKeyNames<kTMLevels> TMBestTime("TMBestTime");
+inline constexpr LevelKeyNames<kTMLevels> TMMedal("TMMedal");
+}  // namespace names
+inline constexpr auto DrivingBestTime = levelKeys(names::DrivingBestTime, 1, kMaxRecordTenths);
+inline constexpr auto DrivingBestStop = levelKeys(names::DrivingBestStop, 0, kMaxRecordStopCm);
+inline constexpr auto DrivingMedal = levelKeys(names::DrivingMedal, 1, 3);
+inline constexpr auto TMBestTime = levelKeys(names::TMBestTime, 1, kMaxRecordTenths);
+inline constexpr auto TMMedal = levelKeys(names::TMMedal, 1, 3);
 }  // namespace keys
 
-inline constexpr SavedKey kSavedKeys[] = {
+// The table and the level records after it, in one list.
+template <size_t N, size_t... More>
+constexpr auto joinKeys(const std::array<SavedKey, N>& first, const std::array<SavedKey, More>&... more) {
+  std::array<SavedKey, (N + ... + More)> out{};
+  size_t at = 0;
+  for (const SavedKey& key : first) out[at++] = key;
+  ((([&] { for (const SavedKey& key : more) out[at++] = key; })()), ...);
+  return out;
+}
+
+inline constexpr auto kSavedKeys = joinKeys(std::array{
     keys::Music, keys::Sound, keys::CurrentDriver, keys::CurrentTrackLevel, keys::CompanyName, keys::DriverName,
     keys::CurrentCompany, keys::LevelsUnlocked, keys::Train1Unlocked, keys::Train2Unlocked, keys::CurrentCash,
     keys::CurrentTMLevel, keys::TMLevelsUnlocked, keys::CurrentTrain, keys::Train1Price, keys::Train2Price,
@@ -110,14 +180,15 @@ inline constexpr SavedKey kSavedKeys[] = {
     keys::RewardAdCallDB, keys::RewardWatched, keys::DailyLastClaimDay, keys::DailyClaimedDays,
     keys::TimedLastClaimMinute,
     keys::WindowWidth, keys::WindowHeight, keys::Fullscreen,
-    keys::MusicVolume, keys::SoundVolume, keys::Graphics, keys::Language, keys::LeftHanded, keys::ReducedMotion};
+    keys::MusicVolume, keys::SoundVolume, keys::Graphics, keys::Language, keys::LeftHanded, keys::ReducedMotion},
+    keys::DrivingBestTime, keys::DrivingBestStop, keys::DrivingMedal, keys::TMBestTime, keys::TMMedal);
 
 // The row of a key's name; null for a name the game does not keep.
 const SavedKey* savedKeyNamed(std::string_view name);
 
 // How a key meets a change made to it by another copy of the game at the same time (another
-// tab): unlocks and owned locomotives keep the larger value, balances take each copy's own
-// credits and debits, everything else the latest choice.
+// tab): unlocks, owned locomotives and medals keep the larger value, best times and stops the
+// smaller, balances take each copy's own credits and debits, everything else the latest choice.
 StoreMerge savedKeyMerge(std::string_view name);
 
 }  // namespace railhead

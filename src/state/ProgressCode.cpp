@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "state/Keys.h"
@@ -23,6 +24,12 @@ constexpr std::array<SavedKey, 14> kCarried = {
     keys::CurrentCash,    keys::LevelsUnlocked, keys::TMLevelsUnlocked,  keys::Train1Unlocked, keys::Train2Unlocked,
     keys::CurrentTrain,   keys::CurrentTrackLevel, keys::CurrentTMLevel, keys::CurrentDriver,  keys::CurrentCompany,
     keys::DriverName,     keys::CompanyName,    keys::Music,             keys::Sound};
+
+// The level records go after them as one text of the records set, "index:value" joined by
+// commas (the index into this list), so that a code without records stays short; a code of the
+// older length (without that text) still reads, and leaves the records as they are.
+constexpr auto kCarriedRecords = joinKeys(keys::DrivingBestTime, keys::DrivingBestStop, keys::DrivingMedal,
+                                          keys::TMBestTime, keys::TMMedal);
 
 // The player's settings of this device, kept through a fresh start.
 constexpr std::array<SavedKey, 11> kKeptByStartOver = {
@@ -82,6 +89,40 @@ ProgressReading refuse(ProgressReading::Refusal why, std::string key = "", std::
   return reading;
 }
 
+// A whole number of the code within its key's range; none for anything else.
+std::optional<int32_t> intWithin(const SavedKey& key, const nlohmann::json& value) {
+  if (!value.is_number_integer()) return std::nullopt;
+  int64_t number = value.is_number_unsigned()
+                       ? static_cast<int64_t>(std::min<uint64_t>(value.get<uint64_t>(), INT64_MAX))
+                       : value.get<int64_t>();
+  if (number < key.min || number > key.max) return std::nullopt;
+  return static_cast<int32_t>(number);
+}
+
+// The records text of a code into `reading`: each "index:value" in range, no index twice; the
+// records it does not name are cleared.
+bool readRecords(std::string_view text, ProgressReading& reading) {
+  std::vector<bool> named(kCarriedRecords.size(), false);
+  while (!text.empty()) {
+    size_t comma = text.find(',');
+    std::string_view entry = text.substr(0, comma);
+    text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+    size_t colon = entry.find(':');
+    if (colon == std::string_view::npos) return false;
+    nlohmann::json index = nlohmann::json::parse(entry.substr(0, colon), nullptr, false);
+    nlohmann::json value = nlohmann::json::parse(entry.substr(colon + 1), nullptr, false);
+    if (!index.is_number_unsigned() || index.get<uint64_t>() >= kCarriedRecords.size()) return false;
+    size_t i = index.get<size_t>();
+    std::optional<int32_t> number = intWithin(kCarriedRecords[i], value);
+    if (named[i] || !number) return false;
+    named[i] = true;
+    reading.values.emplace(std::string(kCarriedRecords[i].name), *number);
+  }
+  for (size_t i = 0; i < named.size(); ++i)
+    if (!named[i]) reading.cleared.emplace_back(kCarriedRecords[i].name);
+  return true;
+}
+
 }  // namespace
 
 std::string progressCode(const KeyValueStore& store) {
@@ -91,6 +132,15 @@ std::string progressCode(const KeyValueStore& store) {
     if (key.type == SavedKey::Type::Int) values.push_back(key.read(store));
     else values.push_back(store.getString(key.name));
   }
+  std::string records;
+  for (size_t i = 0; i < kCarriedRecords.size(); ++i) {
+    const SavedKey& key = kCarriedRecords[i];
+    int32_t value = store.getInt(key.name, key.min - 1);
+    if (!store.hasKey(key.name) || !key.holds(value)) continue;  // none, or one that cannot be read
+    if (!records.empty()) records += ',';
+    records.append(std::to_string(i)).append(1, ':').append(std::to_string(value));
+  }
+  values.push_back(records);
   std::string body = encode(values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   return std::string(kPrefix) + body + "." + hex(checkOf(body));
 }
@@ -115,7 +165,8 @@ ProgressReading readProgressCode(std::string_view code) {
     return depth == 0 || (event != Event::object_start && event != Event::array_start);
   };
   nlohmann::json values = nlohmann::json::parse(json, flat, false);
-  if (values.is_discarded() || !values.is_array() || values.size() != kCarried.size())
+  const bool withRecords = values.is_array() && values.size() == kCarried.size() + 1;
+  if (values.is_discarded() || !values.is_array() || (values.size() != kCarried.size() && !withRecords))
     return refuse(Refusal::OtherVersion);
   ProgressReading reading;
   for (size_t i = 0; i < kCarried.size(); ++i) {
@@ -127,12 +178,14 @@ ProgressReading readProgressCode(std::string_view code) {
       reading.values.emplace(name, value.get<std::string>());
       continue;
     }
-    if (!value.is_number_integer()) return refuse(Refusal::BadValue, name, value.dump());
-    int64_t number = value.is_number_unsigned()
-                         ? static_cast<int64_t>(std::min<uint64_t>(value.get<uint64_t>(), INT64_MAX))
-                         : value.get<int64_t>();
-    if (number < key.min || number > key.max) return refuse(Refusal::BadValue, name, value.dump());
-    reading.values.emplace(name, static_cast<int32_t>(number));
+    std::optional<int32_t> number = intWithin(key, value);
+    if (!number) return refuse(Refusal::BadValue, name, value.dump());
+    reading.values.emplace(name, *number);
+  }
+  if (withRecords) {
+    const nlohmann::json& records = values[kCarried.size()];
+    if (!records.is_string() || !readRecords(records.get<std::string>(), reading))
+      return refuse(Refusal::BadValue, "records", records.dump());
   }
   reading.refusal = Refusal::None;
   return reading;
@@ -144,6 +197,7 @@ void applyProgress(KeyValueStore& store, const ProgressReading& reading) {
     if (auto* number = std::get_if<int32_t>(&value)) store.setInt(name, *number);
     else store.setString(name, std::get<std::string>(value));
   }
+  for (const std::string& name : reading.cleared) store.deleteKey(name);
 }
 
 void startOver(KeyValueStore& store) {

@@ -1,5 +1,8 @@
 #include "tm/UITMManager.h"
 
+#include "level/MedalBadge.h"
+#include "platform/ui/Text.h"
+
 #include "platform/scene/SceneLists.h"
 #include "platform/scene/Engine.h"
 #include "platform/scenefile/Registry.h"
@@ -11,13 +14,15 @@ namespace railhead {
 namespace {
 // TM levels share the analytics number space with the driving levels, after them.
 constexpr LevelRules kTMRules{keys::CurrentTMLevel, keys::TMLevelsUnlocked, kTMLevels, kTMScene,
-                              /*eventOffset=*/kDrivingLevels, AdLocation::LevelFail, /*askBeforeLeaving=*/false};
+                              /*eventOffset=*/kDrivingLevels, AdLocation::LevelFail, kTMRecords,
+                              /*askBeforeLeaving=*/false};
 }  // namespace
 
 UITMManager::UITMManager() : LevelFlow(kTMRules) {}
 
 void UITMManager::onStart() {
   LevelFlow::onStart();
+  startedAt_ = engine().time().time;
   // Any other value leaves the music as the scene has it.
   int musicSetting = engine().store().getInt(keys::Music);
   if (musicSetting == 0)
@@ -31,7 +36,7 @@ void UITMManager::MissionComplete() {
   // nothing, and later arrivals after a win pay no second time.
   if (isGameOver) return;
   isGameOver = true;
-  completeLevel();
+  completeLevel(LevelRun{engine().time().time - startedAt_, std::nullopt});
 }
 
 void UITMManager::GameOver() {
@@ -61,6 +66,12 @@ RAILHEAD_COMPONENT(UITMManager) {
       .field("beforeReward", &UITMManager::beforeReward)
       .field("afterReward", &UITMManager::afterReward)
       .field("rewarded", &UITMManager::rewarded)
+      .field("pars", &UITMManager::pars)
+      .field("timeText", &UITMManager::timeText)
+      .field("stopText", &UITMManager::stopText)
+      .field("nextMedalText", &UITMManager::nextMedalText)
+      .field("medal", &UITMManager::medal)
+      .field("newRecord", &UITMManager::newRecord)
       .op("PauseGame", &UITMManager::PauseGame)
       .op("ResumeGame", &UITMManager::ResumeGame)
       .op("ContineGame", &UITMManager::ContineGame)

@@ -4,7 +4,8 @@
 namespace railhead {
 
 // The TM level's flow (LevelFlow), with what only TM has: a level decided once (by the win or
-// the first crash), the warning sign before the game-over panel, and the music setting.
+// the first crash), the warning sign before the game-over panel, and the music setting. Its
+// clock runs from the level's start to the last train delivered.
 class UITMManager final : public LevelFlow {
  public:
   UITMManager();
@@ -20,6 +21,7 @@ class UITMManager final : public LevelFlow {
 
  private:
   Routine showGameOver();
+  double startedAt_ = 0.0;
 };
 
 }  // namespace railhead

@@ -92,5 +92,45 @@ TEST(ProgressCodes, AValueOutsideItsKeysRangeRefusesTheWholeCode) {
   }
 }
 
+// The level records ride at the end of the list as one text of "index:value" pairs; a code
+// written before there were records (one value shorter) still reads and leaves them alone.
+TEST(ProgressCodes, LevelRecordsTravelAsOneTextAndOlderCodesLeaveThemAlone) {
+  KeyValueStore played;
+  played.setInt(keys::DrivingBestTime[2].name, 812);
+  played.setInt(keys::TMMedal[0].name, 3);
+  const nlohmann::json values = valuesOf(progressCode(played));
+  const std::string records = values.back().get<std::string>();
+  EXPECT_NE(records.find(":812"), std::string::npos) << records;
+
+  KeyValueStore here;
+  here.setInt(keys::DrivingBestTime[5].name, 900);
+  nlohmann::json older = values;
+  older.erase(older.size() - 1);
+  ProgressReading reading = readProgressCode(codeOf(older));
+  ASSERT_TRUE(reading.ok());
+  applyProgress(here, reading);
+  EXPECT_EQ(here.getInt(keys::DrivingBestTime[5].name), 900);
+  EXPECT_FALSE(here.hasKey(keys::DrivingBestTime[2].name));
+
+  // The code's records replace the device's: one it does not name is removed.
+  reading = readProgressCode(codeOf(values));
+  ASSERT_TRUE(reading.ok());
+  applyProgress(here, reading);
+  EXPECT_EQ(here.getInt(keys::DrivingBestTime[2].name), 812);
+  EXPECT_EQ(here.getInt(keys::TMMedal[0].name), 3);
+  EXPECT_FALSE(here.hasKey(keys::DrivingBestTime[5].name));
+
+  // A records text that cannot be read refuses the whole code.
+  for (nlohmann::json bad : {nlohmann::json("0:0"), nlohmann::json("0:5,0:6"), nlohmann::json("9999:1"),
+                             nlohmann::json("0"), nlohmann::json("x:1"), nlohmann::json(5)}) {
+    nlohmann::json changed = values;
+    changed.back() = bad;
+    SCOPED_TRACE(bad.dump());
+    reading = readProgressCode(codeOf(changed));
+    EXPECT_EQ(reading.refusal, ProgressReading::Refusal::BadValue);
+    EXPECT_EQ(reading.badKey, "records");
+  }
+}
+
 }  // namespace
 }  // namespace railhead

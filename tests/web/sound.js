@@ -68,7 +68,7 @@ const scenarios = {
     await ask(page, { play: "Canvas/ClickSound" });  // a click asked for before any touch
     await page.waitForTimeout(200);
     const before = await audioOf(page);
-    expect(before.states.length > 0, "the page has no audio context");
+    // The audio context itself is made at the first touch (making it is a long stall of the start).
     expect(before.states.every((s) => s !== "running"), `audio runs before any touch (${before.states})`);
     expect(before.started.length === 0 && before.playing === 0,
       `sound was handed to the browser before any touch (${before.started.length} buffers, ${before.playing} playing)`);
@@ -77,7 +77,10 @@ const scenarios = {
     const card = await ask(page, { widget: "Canvas/AvatarSettings/AvatarCreator" });
     expect(card.active, "the avatar panel is not shown");
     await h.touch(page, [[{ x: card.x + card.w / 2, y: card.y + 8 }]]);
-    await h.waitFor(page, "the audio context running", async () => (await audioOf(page)).states.every((s) => s === "running"), 10);
+    await h.waitFor(page, "the audio context running", async () => {
+      const { states } = await audioOf(page);
+      return states.length > 0 && states.every((s) => s === "running");
+    }, 10);
     await h.waitFrames(page, 10);
     const after = await audioOf(page);
     expect(after.started.some((s) => s > MUSIC_SECONDS), `the menu music did not start after the touch (${after.started})`);

@@ -29,6 +29,7 @@ namespace {
 
 constexpr float kTopSpeed = 60.0f;        // km/h the pilot cruises at when nothing is near
 constexpr float kEasyDeceleration = 1.3f;  // m/s², a little under what easing the throttle gives
+constexpr float kBrakeDeceleration = 1.7f;  // m/s², what the brakes give at a platform's pace
 constexpr float kWaitBefore = 10.0f;       // metres short of a red lamp
 constexpr float kClearPast = 17.0f;        // a crossing train whose tail is this far past our line has cleared it
 constexpr float kReach = 6.0f;             // how far from the rail a platform or lamp may stand
@@ -167,7 +168,7 @@ std::vector<DrivingPilot::Hold> DrivingPilot::holdsAhead(float here) {
       continue;
     }
     if (!stop->gameObject().activeInHierarchy()) continue;
-    float at = routeDistanceOf(centreOf(stop->gameObject()), kReach);
+    float at = routeDistanceOf(stop->stopPoint(), kReach);
     if (at < 0.0f) continue;
     float d = at - here;
     if (d < -halfLengthOf(stop->gameObject()) + 2.0f) continue;  // already behind us
@@ -211,8 +212,14 @@ void DrivingPilot::drive(PilotHands& hands, const Hold* hold, std::string& note)
     wanted = std::min(kTopSpeed, 3.6f * std::sqrt(2.0f * kEasyDeceleration * room));
     if (d > 4.0f) wanted = std::max(wanted, 10.0f);
   }
+  // A stop mark is met by braking when the brakes' own distance is left; another platform
+  // anywhere near its middle will do.
+  const float metresPerSecond = std::max(speed, 0.0f) / 3.6f;
+  const bool marked = hold && hold->stop && hold->stop->stopMark;
   bool stand = (hold && hold->stop && hold->stop->alreadyCalled) ||
-               (atStop ? std::fabs(d) < 6.0f || speed < 4.0f : hold && d <= 4.0f);
+               (atStop && marked ? d < metresPerSecond * metresPerSecond / (2.0f * kBrakeDeceleration) + 0.3f
+                : atStop      ? std::fabs(d) < 6.0f || speed < 4.0f
+                              : hold && d <= 4.0f);
   if (stand) wanted = 0.0f;
   bool brake = stand || speed > wanted + 4.0f;
   hands.hold("space", brake && speed > 0.05f);

@@ -9,6 +9,7 @@
 
 #include "app/common/GameHost.h"
 #include "app/web/ConsoleLog.h"
+#include "app/web/FirstPicture.h"
 #include "app/web/LanguageFetch.h"
 #include "app/web/NoQuitButton.h"
 #include "app/web/PageBridge.h"
@@ -45,6 +46,7 @@ struct WebGame {
   NoQuitButton noQuit;
   PageProgressTransfer progressFiles;
   StoragePersistence persistence{store};
+  FirstPicture firstPicture;
   std::unique_ptr<LanguageFetch> languages;
   bool wasInFront = true;
   double last = 0.0;
@@ -71,6 +73,12 @@ struct WebGame {
     shown = frame;
   }
 
+  // The first frame is rehearsed off screen (FirstPicture) until the GPU is through with it.
+  bool firstPictureReady() {
+    int width = page->width(), height = page->height();
+    return firstPicture.ready(width, height, [this, width, height] { renderer->draw(host->engine, width, height); });
+  }
+
   // The page's text input follows the game's text field: focused (keyboard up) from the
   // gesture that pressed a field until the field lets go of the keys.
   void pointerReleased(Vec2 at) {
@@ -85,7 +93,9 @@ struct WebGame {
   bool started() {
     switch (startStep++) {
       case 0:
-        sound = OpenAlOutput::open();
+        // The page's audio context is made at the first touch (a long stall now, and a browser
+        // lets it play only from a touch anyway).
+        sound = OpenAlOutput::openAtFirstGesture();
         return false;
       case 1: {
         HostSettings settings;
@@ -154,6 +164,7 @@ struct WebGame {
     double logicMs = emscripten_get_now() - started;
     if (!host->ui.focusedField() && page::textInputFocused()) page::blurTextInput();
     if (page->contextLost() || page->width() <= 0 || page->height() <= 0) return;
+    if (!drawnOnce && !firstPictureReady()) return;
     started = emscripten_get_now();
     draw();
     PageProbe::recordFrame(logicMs, emscripten_get_now() - started, renderer->stats());
@@ -173,7 +184,7 @@ int main() {
   std::string error;
   auto page = WebPage::open(error);
   if (!page) {
-    page::showFailure("Railhead cannot start: " + error + ".");
+    page::showCannotStart(error);
     return 1;
   }
   gGame = new WebGame();  // lives as long as the page

@@ -181,6 +181,8 @@ void KeyValueStore::absorb(const StoreBackend::Elsewhere& elsewhere) {
       merged = static_cast<int32_t>(std::clamp<int64_t>(int64_t{*ours} + (int64_t{*theirs} - *base),
                                                         std::numeric_limits<int32_t>::min(),
                                                         std::numeric_limits<int32_t>::max()));
+    else if (how == StoreMerge::Smaller)
+      merged = std::min(*ours, *theirs);
     else  // a larger value, or a balance both copies started at once
       merged = std::max(*ours, *theirs);
     mine->second = merged;

@@ -21,9 +21,10 @@ using StoreEntries = std::map<std::string, StoreValue, std::less<>>;
 
 // How a key this copy has changed meets a change to the same key made elsewhere (another tab
 // of the page) before this copy's change was saved: this copy's value stands (Latest), the
-// larger of the two stands (Larger: an unlock never goes back), or this copy's own credits and
-// debits are applied to the other's value (Balance: neither copy's cash change is lost).
-enum class StoreMerge { Latest, Larger, Balance };
+// larger of the two stands (Larger: an unlock never goes back), the smaller (Smaller: a best
+// time), or this copy's own credits and debits are applied to the other's value (Balance:
+// neither copy's cash change is lost).
+enum class StoreMerge { Latest, Larger, Smaller, Balance };
 
 // Where a store keeps its values between runs. load() is called once; apply() receives every
 // change of one frame (or one save()) and must make it durable before it returns, all or none:

@@ -50,8 +50,7 @@ bool drawsSomething(const GameObject& object) {
 void StoreNoticeBanner::sceneStarting(Scene&) {
   root_ = strip_ = nullptr;
   stripRect_ = nullptr;
-  label_ = nullptr;
-  showing_.clear();  // built again in the new scene, still counting its time on screen
+  label_ = nullptr;  // built again in the new scene, still counting its time on screen
 }
 
 void StoreNoticeBanner::sceneEnding(Scene&) {
@@ -68,23 +67,25 @@ void StoreNoticeBanner::endFrame(Scene& scene) {
   for (StoreNotice& line : standing)
     if (!contains(said_, line)) unsaid.push_back(std::move(line));
 
-  if (unsaid != showing_ || (strip_ && texts_.language() != language_)) {
-    bool news = std::any_of(unsaid.begin(), unsaid.end(), [&](const StoreNotice& line) { return !contains(showing_, line); });
-    if (news) shownFor_ = 0.0f;
-    showing_ = std::move(unsaid);
-    if (!showing_.empty()) {
-      // Built only once there is something to say, so that a scene with nothing to report
-      // holds exactly the objects its file made.
-      if (!strip_) build(scene);
-      std::string text;
-      for (const StoreNotice& line : showing_) text += (text.empty() ? "" : "  ") + texts_.formatWith(line.key, line.args);
-      label_->text = text;
-      language_ = texts_.language();
-    }
-  }
+  if (std::any_of(unsaid.begin(), unsaid.end(), [&](const StoreNotice& line) { return !contains(showing_, line); }))
+    shownFor_ = 0.0f;  // something new to say: its full time on screen
+  bool changed = unsaid != showing_;
+  showing_ = std::move(unsaid);
   if (showing_.empty()) {
     if (strip_) strip_->setActive(false);
     return;
+  }
+  // Built only once there is something to say, so that a scene with nothing to report holds
+  // exactly the objects its file made.
+  if (!strip_) {
+    build(scene);
+    changed = true;
+  }
+  if (changed || texts_.language() != language_) {
+    std::string text;
+    for (const StoreNotice& line : showing_) text += (text.empty() ? "" : "  ") + texts_.formatWith(line.key, line.args);
+    label_->text = text;
+    language_ = texts_.language();
   }
   shownFor_ += scene.engine().time().unscaledDeltaTime;
   if (shownFor_ >= kShownSeconds) {

@@ -83,6 +83,9 @@ TEST_F(SimRuns, RefusesBadScriptsBeforeAnythingRuns) {
       {R"({"scene": 0, "steps": [ {"tap": [1e300, 0]} ]})", "step 1 (tap): \"tap\" must be a screen point"},
       {R"({"scene": 0, "steps": [ {"tap": {"path": "Near"}} ]})", "step 1 (tap): unknown key 'path'"},
       {R"({"scene": 0, "steps": [ {"tap": {"object": ["Near"]}} ]})", "step 1 (tap): \"object\" must be an object path"},
+      {R"({"scene": 0, "steps": [ {"say": {"object": "Canvas/Label"}} ]})", "step 1 (say): \"key\" must name a text of the table"},
+      {R"({"scene": 0, "steps": [ {"say": {"object": "Canvas/Label", "key": "menu.play", "args": {"n": 3}}} ]})",
+       "step 1 (say): \"args\" must map placeholder names to texts"},
       {"{\"scene\": 0, \"steps\": " + std::string(100000, '[') + std::string(100000, ']') + "}", "nested deeper than 64 levels"},
   };
   for (const Case& c : cases) {
@@ -142,6 +145,8 @@ TEST_F(SimRuns, AFailedStepEndsTheRunWithAnErrorAndTheStore) {
       {R"({"scene": "taps", "steps": [ {"tap": {"object": "Bare"}} ]})", "step 1 (tap): 'Bare' has no collider to tap", 0},
       {R"({"scene": "taps", "steps": [ {"tap": {"object": "Asleep"}} ]})", "step 1 (tap): 'Asleep' is not active", 0},
       {R"({"scene": "taps", "steps": [ {"tap": {"object": "Behind"}} ]})", "step 1 (tap): 'Behind' is off the screen", 0},
+      {R"({"scene": 0, "steps": [ {"say": {"object": "Nowhere", "key": "menu.play"}} ]})", "step 1 (say): no object 'Nowhere'", 0},
+      {R"({"scene": 0, "steps": [ {"say": {"object": "Services", "key": "menu.play"}} ]})", "step 1 (say): Services has no Text", 0},
       {R"({"scene": "nowhere"})", "the first scene did not load: ", 0},
   };
   for (const Case& c : cases) {

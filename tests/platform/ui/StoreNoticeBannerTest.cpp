@@ -121,10 +121,13 @@ TEST_F(NoticeStrip, StepsAsideAfterAWhileOrATapAndComesBackOnlyForANewNotice) {
   frames(1);
   ASSERT_TRUE(strip()->activeInHierarchy());
   run(StoreNoticeBanner::kShownSeconds - 1.0);
+  loadLevel();  // the next scene goes on with the time the notice was on screen
+  ASSERT_NE(strip(), nullptr);
   EXPECT_TRUE(strip()->activeInHierarchy());
+  EXPECT_FALSE(scene().find("StoreNotice/Strip/Line")->get<Text>()->text.empty());
   run(2.0);
   EXPECT_FALSE(strip()->activeInHierarchy());
-  loadLevel();  // the next scene: what was said is not said again
+  loadLevel();  // and once said, it is not said again
   frames(1);
   EXPECT_EQ(strip(), nullptr);
 

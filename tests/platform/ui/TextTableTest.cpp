@@ -35,6 +35,10 @@ TEST(TextTable, ReadsTheChosenLanguageFallingBackToEnglishThenToTheKey) {
   EXPECT_FALSE(table.setLanguage("xx"));
   EXPECT_EQ(table.language(), "de");
   EXPECT_EQ(table.text("hello"), "Hallo");
+  // ...but the table remembers what was asked for, for a host that fetches the file then.
+  EXPECT_EQ(table.wanted(), "xx");
+  ASSERT_TRUE(table.setLanguage("en"));
+  EXPECT_EQ(table.wanted(), "en");
 }
 
 TEST(TextTable, FillsEveryPlaceholderAndLeavesUnknownOnesAsWritten) {

@@ -37,24 +37,47 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::open() {
   return onDevice(device, nullptr);
 }
 
+bool OpenAlOutput::connect(ALCdevice* device, const ALCint* attributes, ALCcontext*& context) {
+  context = alcCreateContext(device, attributes);
+  if (context && alcMakeContextCurrent(context)) return true;
+  log("sound: the audio device refused a context; the game plays silently");
+  if (context) alcDestroyContext(context);
+  context = nullptr;
+  alcCloseDevice(device);
+  return false;
+}
+
 std::unique_ptr<OpenAlOutput> OpenAlOutput::onDevice(ALCdevice* device, const ALCint* contextAttributes) {
   if (!device) return nullptr;
-  ALCcontext* context = alcCreateContext(device, contextAttributes);
-  if (!context || !alcMakeContextCurrent(context)) {
-    log("sound: the audio device refused a context; the game plays silently");
-    if (context) alcDestroyContext(context);
-    alcCloseDevice(device);
-    return nullptr;
-  }
+  ALCcontext* context = nullptr;
+  if (!connect(device, contextAttributes, context)) return nullptr;
   std::unique_ptr<OpenAlOutput> output(new OpenAlOutput(device, context));
   log("sound: " + std::to_string(output->voiceCount()) + " voices, " + std::to_string(output->bank_.size()) +
       " clips to make over the first frames");
   return output;
 }
 
+std::unique_ptr<OpenAlOutput> OpenAlOutput::openAtFirstGesture(DeviceOpener openDevice,
+                                                               std::vector<ALCint> contextAttributes) {
+  std::unique_ptr<OpenAlOutput> output(new OpenAlOutput(nullptr, nullptr));
+  output->deferred_ = true;
+  output->openDevice_ = std::move(openDevice);
+  output->contextAttributes_ = std::move(contextAttributes);
+  if (!output->contextAttributes_.empty() && output->contextAttributes_.back() != 0) output->contextAttributes_.push_back(0);
+  log("sound: " + std::to_string(output->bank_.size()) +
+      " clips to make over the first frames; the audio device opens at the first touch");
+  return output;
+}
+
 OpenAlOutput::OpenAlOutput(ALCdevice* device, ALCcontext* context)
-    : device_(device), context_(context), bank_(gameClipRecipes()),
-      buffers_(static_cast<size_t>(bank_.size()), 0), peaks_(static_cast<size_t>(bank_.size()), 1.0f) {
+    : bank_(gameClipRecipes()), waiting_(kVoices), buffers_(static_cast<size_t>(bank_.size()), 0),
+      peaks_(static_cast<size_t>(bank_.size()), 1.0f) {
+  if (device) attach(device, context);
+}
+
+void OpenAlOutput::attach(ALCdevice* device, ALCcontext* context) {
+  device_ = device;
+  context_ = context;
   // The mixer attenuates by distance itself (and the voice cap ranks voices by what is
   // heard); OpenAL only places each voice around the listener.
   alDistanceModel(AL_NONE);
@@ -66,12 +89,41 @@ OpenAlOutput::OpenAlOutput(ALCdevice* device, ALCcontext* context)
     sources_.push_back(source);
   }
   waiting_.resize(sources_.size());
+  alListenerf(AL_GAIN, masterGain_);
+  for (const auto& [clip, made] : unsent_) upload(clip, made);
+  unsent_.clear();
+  for (size_t v = 0; v < waiting_.size(); ++v) {
+    Waiting& w = waiting_[v];
+    if (w.clip < 0 || !bank_.made(w.clip)) continue;
+    int clip = w.clip;
+    w.clip = -1;
+    play(static_cast<int>(v), clip, true, w.params);
+  }
 }
 
-void OpenAlOutput::load(int clip, const SoundClip& made) {
+void OpenAlOutput::openDeferred() {
+  // One try: a machine without a device now has none at the next touch either.
+  deferred_ = false;
+  ALCdevice* device = openDevice_ ? openDevice_() : alcOpenDevice(nullptr);
+  ALCcontext* context = nullptr;
+  if (!device) log("sound: no audio device on this machine; the game plays silently");
+  if (device && connect(device, contextAttributes_.empty() ? nullptr : contextAttributes_.data(), context))
+    attach(device, context);
+  if (!attached()) {
+    unsent_.clear();
+    for (Waiting& w : waiting_) w.clip = -1;
+  }
+}
+
+void OpenAlOutput::load(int clip, SoundClip made) {
   float peak = 0.0f;
   for (int16_t x : made.samples) peak = std::max(peak, std::abs(static_cast<float>(x)) / 32768.0f);
   peaks_[static_cast<size_t>(clip)] = peak;
+  if (attached()) upload(clip, made);
+  else if (deferred_) unsent_.emplace_back(clip, std::move(made));
+}
+
+void OpenAlOutput::upload(int clip, const SoundClip& made) {
   ALuint buffer = 0;
   alGenBuffers(1, &buffer);
   alBufferData(buffer, AL_FORMAT_MONO16, made.samples.data(), static_cast<ALsizei>(made.samples.size() * sizeof(int16_t)),
@@ -85,14 +137,15 @@ void OpenAlOutput::load(int clip, const SoundClip& made) {
 }
 
 void OpenAlOutput::prepare(double seconds) {
-  if (bank_.allMade()) return;
+  if (bank_.allMade() || (!attached() && !deferred_)) return;
   auto began = std::chrono::steady_clock::now();
   auto spent = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(); };
   do {
     int clip = -1;
     SoundClip made;
     if (!bank_.step(clip, made)) continue;
-    load(clip, made);
+    load(clip, std::move(made));
+    if (!attached()) continue;  // the loops waiting for it begin when the device opens
     for (size_t v = 0; v < waiting_.size(); ++v) {
       if (waiting_[v].clip != clip) continue;
       waiting_[v].clip = -1;
@@ -106,6 +159,7 @@ void OpenAlOutput::prepare(double seconds) {
 }
 
 OpenAlOutput::~OpenAlOutput() {
+  if (!attached()) return;
   alcMakeContextCurrent(context_);
   for (ALuint s : sources_) alSourceStop(s);
   if (!sources_.empty()) alDeleteSources(static_cast<ALsizei>(sources_.size()), sources_.data());
@@ -123,6 +177,14 @@ float OpenAlOutput::clipPeak(int clip) const {
 void OpenAlOutput::start(int voice, int clip, bool loop, const Voice& params) {
   if (!valid(voice) || clip < 0 || clip >= bank_.size()) return;
   stop(voice);
+  if (!attached()) {
+    // Nothing is heard before the device opens: a loop begins when it does, a moment is gone.
+    if (loop) {
+      waiting_[static_cast<size_t>(voice)] = Waiting{clip, params};
+      bank_.want(clip);
+    }
+    return;
+  }
   if (!bank_.made(clip)) {
     if (loop) {
       // A loop may begin a few frames late; making a piece of music here would stall this one.
@@ -152,12 +214,13 @@ void OpenAlOutput::update(int voice, const Voice& params) {
   if (!valid(voice)) return;
   Waiting& w = waiting_[static_cast<size_t>(voice)];
   if (w.clip >= 0) w.params = params;
-  else setParams(sources_[static_cast<size_t>(voice)], params);
+  else if (attached()) setParams(sources_[static_cast<size_t>(voice)], params);
 }
 
 void OpenAlOutput::stop(int voice) {
   if (!valid(voice)) return;
   waiting_[static_cast<size_t>(voice)].clip = -1;
+  if (!attached()) return;
   ALuint source = sources_[static_cast<size_t>(voice)];
   alSourceStop(source);
   alSourcei(source, AL_BUFFER, 0);
@@ -166,14 +229,19 @@ void OpenAlOutput::stop(int voice) {
 bool OpenAlOutput::finished(int voice) const {
   if (!valid(voice)) return true;
   if (waiting_[static_cast<size_t>(voice)].clip >= 0) return false;
+  if (!attached()) return true;
   ALint state = AL_STOPPED;
   alGetSourcei(sources_[static_cast<size_t>(voice)], AL_SOURCE_STATE, &state);
   return state == AL_STOPPED;
 }
 
-void OpenAlOutput::setMasterGain(float gain) { alListenerf(AL_GAIN, gain); }
+void OpenAlOutput::setMasterGain(float gain) {
+  masterGain_ = gain;
+  if (attached()) alListenerf(AL_GAIN, gain);
+}
 
 void OpenAlOutput::resumeAfterGesture() {
+  if (deferred_) openDeferred();
 #ifdef __EMSCRIPTEN__
   // The page's audio context starts suspended, and a browser lets it run only when asked from
   // inside a gesture's handler, which is where this is called from (on every gesture: a

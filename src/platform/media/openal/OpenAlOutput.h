@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Callable.h"
 #include "platform/media/AudioOutput.h"
 #include "platform/media/sound/ClipBank.h"
 
@@ -24,17 +25,26 @@ class OpenAlOutput final : public AudioOutput {
   // Takes over a device opened elsewhere (a loopback device in tests), with the attributes
   // for its context; null, with a log line, when no context can be made on it.
   static std::unique_ptr<OpenAlOutput> onDevice(ALCdevice* device, const ALCint* contextAttributes);
+  // The device opened at the first gesture (resumeAfterGesture) instead of now: a browser makes
+  // its audio context slowly, a long stall of the page's start, and lets it run only from a
+  // gesture anyway. Clips are made from the start as always and reach the device when it opens;
+  // the loops asked for meanwhile begin then. `openDevice` (the default device when empty) and
+  // the context's attributes are used then; a device that cannot be had leaves the game silent.
+  using DeviceOpener = Callable<ALCdevice*()>;
+  static std::unique_ptr<OpenAlOutput> openAtFirstGesture(DeviceOpener openDevice = {},
+                                                          std::vector<ALCint> contextAttributes = {});
 
   ~OpenAlOutput() override;
   OpenAlOutput(const OpenAlOutput&) = delete;
   OpenAlOutput& operator=(const OpenAlOutput&) = delete;
 
+  // Null until a device opened at the first gesture is open.
   ALCdevice* device() const { return device_; }
   // Whether every clip is made, and the seconds spent making them so far.
   bool allClipsMade() const { return bank_.allMade(); }
   double makingSeconds() const { return makingSeconds_; }
 
-  int voiceCount() const override { return static_cast<int>(sources_.size()); }
+  int voiceCount() const override { return static_cast<int>(waiting_.size()); }
   int clipId(const std::string& name) const override { return bank_.find(name); }
   void start(int voice, int clip, bool loop, const Voice& params) override;
   void update(int voice, const Voice& params) override;
@@ -53,12 +63,25 @@ class OpenAlOutput final : public AudioOutput {
   };
 
   OpenAlOutput(ALCdevice* device, ALCcontext* context);
-  void load(int clip, const SoundClip& made);
+  // Makes the context on a device and makes it current; false (the device closed) when refused.
+  static bool connect(ALCdevice* device, const ALCint* attributes, ALCcontext*& context);
+  // The voices and everything asked for before the device was there.
+  void attach(ALCdevice* device, ALCcontext* context);
+  void openDeferred();
+  bool attached() const { return context_ != nullptr; }
+  void load(int clip, SoundClip made);
+  void upload(int clip, const SoundClip& made);
   void play(int voice, int clip, bool loop, const Voice& params);
   bool valid(int voice) const { return voice >= 0 && voice < voiceCount(); }
 
-  ALCdevice* device_;
-  ALCcontext* context_;
+  ALCdevice* device_ = nullptr;
+  ALCcontext* context_ = nullptr;
+  // For a device opened at the first gesture: how to open it, and the clips made before it was.
+  DeviceOpener openDevice_;
+  std::vector<ALCint> contextAttributes_;
+  bool deferred_ = false;
+  std::vector<std::pair<int, SoundClip>> unsent_;
+  float masterGain_ = 1.0f;
   ClipBank bank_;
   std::vector<ALuint> sources_;
   std::vector<Waiting> waiting_;  // per voice

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "app/common/GameHost.h"
 #include "platform/media/AudioListener.h"
@@ -27,15 +28,17 @@ namespace {
 constexpr int kRate = 44100;
 
 // A device that mixes only when asked, into a buffer of interleaved stereo 16-bit samples.
+// With `atFirstGesture` the device opens only at the output's first gesture, as in a browser.
 struct Loopback {
-  Loopback() {
+  explicit Loopback(bool atFirstGesture = false) {
     auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     render_ = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     if (!open || !render_) return;
     // OpenAL's own limiter off: what the recording shows is the game's mix alone.
-    const ALCint attributes[] = {ALC_FREQUENCY, kRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-                                 ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
-    output = OpenAlOutput::onDevice(open(nullptr), attributes);
+    const std::vector<ALCint> attributes = {ALC_FREQUENCY, kRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+                                            ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+    output = atFirstGesture ? OpenAlOutput::openAtFirstGesture([open] { return open(nullptr); }, attributes)
+                            : OpenAlOutput::onDevice(open(nullptr), attributes.data());
   }
   // Mixes `seconds` more of sound onto the recording.
   void render(double seconds) {
@@ -184,6 +187,33 @@ TEST(OpenAlOutput, ClipsAreMadeOverFramesAndWhatIsAskedForEarlyStillPlays) {
   double at = device.now();
   device.render(1.0);
   EXPECT_GT(device.level(at, at + 1.0).first, 0.02) << "the menu music asked for before its clip was made";
+}
+
+// In a browser the device waits for the first touch: none before it, the clips made meanwhile
+// all the same, and the music asked for meanwhile heard from the touch on.
+TEST(OpenAlOutput, ADeviceOpenedAtTheFirstGestureStartsTheLoopsAskedForBefore) {
+  Loopback device(true);
+  ASSERT_NE(device.output, nullptr) << "no loopback device";
+  OpenAlOutput& out = *device.output;
+  out.setMasterGain(1.0f);
+  out.start(1, out.clipId("menu_theme"), true, AudioOutput::Voice{});
+  out.start(0, out.clipId("horn"), false, AudioOutput::Voice{});
+  EXPECT_FALSE(out.finished(1)) << "a loop waiting for the device has not ended";
+  EXPECT_TRUE(out.finished(0)) << "a moment before the device opened is gone";
+  for (int frames = 0; !out.allClipsMade() && frames < 10000; ++frames) out.prepare(0.003);
+  ASSERT_TRUE(out.allClipsMade());
+  EXPECT_EQ(out.device(), nullptr) << "the device opened before any gesture";
+
+  out.resumeAfterGesture();
+  ASSERT_NE(out.device(), nullptr) << "the device did not open at the gesture";
+  double at = device.now();
+  device.render(1.0);
+  EXPECT_GT(device.level(at, at + 1.0).first, 0.02) << "the menu music asked for before the gesture is not heard";
+  out.stop(1);
+  out.start(0, out.clipId("horn"), false, AudioOutput::Voice{});
+  at = device.now();
+  device.render(0.5);
+  EXPECT_GT(device.level(at, at + 0.5).first, 0.02) << "a horn after the gesture is not heard";
 }
 
 TEST(OpenAlOutput, EveryClipAtFullVolumeAtOnceStaysUnderFullScale) {
