@@ -25,12 +25,12 @@ constexpr int atlasWidth = 1024;
 // The distances the drawing can tell apart: the text shader's edge, its smoothing at the
 // smallest sizes, bold's shift and the soft shadow's spread all read values between about 64
 // and 192 (a quarter and three quarters of the range). Distances further from the edge are
-// clamped to a margin outside that: glyph interiors and the space around them become flat,
-// which the transfer's compression packs into a fifth less. At a phone's pixel density the
-// drawn text is the same to the pixel; only the fringes of the smallest labels on a screen of one
-// pixel per point move by a few levels.
-constexpr uint8_t fieldFloor = 48;
-constexpr uint8_t fieldCeiling = 208;
+// clamped a third of a pixel outside that: glyph interiors and the space around them become
+// flat, which the transfer's compression packs into a quarter less. At a phone's pixel density
+// the drawn text is the same to the pixel; only the fringes of the smallest labels on a screen
+// of one pixel per point move by a few levels.
+constexpr uint8_t fieldFloor = 56;
+constexpr uint8_t fieldCeiling = 200;
 
 struct Bitmap {
   std::vector<uint8_t> pixels;

@@ -79,7 +79,9 @@ LEVELS = [
     dict(name="Grand Terminus", ground="SnowField", scenery=(111, 100, 24), start=0, begin=-60,
          track=[("line", 700), ("siding", 100, 26, 150, "right"), ("line", 900),
                 ("siding", 100, 24, 150, "left"), ("line", 1300)],
-         stops=[("Junction Road", 420, "stop", "left"), ("Grand Terminus", 2500, "final", "right", 50)], end_gap=20,
+         stops=[("Junction Road", 420, "stop", "left"), ("Snowbridge", 2080, "stop", "right"),
+                ("Grand Terminus", 2500, "final", "right", 50)], end_gap=20,
          road=[(280, 140, 2.5)],
-         rail=[(1300, 1140)]),
+         # Level 4's goods train again, on the way from the first junction to the second.
+         rail=[(1300, 1140, (6, 0.1, 52))]),
 ]

@@ -90,8 +90,9 @@ LEVELS = [
              "Hill": ((20, -90), 90, [("ahead", 150)]),
          },
          signals=[("HillSignal", "Hill", 64)],
+         # Three hill trains among seven: no one moment to switch the junction suits them all.
          trains=[("First", "Hill"), ("Second", "WestNorth"), ("Third", "WestNorth"), ("Fourth", "Hill"),
-                 ("Fifth", "WestNorth")]),
+                 ("Fifth", "WestNorth"), ("Sixth", "Hill"), ("Seventh", "WestNorth")]),
     dict(name="Market Square", floor="Meadow", spawn=5,
          hint="Four lines through the square: two signals, one junction, and little time",
          routes={
