@@ -61,6 +61,14 @@ def manifest(screenshots):
     }, indent=2) + "\n"
 
 
+def page_texts():
+    """The page's own words (its loading screen, what it says when the game cannot run) in every
+    language, for the page to say before the game and its texts are loaded."""
+    return {source.stem: {key: text for key, text in json.loads(source.read_text(encoding="utf-8")).items()
+                          if key.startswith("page.")}
+            for source in sorted(TEXTS.glob("*.json"))}
+
+
 def compress(path):
     data = path.read_bytes()
     gz = path.with_name(path.name + ".gz")
@@ -113,7 +121,8 @@ def main():
         digest.update(name.encode() + b"\0" + (out / name).read_bytes())
     version = digest.hexdigest()[:16]
     sizes = {name: (out / name).stat().st_size for name in GAME_FILES}
-    write_if_changed(out / "build.js", "window.railheadBuild = " + json.dumps({"version": version, "sizes": sizes}) + ";\n")
+    build = {"version": version, "sizes": sizes, "texts": page_texts()}
+    write_if_changed(out / "build.js", "window.railheadBuild = " + json.dumps(build) + ";\n")
 
     cached = ["./"] + shipped + ["build.js"]
     worker = (HERE / "sw.js").read_text().replace("@VERSION@", version).replace("@FILES@", json.dumps(cached))

@@ -11,6 +11,23 @@
   const textInput = document.getElementById("text-input");
   let failed = false;
 
+  // The page's own words, from the game's text table (web/package.py puts them in build.js), in
+  // the language the game will speak: the one picked in its settings, else the device's.
+  const words = build.texts || {};
+  const language = (() => {
+    let picked = "";
+    try {
+      picked = JSON.parse(localStorage.getItem("railhead-store") || "{}").Language || "";
+    } catch (e) { /* no storage, or a damaged item: the device's language */ }
+    const device = ((navigator.language || "").match(/^[a-z]+/i) || [""])[0].toLowerCase();
+    return [picked, device].find((code) => code && words[code]) || "en";
+  })();
+  function say(key, values) {
+    const pattern = (words[language] || {})[key] || (words.en || {})[key] || key;
+    return pattern.replace(/\{(\w+)\}/g, (whole, name) => (values && name in values ? values[name] : whole));
+  }
+  loadingText.textContent = say("page.loading");
+
   function fail(message) {
     if (failed) return;
     failed = true;
@@ -85,18 +102,18 @@
       window.railheadReady = performance.now();
       offerOffline();
     },
-    fail: fail,
+    // The game's own word that it cannot start, with why.
+    cannotStart: (why) => fail(say("page.cannot_start", { what: why })),
   };
 
   if (!window.WebAssembly) {
-    fail("This browser cannot run WebAssembly, which Railhead needs. Try a current Chrome, Firefox or Safari.");
+    fail(say("page.no_wasm"));
     return;
   }
   // A cheap look only (making a context takes a while): the game says the same when it cannot
   // get one.
   if (!window.WebGL2RenderingContext) {
-    fail("This browser offers no WebGL 2, which Railhead needs to draw. Try a current browser, " +
-         "or turn on hardware acceleration in its settings.");
+    fail(say("page.no_webgl"));
     return;
   }
 
@@ -124,7 +141,7 @@
     received += bytes;
     const part = total > 0 ? Math.min(1, received / total) : 0;
     fill.style.width = (part * 100).toFixed(1) + "%";
-    loadingText.textContent = part < 1 ? "Loading… " + Math.round(part * 100) + "%" : "Starting…";
+    loadingText.textContent = part < 1 ? say("page.loading_percent", { percent: Math.round(part * 100) }) : say("page.starting");
   }
 
   function fetchCounted(name) {
@@ -159,7 +176,7 @@
     ? WebAssembly.compileStreaming(response)
     : response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes)));
   const data = painted.then(() => fetchCounted("railhead.data")).then((r) => r.arrayBuffer());
-  const cannotStart = (what) => fail("Railhead could not start: " + what + ". Reload the page to try again.");
+  const cannotStart = (what) => fail(say("page.could_not_start", { what: what }));
 
   window.Module = {
     canvas: canvas,
@@ -169,7 +186,7 @@
     getPreloadedPackage: () => null,
     instantiateWasm(imports, done) {
       compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
-        .catch((e) => cannotStart("the game's code did not load (" + e.message + ")"));
+        .catch((e) => cannotStart(say("page.code_not_loaded", { why: e.message })));
       return {};
     },
     onAbort: (what) => cannotStart(String(what)),
@@ -180,7 +197,7 @@
     window.Module.getPreloadedPackage = () => buffer;
     const script = document.createElement("script");
     script.src = "railhead.js";
-    script.onerror = () => cannotStart("railhead.js did not load");
+    script.onerror = () => cannotStart(say("page.script_not_loaded"));
     document.body.appendChild(script);
-  }).catch((e) => cannotStart("the game's data did not load (" + e.message + ")"));
+  }).catch((e) => cannotStart(say("page.data_not_loaded", { why: e.message })));
 })();

@@ -85,7 +85,7 @@ def main():
                               "run its generator")
 
     prefixes = {key.split(".")[0] for key in english}
-    for source in sorted((root / "src").rglob("*.[ch]*")):
+    for source in sorted((root / "src").rglob("*.[ch]*")) + sorted((root / "web").glob("*.js")):
         for key in CODE_KEY.findall(source.read_text(encoding="utf-8", errors="replace")):
             if key.split(".")[0] in prefixes and key not in english:
                 faults.append(f"{source.relative_to(root)}: names the text \"{key}\", which en.json lacks")

@@ -216,6 +216,17 @@ const scenarios = {
     await waitShown(page, "Canvas/MainMenu");
     await h.waitFor(page, "the menu in Spanish after an offline reload", async () => (await text("Canvas/MainMenu/PlayButton/Label")) === "Jugar", 20);
     await german.close();
+
+    // The page's own words come from the table too: a German first visit that cannot get the
+    // game's data says so in German.
+    const broken = await context.browser().newContext({ ...h.PHONES[orientation], locale: "de-DE", serviceWorkers: "block" });
+    const failing = await broken.newPage();
+    await failing.route("**/railhead.data", (route) => route.abort());
+    await failing.goto(url);
+    await failing.waitForSelector("#failure:not([hidden])", { timeout: 30000 });
+    const said = await failing.textContent("#failure-text");
+    expect(said.startsWith("Railhead konnte nicht starten: die Daten des Spiels wurden nicht geladen ("), `the page said "${said}"`);
+    await broken.close();
   },
 
   // The keyboard drives in the browser as on the desktop: W sets off, Space brakes to a stand

@@ -29,9 +29,9 @@ EM_JS(void, pageSafeInsets, (float* out), {
   for (var i = 0; i < 4; ++i) HEAPF32[(out >> 2) + i] = insets[i];
 });
 EM_JS(void, pageFirstFrame, (), { if (window.railheadPage) window.railheadPage.firstFrame(); });
-EM_JS(void, pageFailure, (const char* message), {
-  if (window.railheadPage) window.railheadPage.fail(UTF8ToString(message));
-  else console.error(UTF8ToString(message));
+EM_JS(void, pageCannotStart, (const char* why), {
+  if (window.railheadPage) window.railheadPage.cannotStart(UTF8ToString(why));
+  else console.error("Railhead cannot start: " + UTF8ToString(why));
 });
 // The browser's language ("de-DE"); "en" where it says none.
 EM_JS(void, pageLanguage, (char* buffer, int capacity), {
@@ -62,7 +62,7 @@ std::string language() {
 }
 
 void firstFrameDrawn() { pageFirstFrame(); }
-void showFailure(const std::string& message) { pageFailure(message.c_str()); }
+void showCannotStart(const std::string& why) { pageCannotStart(why.c_str()); }
 
 PageInsets safeAreaInsets() {
   float in[4] = {};

@@ -31,7 +31,8 @@ std::string language();
 
 // The first frame is on the canvas: the page's loading screen goes.
 void firstFrameDrawn();
-// The game cannot start: the page shows `message` instead of a blank canvas.
-void showFailure(const std::string& message);
+// The game cannot start: the page says so in the player's language, with `why`, instead of a
+// blank canvas.
+void showCannotStart(const std::string& why);
 
 }  // namespace railhead::page

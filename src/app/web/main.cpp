@@ -184,7 +184,7 @@ int main() {
   std::string error;
   auto page = WebPage::open(error);
   if (!page) {
-    page::showFailure("Railhead cannot start: " + error + ".");
+    page::showCannotStart(error);
     return 1;
   }
   gGame = new WebGame();  // lives as long as the page
